@@ -1,0 +1,98 @@
+// The command shell: configuration, command loop, dispatcher, help and the
+// argument conventions shared by every command handler.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dutil.h"
+
+// ---------------------------------------------------------------- command tables
+
+using Handler = void (*)(std::string_view args);
+
+struct command {
+  const char* cmd;  // the command's name, lower case
+  Text help;        // its help text, once the help file supplies one
+  Handler funct;
+};
+
+struct hashentry {
+  int16_t nr;      // commands in the bucket
+  command* cmds;   // the bucket's table, in search order
+};
+
+// One bucket per letter, index = upper-case letter minus A.
+extern hashentry dc_cmdhash[26];
+
+// The first command of `letter`'s bucket whose name begins with `word`.
+command* find_command(char letter, const char* word);
+
+void DoCmdLine(const std::string& line);
+void dc_NotFound();
+
+void dc_commands(std::string_view args);
+void dc_credits(std::string_view args);
+void dc_version(std::string_view args);
+void dc_quit(std::string_view args);
+void dc_help(std::string_view args);
+
+// ---------------------------------------------------------------- shell state
+
+extern std::string MudName;
+extern std::string lastcommand;
+extern int16_t dc_quitflag;
+
+void DoConfigFile();
+void SimulateOrvoCli();
+
+void ReadHelpFile();
+void FreeHelp();
+
+// ---------------------------------------------------------------- argument conventions
+
+// The words of an argument text, split at blanks (a tab does not separate).
+std::vector<std::string> split_words(std::string_view args);
+// The value of a word, held as 16-bit signed.
+int16_t word_value(const std::string& word);
+// A word is a number when it holds no '.' and its value is above 0, or it is "0".
+bool is_number(const std::string& word);
+
+// A counted pattern "[Nr.]Pattern".
+struct CountedPattern {
+  int16_t count;
+  std::string pattern;
+};
+CountedPattern split_counted(const std::string& word);
+
+// ---------------------------------------------------------------- the record commands
+
+// What the seven record commands of a kind call, and what they print.
+struct KindCommands {
+  int (*get_real)(int16_t virt);             // real number or negative
+  int (*find_nr)(int nr, const char* pattern);  // nr-th match, real number or -1
+  void (*find_all)(const char* pattern);
+  void (*clone)(int nr1, int16_t nr2);        // nr1 < 0: from the default record
+  void (*purge)(int nr);
+  void (*show)(int nr);
+  void (*edit)(int nr);
+  const char* clone_syntax;
+  const char* create_syntax;
+  const char* edit_syntax;
+  const char* find_syntax;
+  const char* purge_syntax;
+  const char* show_syntax;
+};
+
+void kind_clone(const KindCommands& k, std::string_view args);
+void kind_create(const KindCommands& k, std::string_view args);
+void kind_edit(const KindCommands& k, std::string_view args);
+void kind_find(const KindCommands& k, std::string_view args);
+void kind_list(const KindCommands& k, std::string_view args);
+void kind_purge(const KindCommands& k, std::string_view args);
+void kind_show(const KindCommands& k, std::string_view args);
+
+// Resolves a number or counted pattern to a real number; negative when not found.
+int resolve_record(const KindCommands& k, const std::string& word);

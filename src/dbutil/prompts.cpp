@@ -1,0 +1,21 @@
+// The yes/no question and the case-insensitive comparison of beginnings.
+#include "dutil.h"
+
+namespace {
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+int16_t AskYesNo(const char* wstr) {
+  std::string line;
+  read_line(line, 254);
+  if (line.empty()) return 0;
+  return strnccmp(line.c_str(), wstr, static_cast<int>(line.size())) == 0 ? 1 : 0;
+}
+
+int16_t strnccmp(const char* wstr1, const char* wstr2, int wint) {
+  for (; wint > 0; --wint, ++wstr1, ++wstr2) {
+    if (*wstr1 == '\0' && *wstr2 == '\0') return 0;
+    if (lower(*wstr1) != lower(*wstr2)) return 1;
+  }
+  return 0;
+}

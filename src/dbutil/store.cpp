@@ -1,0 +1,251 @@
+// The record store: every change of a world file goes through here. The new
+// contents are built in the scratch file, then put in place of the world file
+// by a rename, so that the world file on disk is always either the old or the
+// new one, whatever happens in between.
+#include "store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+// Copy buffers never need to be larger than this: a larger one only costs memory.
+constexpr size_t kMaxCopyBuffer = 256 * 1024;
+
+// A copy buffer of at most `want` bytes, halved while memory refuses it.
+std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
+  size = want < kMaxCopyBuffer ? want : kMaxCopyBuffer;
+  while (size > 0) {
+    char* p = new (std::nothrow) char[size];
+    if (p) return std::unique_ptr<char[]>(p);
+    size /= 2;
+  }
+  std::printf("** CANNOT ALLOCATE 1 SINGLE CHAR!!! HELP!!!\n");
+  end_program();
+}
+
+// Copies `count` characters from `from` to `to`; returns false on a write error.
+bool copy_count(FILE* from, FILE* to, size_t count) {
+  size_t size;
+  auto buf = copy_buffer(count, size);
+  while (count > 0) {
+    size_t n = std::fread(buf.get(), 1, count < size ? count : size, from);
+    if (n == 0) break;
+    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
+    count -= n;
+  }
+  return true;
+}
+
+// Copies from the current position of `from` to its end.
+bool copy_rest(FILE* from, FILE* to, size_t hint) {
+  size_t size;
+  auto buf = copy_buffer(hint, size);
+  size_t n;
+  while ((n = std::fread(buf.get(), 1, size, from)) > 0)
+    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
+  return true;
+}
+
+long file_length(FILE* f) {
+  long here = std::ftell(f);
+  std::fseek(f, 0, SEEK_END);
+  long len = std::ftell(f);
+  std::fseek(f, here, SEEK_SET);
+  return len;
+}
+
+// Flushes a file written by us through to the disk, then closes it.
+bool finish_file(FILE* f) {
+  bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
+  return std::fclose(f) == 0 && ok;
+}
+
+std::string directory_of(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a world path names in the end: a link is followed, so that the new
+// contents replace its target and the link stays.
+std::string real_target(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
+[[noreturn]] void cant_save(const StoreWords& words, const WorldFile& wf) {
+  std::printf("%sCan't reopen %s-file for saving!\n", words.prefix, wf.path.c_str());
+  end_program();
+}
+
+// Puts the scratch file's contents in place of the world file.
+void replace_world_file(WorldFile& wf, const StoreWords& words) {
+  FILE* scratch = std::fopen(wf.temp_path.c_str(), "r");
+  if (!scratch) {
+    std::printf("%sCan't reopen temporary file for copying!", words.prefix);
+    end_program();
+  }
+  std::string target = real_target(wf.path);
+  std::string fresh = target + ".XXXXXX";
+  int fd = mkstemp(fresh.data());
+  if (fd < 0) cant_save(words, wf);
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
+  FILE* out = fdopen(fd, "w");
+  if (!out) {
+    close(fd);
+    unlink(fresh.c_str());
+    cant_save(words, wf);
+  }
+  bool ok = copy_rest(scratch, out, static_cast<size_t>(file_length(scratch)));
+  std::fclose(scratch);
+  ok = finish_file(out) && ok;
+  if (!ok || std::rename(fresh.c_str(), target.c_str()) != 0) {
+    unlink(fresh.c_str());
+    cant_save(words, wf);
+  }
+  int dir = open(directory_of(target).c_str(), O_RDONLY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  std::fclose(wf.f);
+  wf.f = std::fopen(wf.path.c_str(), "r");
+  if (!wf.f) {
+    std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
+    end_program();
+  }
+}
+
+bool confirmed(const StoreWords& words, int mode) {
+  if (mode == kStoreDelete) {
+    std::printf("%s", words.delete_prompt);
+    return AskYesNo("yes") == 1;
+  }
+  std::printf("%s", mode == kStoreCreate ? words.create_prompt : words.save_prompt);
+  return AskYesNo("no") == 0;
+}
+
+[[noreturn]] void index_failure() {
+  errno = ENOMEM;
+  sys_error("load indices");
+}
+
+}  // namespace
+
+void WorldFile::seek(int nr) const { std::fseek(f, index[nr].pos, SEEK_SET); }
+
+void WorldFile::close() {
+  if (f) std::fclose(f);
+  f = nullptr;
+}
+
+void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new) {
+  wf.f = std::fopen(wf.path.c_str(), "r");
+  if (!wf.f) {
+    std::printf("*** Can't open %s-file!\n", wf.path.c_str());
+    std::printf("Want to create a new one (YES/no)? ");
+    if (AskYesNo("no")) end_program();
+    FILE* out = std::fopen(wf.path.c_str(), "w");
+    if (!out) {
+      std::printf("*** Can't create %s-file!\n", wf.path.c_str());
+      end_program();
+    }
+    write_new(out);
+    std::fclose(out);
+    wf.f = std::fopen(wf.path.c_str(), "r");
+    if (!wf.f) {
+      std::printf("*** Can't reopen %s-file!\n", wf.path.c_str());
+      end_program();
+    }
+  }
+  wf.index = generate_indices(wf.f, &wf.top);
+  if (wf.index.empty()) {
+    // Without even the end marker there is no place to put a record.
+    std::printf("*** %s-file holds no # line, not even the end marker!\n", wf.path.c_str());
+    end_program();
+  }
+}
+
+int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
+                 const std::function<void(FILE*)>& write_record,
+                 const std::function<void()>& before_delete) {
+  if (!confirmed(words, mode)) {
+    std::printf("Not Done.\n");
+    return 0;
+  }
+  if (mode == kStoreDelete && before_delete) before_delete();
+  if (mode == kStoreCreate) {
+    if (wf.top >= INT16_MAX - 1) index_failure();  // top is 16 bits wide
+    try {
+      index_data entry = wf.index[nr];
+      entry.virtual_ = virt;
+      wf.index.insert(wf.index.begin() + nr, entry);
+    } catch (const std::bad_alloc&) {
+      index_failure();
+    }
+    ++wf.top;
+  }
+
+  std::rewind(wf.f);
+  FILE* scratch = std::fopen(wf.temp_path.c_str(), "w");
+  if (!scratch) {
+    std::printf("%s", words.cant_open_temp);
+    end_program();
+  }
+  const index_data here = wf.index[nr];
+  bool ok = true;
+  if (here.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(here.cpos));
+  int32_t b_new = 0, c_new = 0;
+  if (mode != kStoreDelete) {
+    write_record(scratch);
+    b_new = static_cast<int32_t>(std::ftell(scratch)) - here.pos;
+    c_new = b_new;  // one byte is one character on this platform
+  }
+  std::fseek(wf.f, wf.index[nr + 1].pos, SEEK_SET);
+  long tail = file_length(wf.f) - wf.index[nr + 1].pos;
+  if (tail > 0) ok = copy_rest(wf.f, scratch, static_cast<size_t>(tail)) && ok;
+  ok = finish_file(scratch) && ok;
+  if (!ok) {
+    // The world file is untouched; the scratch file is incomplete.
+    std::printf("%s", words.cant_open_temp);
+    end_program();
+  }
+
+  const int32_t d_b = wf.index[nr + 1].pos - here.pos;
+  const int32_t d_c = wf.index[nr + 1].cpos - here.cpos;
+  switch (mode) {
+    case kStoreDelete:
+      for (size_t i = static_cast<size_t>(nr) + 1; i < wf.index.size(); ++i) {
+        wf.index[i].pos -= d_b;
+        wf.index[i].cpos -= d_c;
+      }
+      wf.index.erase(wf.index.begin() + nr);
+      --wf.top;
+      break;
+    case kStoreSave:
+      for (size_t i = static_cast<size_t>(nr) + 1; i < wf.index.size(); ++i) {
+        wf.index[i].pos += b_new - d_b;
+        wf.index[i].cpos += c_new - d_c;
+      }
+      break;
+    default:
+      for (size_t i = static_cast<size_t>(nr) + 1; i < wf.index.size(); ++i) {
+        wf.index[i].pos += b_new;
+        wf.index[i].cpos += c_new;
+      }
+  }
+  replace_world_file(wf, words);
+  return 1;
+}

@@ -1,0 +1,115 @@
+// ~-terminated strings in files, multi-line texts from the keyboard, and the
+// indented display of a text.
+#include <cstdio>
+
+#include "dutil.h"
+
+namespace {
+
+bool is_white(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads one line of a file with its line end, at most `cap` characters.
+bool read_file_line(FILE* fl, std::string& out, size_t cap) {
+  out.clear();
+  int c;
+  while (out.size() < cap && (c = getc_unlocked(fl)) != EOF) {
+    out.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return !out.empty();
+}
+
+// Steps back from `from` over white space; true when a ~ is reached, and then
+// `at` is its place.
+bool ends_with_tilde(const std::string& text, long from, size_t& at) {
+  long i = from;
+  while (i >= 0 && is_white(text[static_cast<size_t>(i)])) --i;
+  if (i >= 0 && text[static_cast<size_t>(i)] == '~') {
+    at = static_cast<size_t>(i);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Text make_text(std::string s) {
+  if (s.empty()) return std::nullopt;
+  return Text(std::move(s));
+}
+
+const char* txt(const Text& t) { return t ? t->c_str() : "(null)"; }
+
+Text fread_string(FILE* fl) {
+  std::string text, line;
+  for (;;) {
+    if (!read_file_line(fl, line, kMaxTextLength + 1)) sys_error("fread_str");
+    if (line.size() + text.size() > kMaxTextLength) {
+      std::printf("***ERROR: fread_string: string too large \n");
+      end_program();
+    }
+    text += line;
+    size_t at;
+    if (ends_with_tilde(text, static_cast<long>(text.size()) - 2, at)) {
+      text.resize(at);
+      break;
+    }
+    text.push_back('\r');
+  }
+  return make_text(std::move(text));
+}
+
+void fwrite_string(FILE* wfile, const Text& wstr) {
+  if (wstr) {
+    for (char c : *wstr)
+      if (c != '\r') putc_unlocked(c, wfile);
+  }
+  std::fputs("~\n", wfile);
+}
+
+Text read_multi_string() {
+  std::string text, line;
+  for (;;) {
+    if (!read_line(line, kMaxTextLength + 1)) line = "~";  // end of input ends the text
+    if (line.size() + text.size() > kMaxTextLength) {
+      std::printf("***ERROR: fread_string: string too large\n");
+      end_program();
+    }
+    text += line;
+    text.push_back('\n');
+    size_t at;
+    if (ends_with_tilde(text, static_cast<long>(text.size()) - 2, at)) {
+      text.resize(at);
+      break;
+    }
+    text.push_back('\r');
+  }
+  return make_text(std::move(text));
+}
+
+void write_string(const Text& wstr, int16_t space) {
+  if (wstr) {
+    bool after_lf = false;
+    for (char c : *wstr) {
+      if (c == '\r') continue;
+      if (after_lf) {
+        std::printf("%*s", static_cast<int>(space), "");
+        after_lf = false;
+      }
+      std::putchar(c);
+      after_lf = c == '\n';
+    }
+    if (after_lf) std::printf("%*s", static_cast<int>(space), "");
+  }
+  std::printf("\n");
+}
+
+bool breaks_record_format(std::string_view t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    bool line_start = i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
+    if (line_start && (t[i] == '#' || t[i] == '$')) return true;
+  }
+  return false;
+}

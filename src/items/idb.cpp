@@ -1,0 +1,9 @@
+// Start-up and shut-down of the item database.
+#include "iedit.h"
+
+void ie_InitIEdit() {
+  ie_changed = 0;
+  ie_LoadDefs();
+}
+
+void ie_CloseIEdit() { ie_FreeDefs(); }

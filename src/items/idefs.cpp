@@ -1,0 +1,113 @@
+// The item definition files: seven name lists, the weapon types, the meaning
+// of the four values per item type, and the spells.
+#include <cstdio>
+
+#include "iedit.h"
+
+DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
+std::vector<itw_entry> itw_entries;
+std::vector<itv_entry> itv_entries;
+std::vector<is_entry> is_entries;
+const char* const itv_notused = "<NOT USED>";
+
+namespace {
+
+FILE* open_def(const char* name) { return std::fopen((ie_world.dbpath + name).c_str(), "r"); }
+
+// Reads one number and the white space after it; a number that is not there
+// leaves `v` as it was.
+void read_int(FILE* fl, int& v) {
+  int got;
+  if (std::fscanf(fl, "%d ", &got) == 1) v = got;
+}
+
+void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
+
+}  // namespace
+
+int16_t GetITWDef() {
+  FILE* fl = open_def("iweapons.def");
+  if (!fl) return 5;
+  itw_entries.clear();
+  int nr = 0;
+  read_int(fl, nr);
+  while (nr != -1) {
+    itw_entries.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+    read_int(fl, nr);
+  }
+  std::fclose(fl);
+  return 0;
+}
+
+void FreeITWDef() { itw_entries.clear(); }
+
+int16_t GetITVDef() {
+  FILE* fl = open_def("itvals.def");
+  if (!fl) return 5;
+  itv_entries.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
+                     itv_entry{{0, 0, 0, 0}, {}, {false, false, false, false}});
+  int type = 0, value = 0, special = 0;
+  read_int(fl, type);
+  while (type != -1) {
+    read_int(fl, value);
+    read_int(fl, special);
+    Text label = fread_string(fl);
+    // An entry for a type or value that does not exist has no place to go.
+    if (type >= 0 && type < static_cast<int>(itv_entries.size()) && value >= 0 && value <= 3) {
+      itv_entry& e = itv_entries[static_cast<size_t>(type)];
+      e.special[value] = static_cast<int16_t>(special);
+      e.str[value] = std::move(label);
+      e.used[value] = true;
+    }
+    read_int(fl, type);
+  }
+  std::fclose(fl);
+  return 0;
+}
+
+void FreeITVDef() { itv_entries.clear(); }
+
+int16_t GetISDef() {
+  FILE* fl = open_def("ispells.def");
+  if (!fl) return 5;
+  is_entries.clear();
+  int v[6];
+  while (std::fscanf(fl, "%d ", &v[0]) == 1) {
+    for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
+    v[5] = 0;
+    read_int(fl, v[5]);
+    is_entries.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                          static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
+                          static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]),
+                          fread_string(fl)});
+  }
+  std::fclose(fl);
+  return 0;
+}
+
+void FreeISDef() { is_entries.clear(); }
+
+void ie_LoadDefs() {
+  const std::string& path = ie_world.dbpath;
+  DefList* lists[] = {&it_list, &iw_list, &iex_list, &ipa_list, &ia_list, &idl_list, &ict_list};
+  const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
+                         "iapplies.def", "iliquids.def", "icontain.def"};
+  for (int i = 0; i < 7; ++i)
+    if (GetADef(names[i], path, *lists[i])) cant_open();
+  if (GetITWDef()) cant_open();
+  if (GetITVDef()) cant_open();
+  if (GetISDef()) cant_open();
+}
+
+void ie_FreeDefs() {
+  for (DefList* l : {&it_list, &iex_list, &iw_list, &ipa_list, &ia_list, &idl_list, &ict_list})
+    FreeADef(*l);
+  FreeITWDef();
+  FreeITVDef();
+  FreeISDef();
+}
+
+void PrintExtras(uint32_t wext) { print_flag_names(iex_list, wext); }
+void PrintWears(uint32_t wwear) { print_flag_names(iw_list, wwear); }
+void PrintAffects(uint32_t waff) { print_flag_names(ipa_list, waff); }
+void PrintContainer(uint16_t wcont) { print_flag_names_open(ict_list, wcont); }

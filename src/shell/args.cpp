@@ -1,0 +1,27 @@
+// The argument conventions every command shares.
+#include "orvocli.h"
+
+std::vector<std::string> split_words(std::string_view args) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < args.size()) {
+    while (i < args.size() && args[i] == ' ') ++i;
+    size_t start = i;
+    while (i < args.size() && args[i] != ' ') ++i;
+    if (i > start) words.emplace_back(args.substr(start, i - start));
+  }
+  return words;
+}
+
+int16_t word_value(const std::string& word) { return leading_number16(word); }
+
+bool is_number(const std::string& word) {
+  if (word == "0") return true;
+  return word.find('.') == std::string::npos && word_value(word) > 0;
+}
+
+CountedPattern split_counted(const std::string& word) {
+  size_t dot = word.find('.');
+  if (dot == std::string::npos) return {1, word};
+  return {word_value(word.substr(0, dot)), word.substr(dot + 1)};
+}

@@ -1,0 +1,48 @@
+// The command tables: one per letter, searched in table order, so that a
+// short abbreviation means the earlier command of its bucket.
+#include "orvocli.h"
+
+namespace {
+
+template <size_t N>
+constexpr hashentry bucket(command (&table)[N]) {
+  return {static_cast<int16_t>(N), table};
+}
+constexpr hashentry kEmpty = {0, nullptr};
+
+}  // namespace
+
+command dc_ccmds[] = {
+    {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
+command dc_hcmds[] = {{"help", {}, dc_help}};
+command dc_qcmds[] = {{"quit", {}, dc_quit}};
+command dc_vcmds[] = {{"version", {}, dc_version}};
+
+hashentry dc_cmdhash[26] = {
+    kEmpty,             // A
+    kEmpty,             // B
+    bucket(dc_ccmds),   // C
+    kEmpty,             // D
+    kEmpty,             // E
+    kEmpty,             // F
+    kEmpty,             // G
+    bucket(dc_hcmds),   // H
+    kEmpty,             // I
+    kEmpty,             // J
+    kEmpty,             // K
+    kEmpty,             // L
+    kEmpty,             // M
+    kEmpty,             // N
+    kEmpty,             // O
+    kEmpty,             // P
+    bucket(dc_qcmds),   // Q
+    kEmpty,             // R
+    kEmpty,             // S
+    kEmpty,             // T
+    kEmpty,             // U
+    bucket(dc_vcmds),   // V
+    kEmpty,             // W
+    kEmpty,             // X
+    kEmpty,             // Y
+    kEmpty,             // Z
+};

@@ -1,0 +1,74 @@
+// Dispatching a command line, and the information commands.
+#include <cstdio>
+
+#include "orvocli.h"
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int bucket_of(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  return -1;
+}
+
+}  // namespace
+
+command* find_command(char letter, const char* word) {
+  int b = bucket_of(letter);
+  if (b < 0) return nullptr;
+  const hashentry& h = dc_cmdhash[b];
+  int len = static_cast<int>(std::char_traits<char>::length(word));
+  for (int i = 0; i < h.nr; ++i)
+    if (strnccmp(word, h.cmds[i].cmd, len) == 0) return &h.cmds[i];
+  return nullptr;
+}
+
+void DoCmdLine(const std::string& line) {
+  size_t start = 0;
+  while (start < line.size() && is_space(line[start])) ++start;
+  size_t end = start;
+  while (end < line.size() && !is_space(line[end])) ++end;
+  std::string word = line.substr(start, end - start);
+  char first = word.empty() ? '\0' : word[0];
+  if (bucket_of(first) >= 0) {
+    command* c = find_command(first, word.c_str());
+    if (c)
+      c->funct(std::string_view(line).substr(end));
+    else
+      std::printf("Unknown command!!!\n");
+  } else if (first == '!') {
+    // The remembered line never begins with '!', so this cannot recurse further.
+    if (!lastcommand.empty()) DoCmdLine(std::string(lastcommand));
+  } else {
+    std::printf("Illegal input!!!\n");
+  }
+}
+
+void dc_NotFound() { std::printf("*** Nothing found, matching the parameter!\n"); }
+
+void dc_commands(std::string_view) {
+  for (const hashentry& h : dc_cmdhash)
+    for (int i = 0; i < h.nr; ++i) std::printf("%s  ", h.cmds[i].cmd);
+  std::printf("\n");
+}
+
+void dc_credits(std::string_view) {
+  std::printf("------ CREDITS ------ \n");
+  std::printf("This Program was coded by:\n");
+  std::printf("Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n");
+  std::printf("  The ORVO team\n\n");
+  std::printf("Modifications and REdit by:\n");
+  std::printf("  The DIRARO builders\n");
+}
+
+void dc_version(std::string_view) {
+  std::printf("IEDIT   Version 1.7\n");
+  std::printf("MEDIT   Version 1.2\n");
+  std::printf("REDIT   Version 1.2\n");
+  std::printf("ZEDIT   Version 1.1\n");
+  std::printf("ORVOSIM Version 1.1\n");
+  std::printf("ORVOCLI Version 1.1\n\n");
+  std::printf("DIRARO Project Version 1.0 pl4\n");
+}

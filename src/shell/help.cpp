@@ -1,0 +1,74 @@
+// The help file orvocli.hlp and the help command.
+#include <cstdio>
+
+#include "orvocli.h"
+
+namespace {
+
+// Reads a header line: at most 254 characters, its line break included.
+bool read_header(FILE* fl, std::string& out) {
+  out.clear();
+  int c;
+  while (out.size() < 254 && (c = getc_unlocked(fl)) != EOF) {
+    out.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return !out.empty();
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+void ReadHelpFile() {
+  FILE* fl = std::fopen("orvocli.hlp", "r");
+  if (!fl) {
+    std::printf("*** CAN'T OPEN HELP-FILE...\n");
+    return;
+  }
+  std::string header;
+  while (read_header(fl, header)) {
+    Text text = fread_string(fl);
+    if (!text) {
+      std::printf("*** ERROR IN FORMAT OF HELP-FILE IN ENTRY: %s - ignored\n", header.c_str());
+      continue;
+    }
+    if (!is_letter(header[0])) continue;
+    std::string name = header.substr(0, header.size() - 1);
+    command* c = find_command(header[0], name.c_str());
+    if (c)
+      c->help = std::move(text);
+    else
+      std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
+  }
+  std::fclose(fl);
+}
+
+void FreeHelp() {
+  for (hashentry& h : dc_cmdhash)
+    for (int i = 0; i < h.nr; ++i) h.cmds[i].help.reset();
+}
+
+void dc_help(std::string_view args) {
+  std::vector<std::string> words = split_words(args);
+  if (words.empty()) {
+    std::printf("There is HELP available about:\n\n");
+    std::printf("Information:  HELP  CREDITS  VERSION  CMDS\n");
+    std::printf("Item-Editor:  ICLONE  ICREATE  IEDIT  IFIND  ILIST  IPURGE  ISHOW\n");
+    std::printf("Mob-Editor :  MCLONE  MCREATE  MEDIT  MFIND  MLIST  MPURGE  MSHOW\n");
+    std::printf("Room-Editor:  RCLONE  RCREATE  REDIT  RFIND  RLIST  RPURGE  RSHOW\n");
+    std::printf("Zone-Editor:  ZCLONE  ZCREATE  ZEDIT  ZFIND  ZLIST  ZPURGE  ZSHOW\n");
+    std::printf("Simulator  :  EXITS  GIVE  GOTO  LOAD  LOOK  PURGE  PUT  WEAR\n");
+    std::printf("              DOORSTATE  NORTH  EAST  SOUTH  WEST  UP  DOWN\n");
+    std::printf("Other:        QUIT\n");
+    return;
+  }
+  const std::string& word = words[0];
+  if (!is_letter(word[0])) return;
+  command* c = find_command(word[0], word.c_str());
+  // A command without a help text answers like an unknown word.
+  if (c && c->help)
+    std::printf("%s", c->help->c_str());
+  else
+    std::printf("No help for that!!!\n");
+}

@@ -1,0 +1,296 @@
+// Unit tests for texts, indexes, lookups, definition lists and comparisons.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "dutil.h"
+#include "strext.h"
+
+namespace {
+
+// An open temporary file holding `contents`, positioned at its start.
+struct TempFile {
+  explicit TempFile(const std::string& contents) {
+    f = std::tmpfile();
+    std::fwrite(contents.data(), 1, contents.size(), f);
+    std::rewind(f);
+  }
+  ~TempFile() { std::fclose(f); }
+  std::string all() {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
+    return s;
+  }
+  FILE* f;
+};
+
+struct ReadCase {
+  const char* file;
+  Text want;
+  long after;  // file position after reading
+};
+
+TEST(Text, ReadsTildeStrings) {
+  const ReadCase cases[] = {
+      {"a dummy fake~\nnext", Text("a dummy fake"), 14},
+      {"a dummy fake~   \nnext", Text("a dummy fake"), 17},
+      {"line one\nline two\n~\n", Text("line one\n\rline two\n\r"), 20},
+      {"~\n", std::nullopt, 2},
+      {"price ~5 gold\nmore~\n", Text("price ~5 gold\n\rmore"), 20},
+      {"\n~\n", Text("\n\r"), 3},
+  };
+  for (const ReadCase& c : cases) {
+    TempFile t(c.file);
+    EXPECT_EQ(fread_string(t.f), c.want) << c.file;
+    EXPECT_EQ(std::ftell(t.f), c.after) << c.file;
+  }
+}
+
+TEST(Text, WritesWhatItReads) {
+  for (const char* file : {"two\nlines\n~\n", "one line~\n", "~\n", "a\n\nb~\n"}) {
+    TempFile in(file);
+    Text t = fread_string(in.f);
+    TempFile out("");
+    fwrite_string(out.f, t);
+    EXPECT_EQ(out.all(), file);
+  }
+}
+
+TEST(Text, LongestStringIsAccepted) {
+  // Two lines: 2047 + LF, then 2046 + "~\n"; with the CR after the first line
+  // the text comes to exactly 4096 characters as the reader counts them.
+  std::string exact = std::string(2047, 'a') + "\n" + std::string(2046, 'b') + "~\n";
+  TempFile t(exact);
+  Text got = fread_string(t.f);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->size(), 2047u + 2 + 2046);
+}
+
+TEST(TextDeathTest, FatalReads) {
+  EXPECT_EXIT(
+      {
+        TempFile t("no end mark~");
+        fread_string(t.f);
+      },
+      testing::ExitedWithCode(0), "fread_str: ");
+  EXPECT_EXIT(
+      {
+        TempFile t(std::string(2047, 'a') + "\n" + std::string(2047, 'b') + "~\n");
+        fread_string(t.f);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(Text, DisplayIndentsContinuationLines) {
+  struct Case {
+    Text t;
+    int16_t space;
+    const char* want;
+  } cases[] = {
+      {Text("first\n\rsecond"), 5, "first\n     second\n"},
+      {Text("ends\n\r"), 3, "ends\n   \n"},
+      {std::nullopt, 4, "\n"},
+      {Text("100% sure"), 0, "100% sure\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    write_string(c.t, c.space);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.want);
+  }
+}
+
+TEST(Text, RecordBoundaryLines) {
+  EXPECT_TRUE(breaks_record_format("#3001"));
+  EXPECT_TRUE(breaks_record_format("$"));
+  EXPECT_TRUE(breaks_record_format("ok\n\r#no"));
+  EXPECT_TRUE(breaks_record_format("ok\n$no"));
+  EXPECT_FALSE(breaks_record_format("a #1 and $2"));
+  EXPECT_FALSE(breaks_record_format(" #indented"));
+}
+
+TEST(Index, BuildsEntriesForHashLines) {
+  TempFile t("#0\nname~\nshort~\nlong~\n~\n13 0 1\n0 0 0 0\n1 1 1\n#19999\n$~\n");
+  int16_t top = 99;
+  std::vector<index_data> idx = generate_indices(t.f, &top);
+  EXPECT_EQ(top, 0);
+  ASSERT_EQ(idx.size(), 2u);
+  EXPECT_EQ(idx[0].virtual_, 0);
+  EXPECT_EQ(idx[0].pos, 0);
+  EXPECT_EQ(idx[0].cpos, 0);
+  EXPECT_EQ(idx[1].virtual_, 19999);
+  EXPECT_EQ(idx[1].pos, 45);
+  EXPECT_EQ(idx[1].cpos, 45);
+}
+
+TEST(Index, LongLinesNeverStartRecords) {
+  // The 81st character of a long line is a '#': it must not become an entry.
+  std::string longline = std::string(80, 'x') + "#77 not a record\n";
+  TempFile t("head line\n#5\n" + longline + "#9\n$~\nafter\n");
+  int16_t top;
+  std::vector<index_data> idx = generate_indices(t.f, &top);
+  ASSERT_EQ(idx.size(), 2u);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(idx[0].virtual_, 5);
+  EXPECT_EQ(idx[0].pos, 10);
+  EXPECT_EQ(idx[1].virtual_, 9);
+  EXPECT_EQ(idx[1].pos, static_cast<int32_t>(13 + longline.size()));
+}
+
+TEST(IndexDeathTest, EndOfFileBeforeDollar) {
+  EXPECT_EXIT(
+      {
+        TempFile t("#1\nx~\n");
+        int16_t top;
+        generate_indices(t.f, &top);
+      },
+      testing::ExitedWithCode(0), "Unexpected end of db-file while generating indices: ");
+}
+
+std::vector<index_data> make_index(std::initializer_list<int16_t> virts) {
+  std::vector<index_data> idx;
+  for (int16_t v : virts) idx.push_back({v, 0, 0});
+  return idx;
+}
+
+TEST(Index, Lookup) {
+  auto idx = make_index({10, 20, 30, 99});  // 99 is the end marker
+  EXPECT_EQ(real_number(idx, 2, 20), 1);
+  EXPECT_EQ(real_number(idx, 2, 25), -1);
+  EXPECT_EQ(real_number(idx, 2, 5), -1);
+  EXPECT_EQ(real_number(idx, 2, 30), 2);
+  EXPECT_EQ(real_number(idx, 2, 10), 0);
+  EXPECT_EQ(real_number(idx, 2, 99), -1);
+  auto only_marker = make_index({99});
+  EXPECT_EQ(real_number(only_marker, -1, 99), -1);
+}
+
+TEST(Index, InsertionSearch) {
+  auto idx = make_index({10, 20, 30, 19999});
+  struct {
+    int16_t v;
+    int want;
+  } cases[] = {{25, 2}, {5, 0}, {15, 1}, {35, 3}, {20, -1}, {10, -1}, {30, -1}, {19999, 3}};
+  for (auto c : cases) EXPECT_EQ(insertion_position(idx, 2, c.v), c.want) << c.v;
+  auto only_marker = make_index({19999});
+  EXPECT_EQ(insertion_position(only_marker, -1, 12), 0);
+  auto one = make_index({10, 19999});
+  EXPECT_EQ(insertion_position(one, 0, 5), 0);
+  EXPECT_EQ(insertion_position(one, 0, 50), 1);
+}
+
+TEST(Pattern, Table) {
+  struct {
+    const char* pattern;
+    const char* word;
+    int want;
+  } cases[] = {
+      {"sw*", "sword", 0},  {"sword", "swords", 1}, {"*d", "sword", 0},    {"s?ord", "sword", 0},
+      {"s?ord", "sord", 1}, {"[bs]word", "sword", 0}, {"[bs]word", "word", 1}, {"[ab]", "]", 1},
+      {"a*c", "abc", 0},    {"a*c", "a", 1},        {"*", "", 0},          {"", "", 0},
+      {"", "a", 1},         {"!*", "*", 0},         {"!*", "x", 1},        {"Sword", "sword", 1},
+      {"*sword*", "longswords", 0}, {"[-^]x", "^x", 0}, {"[ab", "b", 0},   {"a!", "a", 0},
+      {"a!", "ab", 1},      {"!!", "!", 0},         {"?", "", 1},          {"*x*", "abxcd", 0},
+  };
+  for (auto c : cases) EXPECT_EQ(strpcmp(c.pattern, c.word), c.want) << c.pattern << " / " << c.word;
+}
+
+TEST(Pattern, NameLists) {
+  EXPECT_TRUE(name_list_matches("sword", "long  sword"));
+  EXPECT_FALSE(name_list_matches("sword", "longsword shield"));
+  EXPECT_EQ(split_blank_words("  a  b c "), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(Prefix, Strnccmp) {
+  EXPECT_EQ(strnccmp("Quit", "qu", 2), 0);
+  EXPECT_EQ(strnccmp("Quit", "qx", 2), 1);
+  EXPECT_EQ(strnccmp("ab", "ab", 10), 0);
+  EXPECT_EQ(strnccmp("ab", "abc", 10), 1);
+  EXPECT_EQ(strnccmp("x", "y", 0), 0);
+  EXPECT_EQ(strnccmp("NO", "no", 2), 0);
+}
+
+TEST(Numbers, LeadingValue) {
+  struct {
+    const char* s;
+    int32_t want32;
+    int16_t want16;
+  } cases[] = {{"42", 42, 42},       {"  -7x", -7, -7},   {"x", 0, 0},        {"+5", 5, 5},
+               {"3001x", 3001, 3001}, {"68537", 68537, 3001}, {"", 0, 0},     {"- 5", 0, 0},
+               {"4294967297", 1, 1}};
+  for (auto c : cases) {
+    EXPECT_EQ(leading_number(c.s), c.want32) << c.s;
+    EXPECT_EQ(leading_number16(c.s), c.want16) << c.s;
+  }
+  EXPECT_TRUE(zero_typed("0"));
+  EXPECT_FALSE(zero_typed(" 0"));
+  EXPECT_FALSE(zero_typed(""));
+}
+
+class DefFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/orvo-def-XXXXXX";
+    dir = mkdtemp(tmpl);
+    dir += "/";
+  }
+  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+  void write(const std::string& name, const std::string& contents) {
+    FILE* f = std::fopen((dir + name).c_str(), "w");
+    std::fputs(contents.c_str(), f);
+    std::fclose(f);
+  }
+  std::string dir;
+};
+
+TEST_F(DefFiles, LoadsListsUnderThePath) {
+  write("x.def", "3\n  first~\n  second~\n~\nfourth~\n");
+  DefList l;
+  ASSERT_EQ(GetADef("x.def", dir, l), 0);
+  EXPECT_EQ(l.max, 3);
+  ASSERT_EQ(l.str.size(), 4u);
+  EXPECT_EQ(l.str[0], Text("first"));    // the first entry loses its indentation
+  EXPECT_EQ(l.str[1], Text("  second"));  // later ones keep it
+  EXPECT_FALSE(l.str[2]);
+  EXPECT_STREQ(l.name(2), "(null)");
+  EXPECT_STREQ(l.name(7), "(null)");
+  FreeADef(l);
+  EXPECT_FALSE(l.has(0));
+}
+
+TEST_F(DefFiles, MissingFileLeavesTheList) {
+  DefList l;
+  l.max = 1;
+  l.str = {Text("a"), Text("b")};
+  EXPECT_EQ(GetADef("none.def", dir, l), 5);
+  EXPECT_EQ(l.max, 1);
+  EXPECT_EQ(l.str.size(), 2u);
+}
+
+TEST_F(DefFiles, FlagNamesAndColumns) {
+  write("f.def", "3\nunused~\nGLOW~\nHUM~\nDARK~\n");
+  DefList l;
+  GetADef("f.def", dir, l);
+  testing::internal::CaptureStdout();
+  print_flag_names(l, 5);  // bits 0 and 2
+  print_flag_names(l, 0);
+  print_flag_names(l, 0x80000000u);  // a bit the list does not name
+  print_flag_names_open(l, 0);
+  print_two_columns(l, 1);
+  print_two_columns(l, 0);
+  print_two_columns(l, 1, -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "GLOW  DARK  \nNone\nNone\nNone"
+            "01.) GLOW                               02.) HUM                               \n"
+            "03.) DARK\n"
+            "00.) unused                             01.) GLOW                              \n"
+            "02.) HUM                                03.) DARK                              \n"
+            "00.) GLOW                               01.) HUM                               \n"
+            "02.) DARK\n");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "session.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& contents) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << contents;
+}
+
+}  // namespace
+
+Session::Session(const Overlay& overlay, const std::string& fixture) {
+  char tmpl[] = "/tmp/orvo-session-XXXXXX";
+  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
+  dir_ = tmpl;
+  fs::copy(fs::path(ORVO_FIXTURES) / fixture, dir_, fs::copy_options::recursive);
+  for (const auto& [name, contents] : overlay) {
+    if (contents)
+      spit(fs::path(dir_) / name, *contents);
+    else
+      fs::remove(fs::path(dir_) / name);
+  }
+}
+
+Session::~Session() {
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+RunResult Session::run(const std::string& input, int timeout_seconds) const {
+  const fs::path in = fs::path(dir_) / ".stdin", out = fs::path(dir_) / ".stdout",
+                 err = fs::path(dir_) / ".stderr";
+  spit(in, input);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir_.c_str()) != 0) _exit(127);
+    int i = open(in.c_str(), O_RDONLY), o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+        e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(i, 0);
+    dup2(o, 1);
+    dup2(e, 2);
+    execl(ORVOCLI_BIN, "orvocli", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  RunResult r;
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      r.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!r.timed_out && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  r.out = slurp(out);
+  r.err = slurp(err);
+  fs::remove(in);
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
+std::optional<std::string> Session::file(const std::string& name) const {
+  fs::path p = fs::path(dir_) / name;
+  if (!fs::exists(p)) return std::nullopt;
+  return slurp(p);
+}
+
+void Session::write(const std::string& name, const std::string& contents) const {
+  spit(fs::path(dir_) / name, contents);
+}
+
+std::string fixture_file(const std::string& name, const std::string& fixture) {
+  return slurp(fs::path(ORVO_FIXTURES) / fixture / name);
+}
+
+std::string startup() { return " --- ORVO STYLE CLI V1.1 --- \n\nRunning with database for TestMud.\n\n\n"; }
+
+std::string session_out(const std::vector<std::string>& outputs, bool quit,
+                        const std::string& start) {
+  std::string s = start;
+  for (const std::string& o : outputs) s += "> " + o + "\n";
+  if (quit) s += "> Are you sure (yes/NO)? \n";
+  return s;
+}

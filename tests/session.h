@@ -1,0 +1,49 @@
+// Session tests: run the built tool in a scratch copy of a fixture world with
+// an exact standard input, and look at its exact output and files.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// File name -> contents; nullopt removes the file from the copy.
+using Overlay = std::map<std::string, std::optional<std::string>>;
+
+struct RunResult {
+  std::string out;   // standard output
+  std::string err;   // standard error
+  int status = -1;   // exit status; -1 when killed or timed out
+  bool timed_out = false;
+};
+
+// A scratch copy of tests/fixtures/<fixture>, removed again at the end.
+class Session {
+ public:
+  explicit Session(const Overlay& overlay = {}, const std::string& fixture = "world");
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Runs the tool once with `input` as its standard input.
+  RunResult run(const std::string& input, int timeout_seconds = 10) const;
+  // A file of the scratch directory; nullopt when it does not exist.
+  std::optional<std::string> file(const std::string& name) const;
+  void write(const std::string& name, const std::string& contents) const;
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+};
+
+// The contents of a fixture file.
+std::string fixture_file(const std::string& name, const std::string& fixture = "world");
+
+// What the fixture world prints before its first prompt.
+std::string startup();
+// The expected output of a session: start-up, each command's output between
+// the prompt and the loop's line end, then the confirmed quit.
+std::string session_out(const std::vector<std::string>& outputs, bool quit = true,
+                        const std::string& start = startup());
+
+inline const char* const kNotFound = "*** Nothing found, matching the parameter!\n";

@@ -1,0 +1,128 @@
+// Sessions for the shell: start-up, configuration, dispatching, repetition,
+// the information commands and quit.
+#include <gtest/gtest.h>
+
+#include "session.h"
+
+namespace {
+
+const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
+
+TEST(Shell, StartsAndQuits) {
+  Session s;
+  RunResult r = s.run("quit\ny\n");
+  EXPECT_EQ(r.out, session_out({}));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Shell, EndOfInputEndsLikeQuit) {
+  Session s;
+  RunResult r = s.run("version");  // no line end, then end of input
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, startup() +
+                       "> IEDIT   Version 1.7\nMEDIT   Version 1.2\nREDIT   Version 1.2\n"
+                       "ZEDIT   Version 1.1\nORVOSIM Version 1.1\nORVOCLI Version 1.1\n\n"
+                       "DIRARO Project Version 1.0 pl4\n\n> ");
+}
+
+TEST(Shell, QuitAnswers) {
+  // y, Y, ye and YES confirm; yess, no and an empty line do not.
+  for (const char* yes : {"y", "Y", "ye", "YES"}) {
+    Session s;
+    EXPECT_EQ(s.run(std::string("quit\n") + yes + "\n").out, session_out({})) << yes;
+  }
+  Session s;
+  EXPECT_EQ(s.run("quit\nyess\nquit\nno\nquit\n\nquit\ny\n").out,
+            session_out({"Are you sure (yes/NO)? ", "Are you sure (yes/NO)? ",
+                         "Are you sure (yes/NO)? "}));
+}
+
+struct ConfigCase {
+  const char* name;
+  const char* config;
+  std::string before_banner;
+  std::string mud_line;
+};
+
+TEST(Shell, ConfigurationMessages) {
+  const ConfigCase cases[] = {
+      {"two words", "MudName Grey Stone\n", "", "Running with database for Grey.\n\n"},
+      {"lower-case key", "mudname X\n", "*** Unknown ConfigVar 'mudname'... ignored\n", ""},
+      {"hash line", "# a comment\n", "*** Unknown ConfigVar '#'... ignored\n", ""},
+      {"missing value", "ItemFile\n", "*** Missing argument for ConfVar: ItemFile\n", ""},
+      {"bad 0/1", "AffBitVector 01\nAffBitVector 2\nCompactRoomEdit x\n",
+       "*** Argument for 'AffBitVector' must be 0 or 1!\n"
+       "*** Argument for 'AffBitVector' must be 0 or 1!\n"
+       "*** Argument for 'CompactRoomEdit' must be 0 or 1!\n",
+       ""},
+      {"blank lines and tabs", "\n   \n\tMudName\tTabbed  more\n", "",
+       "Running with database for Tabbed.\n\n"},
+      {"last one wins", "MudName A\nMudName B\n", "", "Running with database for B.\n\n"},
+      {"long line in pieces", "MudName " "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n",
+       "*** Unknown ConfigVar '2345678901234567890'... ignored\n",
+       "Running with database for "
+       "012345678901234567890123456789012345678901234567890123456789012345678901.\n\n"},
+  };
+  for (const ConfigCase& c : cases) {
+    Session s(Overlay{{"iconfig.def", c.config}});
+    EXPECT_EQ(s.run("quit\ny\n").out,
+              c.before_banner + kBanner + c.mud_line + "\n> Are you sure (yes/NO)? \n")
+        << c.name;
+  }
+}
+
+TEST(Shell, MissingConfigurationUsesDefaults) {
+  Session s(Overlay{{"iconfig.def", std::nullopt}});
+  EXPECT_EQ(s.run("quit\ny\n").out,
+            "*** Error opening the configuration-file... using defaults.\n" + kBanner +
+                "\n> Are you sure (yes/NO)? \n");
+}
+
+TEST(Shell, Dispatching) {
+  Session s;
+  RunResult r = s.run("lookx\nxyz\n9\n?\n   \n  cmds\nCR\nversionx\nquit\ny\n");
+  EXPECT_EQ(r.out, session_out({"Unknown command!!!\n", "Unknown command!!!\n",
+                                "Illegal input!!!\n", "Illegal input!!!\n", "Illegal input!!!\n",
+                                "cmds  commands  credits  help  quit  version  \n",
+                                "------ CREDITS ------ \nThis Program was coded by:\n"
+                                "Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n"
+                                "  The ORVO team\n\nModifications and REdit by:\n"
+                                "  The DIRARO builders\n",
+                                "Unknown command!!!\n"}));
+}
+
+TEST(Shell, EmptyLineGivesANewPrompt) {
+  Session s;
+  EXPECT_EQ(s.run("\n\nquit\ny\n").out, startup() + "> > > Are you sure (yes/NO)? \n");
+}
+
+TEST(Shell, RepeatsTheLastCommand) {
+  Session s;
+  // "!" first does nothing; after cmds, "!" and "  !x" repeat it; a repetition
+  // is never remembered, so the last "!" repeats cmds again, not help.
+  const std::string cmds = "cmds  commands  credits  help  quit  version  \n";
+  EXPECT_EQ(s.run("!\ncmds\n!\n  !x\n!\nquit\ny\n").out,
+            session_out({"", cmds, cmds, cmds, cmds}));
+}
+
+TEST(Shell, LongLinesAreCutAndTheRestDropped) {
+  Session s;
+  // A 300-character line: only its first 254 characters are the command; the
+  // rest must not run as a second command.
+  std::string line = "cmds" + std::string(250, ' ') + "quit";
+  line += std::string(50, 'x');
+  EXPECT_EQ(s.run(line + "\nquit\ny\n").out,
+            session_out({"cmds  commands  credits  help  quit  version  \n"}));
+}
+
+TEST(Shell, HostileInputDoesNotCrash) {
+  Session s;
+  std::string junk = std::string("\x01\x02\x7f\xff\xfe", 5) + "\n" + std::string(100000, 'q') +
+                     "\n" + std::string("a\0b", 3) + "\n";
+  RunResult r = s.run(junk);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
