@@ -12,3 +12,14 @@ extern WorldFile ze_world;
 void ze_SetFile(const char* wstr);
 void ze_SetTemp(const char* wstr);
 void ze_SetDBPath(const char* wstr);
+
+extern int16_t ze_changed;        // the zone header being edited has changed
+extern int16_t ze_activechanged;  // the active zone holds unsaved simulation changes
+
+extern DefList zw_list;  // zwears.def: wear positions
+extern DefList zr_list;  // zresets.def: reset modes
+extern DefList zd_list;  // zdoors.def: door states
+
+// Start-up and shut-down of the zone database.
+void ze_InitZEdit();
+void ze_CloseZEdit();

@@ -3,15 +3,24 @@
 #include <new>
 
 #include "iedit.h"
+#include "medit.h"
 #include "orvocli.h"
+#include "redit.h"
+#include "zedit.h"
 
 int main() {
   try {
     DoConfigFile();
     ie_InitIEdit();
+    me_InitMEdit();
+    re_InitREdit();
+    ze_InitZEdit();
     ReadHelpFile();
     SimulateOrvoCli();
     ie_CloseIEdit();
+    me_CloseMEdit();
+    re_CloseREdit();
+    ze_CloseZEdit();
     FreeHelp();
   } catch (const std::bad_alloc&) {
     malloc_failure();

@@ -1,0 +1,18 @@
+// Start-up and shut-down of the room database.
+#include <cstdio>
+
+#include "redit.h"
+
+int16_t re_changed = 0;
+DefList rd_list, rf_list, rs_list;
+
+void re_InitREdit() {
+  re_changed = 0;
+  for (auto [name, list] :
+       {std::pair{"rdoors.def", &rd_list}, {"rflags.def", &rf_list}, {"rsects.def", &rs_list}})
+    if (GetADef(name, re_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+}
+
+void re_CloseREdit() {
+  for (DefList* l : {&rd_list, &rf_list, &rs_list}) FreeADef(*l);
+}
