@@ -72,7 +72,7 @@ void fwrite_string(FILE* wfile, const Text& wstr) {
 Text read_multi_string() {
   std::string text, line;
   for (;;) {
-    if (!read_line(line, kMaxTextLength + 1)) line = "~";  // end of input ends the text
+    if (!read_line(line, kMaxTextLength + 1)) line.assign(1, '~');  // end of input ends the text
     if (line.size() + text.size() > kMaxTextLength) {
       std::printf("***ERROR: fread_string: string too large\n");
       end_program();
