@@ -1,5 +1,6 @@
 // Unit tests for texts, indexes, lookups, definition lists and comparisons.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -212,6 +213,53 @@ TEST(Prefix, Strnccmp) {
   EXPECT_EQ(strnccmp("ab", "abc", 10), 1);
   EXPECT_EQ(strnccmp("x", "y", 0), 0);
   EXPECT_EQ(strnccmp("NO", "no", 2), 0);
+}
+
+// Runs `fn` in a child process whose standard input is `input`, and gives
+// back what `fn` returned.
+template <class Fn>
+std::string with_stdin(const std::string& input, Fn fn) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return "pipe failed";
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    close(in[1]);
+    std::string r = fn();
+    if (write(out[1], r.data(), r.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (write(in[1], input.data(), input.size()) < 0) return "write failed";
+  close(in[1]);
+  std::string r;
+  char buf[256];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  waitpid(pid, nullptr, 0);
+  return r;
+}
+
+TEST(Prompt, AskYesNo) {
+  for (const char* yes : {"n\n", "N\n", "no\n", "nO\n", "NO\n", "no"})
+    EXPECT_EQ(with_stdin(yes, [] { return std::to_string(AskYesNo("no")); }), "1") << yes;
+  for (const char* other : {"nope\n", "nob\n", " n\n", "yes\n", "x\n", "\n", ""})
+    EXPECT_EQ(with_stdin(other, [] { return std::to_string(AskYesNo("no")); }), "0") << other;
+}
+
+TEST(Prompt, MultiLineTexts) {
+  auto read = [] {
+    Text t = read_multi_string();
+    return t ? "[" + *t + "]" : std::string("absent");
+  };
+  EXPECT_EQ(with_stdin("~\n", read), "absent");
+  EXPECT_EQ(with_stdin("one\ntwo\n~\n", read), "[one\n\rtwo\n\r]");
+  EXPECT_EQ(with_stdin("one\ntwo~\n", read), "[one\n\rtwo]");
+  EXPECT_EQ(with_stdin("ends ~  \n", read), "[ends ]");
+  EXPECT_EQ(with_stdin("cut off", read), "[cut off\n\r]");  // end of input ends the text
+  EXPECT_EQ(with_stdin("", read), "absent");
 }
 
 TEST(Numbers, LeadingValue) {
