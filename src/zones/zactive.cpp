@@ -6,6 +6,7 @@ std::unique_ptr<zone_data> ze_activezone;
 void ze_saveactive() {
   if (ze_activezone && ze_activechanged) {
     int nr = ze_GetRealNumber(ze_activezone->virt_number);
+    // A zone that is not in the file has no record to replace.
     if (nr >= 0) SaveToZETemp(nr, kStoreSave, ze_activezone.get());
   }
   // Refused or not, the changes have had their offer.
