@@ -1,8 +1,12 @@
-// The zone database: its world file and settings.
+// The zone database: the zone file, the active zone's model of rooms, placed
+// mobiles and items, and the store that writes that model back as reset commands.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "dutil.h"
 #include "store.h"
 
 // The zone file, its scratch file and the definition-file prefix
@@ -20,6 +24,126 @@ extern DefList zw_list;  // zwears.def: wear positions
 extern DefList zr_list;  // zresets.def: reset modes
 extern DefList zd_list;  // zdoors.def: door states
 
-// Start-up and shut-down of the zone database.
+// ---------------------------------------------------------------- records
+
+// One reset command as the file states it. Nothing builds these: the command
+// lines go straight into the room model.
+struct reset_com {
+  char command;
+  int16_t if_flag, arg1, arg2, arg3;
+};
+
+// One worn item.
+struct ze_mob_eq {
+  int16_t pos;  // wear position, an index into zw_list
+  int16_t obj;  // item number
+};
+
+// A mobile placed in a room, with what it wears and carries.
+struct ze_mob {
+  int16_t nr;
+  int16_t maxexist;
+  std::vector<ze_mob_eq> eq;
+  std::vector<int16_t> inv;  // item numbers
+};
+
+// An item placed on the floor of a room, with what was put into it.
+struct ze_obj {
+  int16_t nr;
+  int16_t maxexist;
+  std::vector<int16_t> inv;  // item numbers; contents hold nothing themselves
+};
+
+constexpr int kDirections = 6;  // 0 North, 1 East, 2 South, 3 West, 4 Up, 5 Down
+
+// A room of the model. Its door states index zd_list.
+struct ze_zone {
+  int16_t room_nr;
+  int16_t door[kDirections] = {};
+  std::vector<ze_mob> mobs;  // in placing order
+  std::vector<ze_obj> objs;  // in placing order
+};
+
+struct zone_data {
+  Text name;
+  int16_t virt_number = 0;
+  int16_t lifespan = 0;
+  int16_t age = 0;
+  int16_t top = 0;
+  int16_t reset_mode = 0;      // an index into zr_list
+  std::vector<reset_com> cmd;  // always empty: the model holds the commands
+  std::vector<ze_zone> zone;   // the model, one node per room, in creation order
+};
+
+// The template of new zones.
+extern const zone_data ze_defaultzone;
+
+// ---------------------------------------------------------------- the zone file
+
+// Start-up and shut-down of the zone database. Shut-down offers to save a
+// changed active zone first.
 void ze_InitZEdit();
 void ze_CloseZEdit();
+
+// Opens the zone file, creating it after a question when it is missing, and
+// builds its index. Always 0.
+int16_t OpenZoneFile();
+
+// The header of a zone: `type` 1 takes `nr` as a virtual number, any other
+// type as a real one. None when there is no such zone.
+std::unique_ptr<zone_data> read_zone(int nr, int type);
+// Real number of a zone, or -1.
+int16_t real_zone(int16_t virt);
+int ze_GetRealNumber(int16_t wint);
+// Releases a zone record with its model.
+void free_zon(std::unique_ptr<zone_data>& zon);
+
+// ---------------------------------------------------------------- the model
+
+// The node of `roomnr`, appended when it is not there yet. The reference
+// lasts until the next node is appended.
+ze_zone& ze_existroom(zone_data& zon, int16_t roomnr);
+// The node of `roomnr`, or none (also when `zon` is none). Never creates.
+ze_zone* ze_getroom(zone_data* zon, int16_t roomnr);
+// Appends a mobile to the node; the reference lasts until the next one.
+ze_mob& ze_loadmob(ze_zone& room, int16_t maxe, int16_t mobnr);
+// Appends an item to the node's floor; the reference lasts until the next one.
+ze_obj& ze_loadobj(ze_zone& room, int16_t maxe, int16_t objnr);
+void ze_giveobj(ze_mob& mob, int16_t obj);
+void ze_eqobj(ze_mob& mob, int16_t obj, int16_t pos);
+void ze_putobj(ze_obj& obj, int16_t obj1);
+// Puts item `obj1` into the last item `obj2` on the node's floor: 1 when
+// there is one, 0 when not.
+int16_t ze_putroomobj(ze_zone& room, int16_t obj1, int16_t obj2);
+// Sets a door state; a direction outside 0..5 changes nothing.
+void ze_setdoorstate(ze_zone& room, int16_t dir, int16_t state);
+
+// Releases the whole model: the zone is left without room nodes.
+void ze_free_zone(zone_data& wzone);
+// Empties the node of room `nr`. Mode 1 also sets its doors to 0 and leaves
+// ze_activechanged alone; any other mode keeps the doors and sets it to 1.
+// Nothing happens without a zone or without a node for that room.
+void ze_free_zoneroom(zone_data* wzone, int16_t nr, int mode);
+
+// ---------------------------------------------------------------- the active zone
+
+extern std::unique_ptr<zone_data> ze_activezone;
+
+// A zone with its model built from its reset command lines: `type` 1 takes
+// `nr` as a virtual number, any other type as a real one. Lines that cannot
+// be attached are reported and skipped. None when there is no such zone.
+std::unique_ptr<zone_data> ze_load_zone(int nr, int type);
+// Offers to save the active zone when it holds unsaved changes; afterwards
+// the changes count as offered, whatever the answer.
+void ze_saveactive();
+// Makes zone `nr` (virtual) the active zone, after offering to save a changed
+// one. No zone of that number leaves no zone active.
+void ze_LoadZone(int16_t nr);
+
+// ---------------------------------------------------------------- saving
+
+// Deletes (mode 1), replaces (2) or inserts (3) zone `nr` (real) in the zone
+// file after the question; `wzon` is written with its model in modes 2 and 3.
+// Deleting the active zone releases it. 1 when the file changed, 0 when the
+// question was refused.
+int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);

@@ -1,5 +1,6 @@
-// Start-up and shut-down of the zone database.
+// Start-up and shut-down of the zone database, and reading zone headers.
 #include <cstdio>
+#include <string>
 
 #include "zedit.h"
 
@@ -7,14 +8,84 @@ int16_t ze_changed = 0;
 int16_t ze_activechanged = 0;
 DefList zw_list, zr_list, zd_list;
 
+const zone_data ze_defaultzone = [] {
+  zone_data z;
+  z.name = "Dummy-Zone";
+  z.virt_number = 30;
+  z.age = 999;
+  z.top = 1;
+  return z;
+}();
+
+namespace {
+
+// Writes a new zone file: the template's header as zone 0, then the end marker.
+void write_new_zone_file(FILE* out) {
+  std::fprintf(out, "#0\n");
+  fwrite_string(out, ze_defaultzone.name);
+  std::fprintf(out, "%d %d %d\n", ze_defaultzone.top, ze_defaultzone.lifespan,
+               ze_defaultzone.reset_mode);
+  std::fprintf(out, "S\n#99\n$~\n");
+}
+
+// The number of a record's # line; the file is left at the next line.
+int16_t read_number_line(FILE* f) {
+  std::string line;
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+  return leading_number16(std::string_view(line).substr(line.empty() ? 0 : 1));
+}
+
+}  // namespace
+
 void ze_InitZEdit() {
   ze_changed = 0;
   ze_activechanged = 0;
   for (auto [name, list] :
        {std::pair{"zwears.def", &zw_list}, {"zresets.def", &zr_list}, {"zdoors.def", &zd_list}})
     if (GetADef(name, ze_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+  OpenZoneFile();
 }
 
 void ze_CloseZEdit() {
+  ze_saveactive();
+  ze_world.close();
   for (DefList* l : {&zw_list, &zr_list, &zd_list}) FreeADef(*l);
+  ze_activezone.reset();
+}
+
+int16_t OpenZoneFile() {
+  open_world_file(ze_world, write_new_zone_file);
+  return 0;
+}
+
+std::unique_ptr<zone_data> read_zone(int nr, int type) {
+  if (type == 1) nr = real_zone(static_cast<int16_t>(nr));
+  if (nr < 0 || nr > ze_world.top) return nullptr;
+  ze_world.seek(nr);
+  auto zon = std::make_unique<zone_data>();
+  FILE* f = ze_world.f;
+  zon->virt_number = read_number_line(f);
+  zon->name = fread_string(f);
+  // The three numbers may stand on lines of their own; the white space after
+  // the last one goes too, so the next line read is the first command line.
+  // A header cut short keeps 0 for the numbers it lacks.
+  int top = 0, lifespan = 0, reset_mode = 0;
+  [[maybe_unused]] int got = std::fscanf(f, " %d %d %d ", &top, &lifespan, &reset_mode);
+  zon->top = static_cast<int16_t>(top);
+  zon->lifespan = static_cast<int16_t>(lifespan);
+  zon->reset_mode = static_cast<int16_t>(reset_mode);
+  return zon;
+}
+
+int16_t real_zone(int16_t virt) {
+  return static_cast<int16_t>(ze_world.real_number(virt));
+}
+
+int ze_GetRealNumber(int16_t wint) {
+  return real_zone(wint);
+}
+
+void free_zon(std::unique_ptr<zone_data>& zon) {
+  zon.reset();
 }

@@ -1,0 +1,20 @@
+// The active zone: the zone of the room the simulator shows.
+#include "zedit.h"
+
+std::unique_ptr<zone_data> ze_activezone;
+
+void ze_saveactive() {
+  if (ze_activezone && ze_activechanged) {
+    int nr = ze_GetRealNumber(ze_activezone->virt_number);
+    // A zone that is not in the file has no record to replace.
+    if (nr >= 0) SaveToZETemp(nr, kStoreSave, ze_activezone.get());
+  }
+  // Refused or not, the changes have had their offer.
+  ze_activechanged = 0;
+}
+
+void ze_LoadZone(int16_t nr) {
+  ze_saveactive();
+  ze_activezone.reset();
+  ze_activezone = ze_load_zone(nr, 1);
+}

@@ -1,0 +1,387 @@
+// Unit tests of the zone database: the zone file, the model built from reset
+// commands, the active zone and the store that writes the model back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "session.h"
+#include "zedit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> slurp(const fs::path& p) {
+  if (!fs::exists(p)) return std::nullopt;
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& contents) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << contents;
+}
+
+// A scratch directory with a zone file (or none); the zone database's settings
+// point into it, its definition files are the fixture world's.
+class ZoneDir {
+ public:
+  explicit ZoneDir(const std::optional<std::string>& zonefile) {
+    char tmpl[] = "/tmp/orvo-zone-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    if (zonefile) spit(zone_path(), *zonefile);
+    ze_SetFile(zone_path().c_str());
+    ze_SetTemp((dir_ / "zetemp.zon").c_str());
+    ze_SetDBPath(ORVO_FIXTURES "/world/");
+  }
+  ~ZoneDir() { fs::remove_all(dir_); }
+  fs::path zone_path() const { return dir_ / "tzon.zon"; }
+  std::optional<std::string> zone_file() const { return slurp(zone_path()); }
+  const fs::path& dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+struct ChildRun {
+  std::string out;    // what the child printed
+  std::string probe;  // what `body` returned; empty when the program ended inside it
+  int status = -1;    // exit status
+};
+
+// Runs `body` in a child process with `input` as its standard input, so that
+// the questions can be answered and no run leaves module state to the next.
+ChildRun in_child(const ZoneDir& d, const std::string& input,
+                  const std::function<std::string()>& body) {
+  const fs::path in = d.dir() / ".in", out = d.dir() / ".out", probe = d.dir() / ".probe";
+  spit(in, input);
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(in.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout))
+      _exit(127);
+    std::string p = body();
+    std::fflush(stdout);
+    spit(probe, p);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ChildRun r{slurp(out).value_or(""), slurp(probe).value_or(""),
+             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  fs::remove(in);
+  fs::remove(out);
+  fs::remove(probe);
+  return r;
+}
+
+// The active zone as a probe: its number and changed flag, or "none".
+std::string active_state() {
+  if (!ze_activezone) return "none " + std::to_string(ze_activechanged);
+  return std::to_string(ze_activezone->virt_number) + " " + std::to_string(ze_activechanged);
+}
+
+const char* const kSavePrompt = "Do you really want to SAVE the changes (YES/no)? ";
+const char* const kDeletePrompt = "Do you really want to DELETE the zone (yes/NO)? ";
+const std::string kHeader = "#30\nTesting Grounds~\n3099 15 2\n";
+const std::string kEnd = "#99\n$~\n";
+const std::string kFixture = fixture_file("tzon.zon");  // zones 30 and 31
+
+// ---------------------------------------------------------------- model round trips
+
+struct RoundTripCase {
+  const char* name;
+  std::string lines;     // zone 30's command lines as the file holds them
+  std::string messages;  // what building the model prints
+  std::string written;   // the command lines the store writes back
+  std::string header = "3099 15 2\n";
+};
+
+// Zone 30 is loaded from `lines` and saved again; then the saved file is
+// loaded and saved once more, which must change nothing and report nothing.
+TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
+  const std::string pad49 = std::string(49 - 15, ' '), pad48 = std::string(48 - 15, ' ');
+  const RoundTripCase cases[] = {
+      {"every letter; if-flags and the max-exist of E, G, P are fixed",
+       "M 1 3000 5 3001\nE 0 3010 7 5\nG 0 3011 3\nO 1 3020 1 3001\nP 0 3021 4 3020\n"
+       "D 1 3001 2 1\nS\n",
+       "",
+       "M 0 3000 5 3001\nE 1 3010 99 5\nG 1 3011 99\nO 0 3020 1 3001\nP 1 3021 99 3020\n"
+       "D 0 3001 2 1\nS\n"},
+      {"G and E before any M", "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n",
+       "*** Error in Zonefile, lonely G-command!! Ignoring.\n"
+       "*** Error in Zonefile, lonely E-command!! Ignoring.\n",
+       "M 0 3000 5 3001\nS\n"},
+      {"G and E belong to the last M whatever stands between",
+       "M 0 3000 5 3001\nO 0 3020 1 3002\nD 0 3003 1 1\nG 1 3011 99\nE 1 3010 99 5\n"
+       "M 0 3001 2 3001\nG 1 3012 99\nS\n",
+       "",
+       "M 0 3000 5 3001\nE 1 3010 99 5\nG 1 3011 99\nM 0 3001 2 3001\nG 1 3012 99\n"
+       "O 0 3020 1 3002\nD 0 3003 1 1\nS\n"},
+      {"P goes into the last of two equal items",
+       "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n", "",
+       "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n"},
+      {"P into an item that lies inside another, or before any M or O",
+       "P 1 3021 99 3020\nO 0 3020 1 3001\nP 1 3021 99 3020\nP 1 3022 99 3021\nS\n",
+       "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n"
+       "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n",
+       "O 0 3020 1 3001\nP 1 3021 99 3020\nS\n"},
+      {"P looks only in the room of the last M or O",
+       "O 0 3020 1 3001\nM 0 3000 5 3002\nP 1 3021 99 3020\nS\n",
+       "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n",
+       "O 0 3020 1 3001\nM 0 3000 5 3002\nS\n"},
+      {"a D line making a new room between O and P",
+       "O 0 3020 1 3001\nD 0 3005 0 2\nP 1 3021 99 3020\nS\n", "",
+       "O 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3005 0 2\nS\n"},
+      {"doors: the last line wins, state 0 writes nothing, directions in order",
+       "D 0 3001 5 1\nD 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 2\nD 0 3002 1 0\nS\n", "",
+       "D 0 3001 0 2\nD 0 3001 5 2\nS\n"},
+      {"a D line with a direction outside 0..5 makes no room",
+       "D 0 3001 6 1\nD 0 3001 -1 1\nO 0 3020 1 3002\nD 0 3001 1 1\nS\n",
+       "*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n"
+       "*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n",
+       "O 0 3020 1 3002\nD 0 3001 1 1\nS\n"},
+      {"R lines are reported, comments and empty lines skipped",
+       "* guards of the square\n\nR 0 3001 2\nM 0 3000 5 3001\nx 1 2 3\nS\n",
+       "*** R-command ignored.\n", "M 0 3000 5 3001\nS\n"},
+      {"lines with fewer integers than their command needs",
+       "M 0 3000 5 3001\nM 0 3001 5\nG 1\nE 1 3010 99\nO 0 x 1 3001\nP 1 3021 99\nD 0 3001 2\n"
+       "M\nG 1 3011 7\nS\n",
+       "*** Error in Zonefile, incomplete M-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete G-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete E-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete O-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete P-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete D-command!! Ignoring.\n"
+       "*** Error in Zonefile, incomplete M-command!! Ignoring.\n",
+       "M 0 3000 5 3001\nG 1 3011 99\nS\n"},
+      {"a line longer than 49 characters goes on as a line of its own",
+       "M 0 3000 5 3001" + pad49 + "G 1 3011 99\nO 0 3020 1 3001" + pad48 + "P 1 3021 99 3020\nS\n",
+       "", "M 0 3000 5 3001\nG 1 3011 99\nO 0 3020 1 3001\nS\n"},
+      {"only S", "S\n", "", "S\n"},
+      {"the end of the file before S", "M 0 3000 5 3001\n",
+       "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n",
+       "M 0 3000 5 3001\nS\n"},
+      {"a header on three lines", "O 0 3020 1 3001\nS\n", "", "O 0 3020 1 3001\nS\n",
+       "3099\n  15\n2\n"},
+  };
+  auto load_and_save = [] {
+    ze_InitZEdit();
+    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    SaveToZETemp(0, kStoreSave, z.get());
+    return std::string();
+  };
+  for (const RoundTripCase& c : cases) {
+    const std::string saved = kHeader + c.written + kEnd;
+    ZoneDir d("#30\nTesting Grounds~\n" + c.header + c.lines + kEnd);
+    ChildRun first = in_child(d, "\n", load_and_save);
+    EXPECT_EQ(first.out, c.messages + kSavePrompt) << c.name;
+    EXPECT_EQ(d.zone_file(), saved) << c.name;
+    ChildRun second = in_child(d, "\n", load_and_save);
+    EXPECT_EQ(second.out, kSavePrompt) << c.name;
+    EXPECT_EQ(d.zone_file(), saved) << c.name;
+  }
+}
+
+TEST(ZoneModel, EmptyingARoom) {
+  zone_data z;
+  ze_zone& room = ze_existroom(z, 3001);
+  ze_eqobj(ze_loadmob(room, 5, 3000), 3010, 5);
+  ze_putobj(ze_loadobj(room, 1, 3020), 3021);
+  ze_setdoorstate(room, 2, 1);
+  EXPECT_EQ(&ze_existroom(z, 3001), &z.zone[0]);  // found, not made again
+  EXPECT_EQ(ze_getroom(&z, 3002), nullptr);
+  EXPECT_EQ(ze_getroom(nullptr, 3001), nullptr);
+
+  ze_activechanged = 0;
+  ze_free_zoneroom(&z, 3002, 0);  // no such room: nothing happens
+  EXPECT_EQ(ze_activechanged, 0);
+  ze_free_zoneroom(&z, 3001, 0);
+  EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
+  EXPECT_EQ(z.zone[0].door[2], 1);
+  EXPECT_EQ(ze_activechanged, 1);
+
+  ze_activechanged = 0;
+  ze_free_zoneroom(&z, 3001, 1);  // the room store's delete: doors go, no change noted
+  EXPECT_EQ(z.zone[0].door[2], 0);
+  EXPECT_EQ(ze_activechanged, 0);
+  ASSERT_EQ(z.zone.size(), 1u);
+}
+
+// ---------------------------------------------------------------- the zone file
+
+TEST(ZoneFile, ReadsHeadersOnly) {
+  ZoneDir d(kFixture);
+  ChildRun r = in_child(d, "", [] {
+    ze_InitZEdit();
+    std::unique_ptr<zone_data> z = read_zone(1, 0);
+    std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
+                    std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
+                    std::to_string(z->reset_mode) + "|" + std::to_string(z->zone.size());
+    // Zone 30 has reset commands, but a header read builds no model.
+    p += "|" + std::to_string(read_zone(30, 1)->zone.size());
+    // Unknown numbers and the end marker are no zones.
+    p += read_zone(77, 1) || read_zone(99, 1) || read_zone(2, 0) ? "|found" : "|none";
+    return p;
+  });
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.probe, "31|The Annex|3199 10 1|0|0|none");
+}
+
+struct NewFileCase {
+  const char* answer;
+  std::optional<std::string> file;
+  std::string probe;
+};
+
+TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
+  const NewFileCase cases[] = {
+      {"\n", "#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n", "top 0, zone 0 at 0, 99 at -1"},
+      {"yes\n", "#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n", "top 0, zone 0 at 0, 99 at -1"},
+      {"n\n", std::nullopt, ""},
+      {"NO\n", std::nullopt, ""},
+  };
+  for (const NewFileCase& c : cases) {
+    ZoneDir d(std::nullopt);
+    ChildRun r = in_child(d, c.answer, [] {
+      ze_InitZEdit();
+      return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
+             std::to_string(ze_GetRealNumber(0)) + ", 99 at " +
+             std::to_string(ze_GetRealNumber(99));
+    });
+    EXPECT_EQ(r.out, "*** Can't open " + d.zone_path().string() +
+                         "-file!\nWant to create a new one (YES/no)? ")
+        << c.answer;
+    EXPECT_EQ(r.status, 0) << c.answer;
+    EXPECT_EQ(d.zone_file(), c.file) << c.answer;
+    EXPECT_EQ(r.probe, c.probe) << c.answer;
+  }
+}
+
+// ---------------------------------------------------------------- the active zone
+
+// Makes zone 30 active and gives it a mobile with an item in room 3002.
+void change_zone_30() {
+  ze_InitZEdit();
+  ze_LoadZone(30);
+  ze_giveobj(ze_loadmob(ze_existroom(*ze_activezone, 3002), 99, 3005), 3011);
+  ze_activechanged = 1;
+}
+
+// The fixture after zone 30 was saved with that change.
+const std::string kChanged30 = [] {
+  std::string f = kFixture;
+  return f.insert(f.find("S\n"), "M 0 3005 99 3002\nG 1 3011 99\n");
+}();
+
+struct LeaveCase {
+  const char* name;
+  const char* answer;
+  std::function<std::string()> leave;  // runs after change_zone_30
+  std::string out;
+  std::string file;
+  std::string probe;
+};
+
+TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
+  auto go_to = [](int16_t nr) {
+    return [nr] {
+      ze_LoadZone(nr);
+      return active_state();
+    };
+  };
+  auto shut_down = [] {
+    ze_CloseZEdit();
+    return active_state();
+  };
+  const LeaveCase cases[] = {
+      {"entering zone 31, saved", "\n", go_to(31), kSavePrompt, kChanged30, "31 0"},
+      {"entering zone 31, refused", "no\n", go_to(31), std::string(kSavePrompt) + "Not Done.\n",
+       kFixture, "31 0"},
+      {"entering an unknown zone, saved", "y\n", go_to(77), kSavePrompt, kChanged30, "none 0"},
+      {"shut-down, saved", "\n", shut_down, kSavePrompt, kChanged30, "none 0"},
+      {"shut-down, refused", "n\n", shut_down, std::string(kSavePrompt) + "Not Done.\n", kFixture,
+       "none 0"},
+  };
+  for (const LeaveCase& c : cases) {
+    ZoneDir d(kFixture);
+    ChildRun r = in_child(d, c.answer, [&c] {
+      change_zone_30();
+      return c.leave();
+    });
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(d.zone_file(), c.file) << c.name;
+    EXPECT_EQ(r.probe, c.probe) << c.name;
+  }
+}
+
+TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
+  ZoneDir d(kFixture);
+  ChildRun r = in_child(d, "", [] {
+    ze_InitZEdit();
+    ze_LoadZone(30);
+    std::string p = active_state() + " " + std::to_string(ze_activezone->zone.size());
+    ze_LoadZone(31);
+    p += ", " + active_state();
+    ze_CloseZEdit();
+    return p + ", " + active_state();
+  });
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.probe, "30 0 1, 31 0, none 0");
+  EXPECT_EQ(d.zone_file(), kFixture);
+}
+
+struct DeleteCase {
+  const char* name;
+  const char* answer;
+  int16_t zone;
+  std::string out;
+  std::string file;
+  std::string probe;
+};
+
+TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
+  const std::string without30 = "#31\nThe Annex~\n3199 10 1\nS\n#99\n$~\n";
+  const std::string without31 = kFixture.substr(0, kFixture.find("#31")) + kEnd;
+  const DeleteCase cases[] = {
+      {"the active zone", "y\n", 30, kDeletePrompt, without30, "none 0, 31 at 0"},
+      {"the active zone, refused", "\n", 30, std::string(kDeletePrompt) + "Not Done.\n", kFixture,
+       "30 1, 31 at 1"},
+      {"another zone", "yes\n", 31, kDeletePrompt, without31, "30 1, 31 at -1"},
+  };
+  for (const DeleteCase& c : cases) {
+    ZoneDir d(kFixture);
+    ChildRun r = in_child(d, c.answer, [&c] {
+      change_zone_30();
+      SaveToZETemp(ze_GetRealNumber(c.zone), kStoreDelete, nullptr);
+      return active_state() + ", 31 at " + std::to_string(ze_GetRealNumber(31));
+    });
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(d.zone_file(), c.file) << c.name;
+    EXPECT_EQ(r.probe, c.probe) << c.name;
+  }
+}
+
+TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
+  ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
+  ChildRun r = in_child(d, "y\n", [] {
+    ze_InitZEdit();
+    SaveToZETemp(0, kStoreDelete, nullptr);
+    return std::to_string(ze_world.top) + " " + std::to_string(ze_GetRealNumber(0)) + " " +
+           std::to_string(ze_GetRealNumber(99));
+  });
+  EXPECT_EQ(r.out, kDeletePrompt);
+  EXPECT_EQ(d.zone_file(), kEnd);
+  EXPECT_EQ(r.probe, "-1 -1 -1");
+}
+
+}  // namespace
