@@ -192,6 +192,22 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   }
 }
 
+// A command list without S ends where the next record begins: the next zone's
+// commands must never be taken into this one.
+TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
+  const std::string zone31 = "#31\nThe Annex~\n3199 10 1\nO 0 3020 1 3100\nS\n";
+  ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
+  ChildRun r = in_child(d, "\n", [] {
+    ze_InitZEdit();
+    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    SaveToZETemp(0, kStoreSave, z.get());
+    return std::string();
+  });
+  EXPECT_EQ(r.out, "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n" +
+                       std::string(kSavePrompt));
+  EXPECT_EQ(d.zone_file(), kHeader + "M 0 3000 5 3001\nS\n" + zone31 + kEnd);
+}
+
 TEST(ZoneModel, EmptyingARoom) {
   zone_data z;
   ze_zone& room = ze_existroom(z, 3001);

@@ -1,5 +1,6 @@
 // Building a zone's model from its reset command lines.
 #include <cstdio>
+#include <cstring>
 
 #include "zedit.h"
 
@@ -91,12 +92,17 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, int type) {
   if (!zon) return nullptr;
   Reading at;
   char line[50];  // 49 characters at a time: the rest of a longer line comes as a line of its own
+  bool line_start = true;
   for (;;) {
-    if (!std::fgets(line, sizeof line, ze_world.f)) {
+    bool got = std::fgets(line, sizeof line, ze_world.f) != nullptr;
+    // The next record's # line (or the $ line) ends the list too: reading on
+    // would take another zone's commands into this one.
+    if (!got || (line_start && (line[0] == '#' || line[0] == '$'))) {
       std::printf("*** Error in Zonefile, zone %d has no S-command!! Using what was read.\n",
                   zon->virt_number);
       break;
     }
+    line_start = std::strchr(line, '\n') != nullptr;
     if (line[0] == 'S') break;
     apply_line(*zon, at, line);
   }
