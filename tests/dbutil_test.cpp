@@ -63,13 +63,13 @@ TEST(Text, WritesWhatItReads) {
 }
 
 TEST(Text, LongestStringIsAccepted) {
-  // Two lines: 2047 + LF, then 2046 + "~\n"; with the CR after the first line
+  // Two lines: 2047 + LF, then 2045 + "~\n"; with the CR after the first line
   // the text comes to exactly 4096 characters as the reader counts them.
-  std::string exact = std::string(2047, 'a') + "\n" + std::string(2046, 'b') + "~\n";
+  std::string exact = std::string(2047, 'a') + "\n" + std::string(2045, 'b') + "~\n";
   TempFile t(exact);
   Text got = fread_string(t.f);
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->size(), 2047u + 2 + 2046);
+  EXPECT_EQ(got->size(), 2047u + 2 + 2045);
 }
 
 TEST(TextDeathTest, FatalReads) {

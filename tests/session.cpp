@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +18,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A test that ends the process (a fatal path taken in-process) would otherwise
+// look like a pass to the test runner: make it a failure. Forked children and
+// death tests end on purpose.
+const pid_t kTestProcess = getpid();
+const int kExitGuard = std::atexit([] {
+  if (getpid() == kTestProcess && testing::UnitTest::GetInstance()->current_test_info() &&
+      !testing::internal::InDeathTestChild()) {
+    std::fprintf(stderr, "*** the test ended the process\n");
+    std::fflush(stderr);
+    _exit(1);
+  }
+});
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
