@@ -112,6 +112,8 @@ TEST(MobileEditor, FieldEditors) {
       {"8\n\n", "Old alignment: 0\nEnter new alignment: Alignment unchanged.", "", "", "", "",
        false},
       {"9\n-1\n", "Old level: 3\nEnter new level: Level unchanged.", "", "", "", "", false},
+      // Taken as 16 bits first: 40000 is negative there.
+      {"9\n40000\n", "Old level: 3\nEnter new level: Level unchanged.", "", "", "", "", false},
       {"9\n300\n", "Old level: 3\nEnter new level: ", "Level    : 3", "Level    : 44", "3 19 7 ",
        "44 19 7 ", true},
       {"10\n0\n", "Old thac0: 19\nEnter new thac0: ", "Thac0    : 19", "Thac0    : 0", "3 19 7 ",

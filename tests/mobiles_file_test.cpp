@@ -129,4 +129,15 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
   EXPECT_EQ(read_mobile(2, 1)->mob_number, 1);
 }
 
+TEST(MobFile, FindsTheNthMatchInIndexOrder) {
+  MobFile mf(slurp(ORVO_FIXTURES "/world/tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
+  EXPECT_EQ(me_FindNrMobile(2, "guard"), 3);
+  EXPECT_EQ(me_FindNrRealMobile(2, "guard"), 3010);
+  EXPECT_EQ(me_FindNrRealMobile(1, "j*"), 3002);
+  EXPECT_EQ(me_FindNrRealMobile(3, "guard"), -1);
+  EXPECT_EQ(me_FindNrRealMobile(0, "guard"), -1);
+  EXPECT_EQ(me_FindMobile(0, "st*"), Text("guard sturdy"));
+  EXPECT_EQ(me_FindMobile(1, "st*"), std::nullopt);
+}
+
 }  // namespace

@@ -35,6 +35,7 @@ TEST(Mobiles, CommandsThatChangeNothing) {
       {"mcreate 3000", "Given Mobile-Number is already used! Clone canceled.\n"},
       {"medit", "*** Syntax: MEDIT <MobNr|[Nr.]Pattern>\n"},
       {"medit nobody", kNotFound},
+      {"medit guard\n0", kShow3000 + "Enter: 0 to quit, 1-18 to edit.\n"},
       {"mfind", "*** Syntax: MFIND <SearchPattern>\n"},
       {"mpurge", purge},
       {"mpurge guard", purge},
@@ -48,6 +49,7 @@ TEST(Mobiles, CommandsThatChangeNothing) {
       {"mshow 3000", kShow3000},
       {"mshow guard", kShow3000},
       {"mshow 2.guard", kShow3010},
+      {"mshow 2.*u*", kShow3010},  // two keywords of 3000 match; it counts once
       {"mshow 3010x", kShow3010},
       {"mshow 68546", kShow3010},  // 3010 + 2^16
       {"mshow janitor", kShow3002},
