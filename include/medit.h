@@ -1,7 +1,8 @@
-// The mobile database: its world file and settings.
+// The mobile database: its world file, records, lookups, display and editor.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "store.h"
 
@@ -23,3 +24,107 @@ extern DefList ma_list;  // mactions.def: entry k+1 names action bit k
 // Start-up and shut-down of the mobile database.
 void me_InitMEdit();
 void me_CloseMEdit();
+
+// ---------------------------------------------------------------- records
+
+struct ability_data {
+  int8_t str = 0, str_add = 0, intel = 0, wis = 0, dex = 0, con = 0;
+};
+
+// The letter that ends the header line of a simple mobile record; any other
+// letter marks a detailed one.
+constexpr char kSimpleMobLetter = 'S';
+
+struct mob_data {
+  int16_t mob_number = 0;  // real number the record was read from
+  int16_t virt_number = 0;
+  Text name;  // keyword list
+  Text short_descr;
+  Text long_descr;
+  Text description;
+  int16_t armor = 0;
+  int32_t hitnodice = 0, hitsizedice = 0, hitadd = 0;
+  int32_t damnodice = 0, damsizedice = 0, damadd = 0;
+  uint8_t position = 0;
+  uint8_t default_pos = 0;
+  uint8_t carry_items = 0;
+  int16_t carry_weight = 0;
+  uint32_t affected_by = 0;  // bit k named by entry k+1 of ipaffect.def
+  int16_t apply_saving_throw[5] = {};
+  uint8_t sex = 0;
+  uint8_t class_ = 0;  // "class" is taken by the language
+  uint8_t level = 0;
+  int16_t weight = 0, height = 0;
+  uint32_t flags = 0;  // action bits, bit k named by entry k+1 of mactions.def
+  int8_t condition[3] = {};
+  int16_t mana = 0, max_mana = 0;
+  int16_t hit = 0, max_hit = 0;
+  int16_t move = 0, max_move = 0;
+  int16_t alignment = 0;
+  int32_t gold = 0;
+  int16_t thac0 = 0;
+  int32_t exp = 0;
+  uint16_t medit_flags = 0;  // bit 0 set: a simple mobile record
+  ability_data abilities;
+  // Kept only so that a detailed record is written back as it was read: its
+  // form letter, and the value of its position line that nothing uses.
+  char form_letter = kSimpleMobLetter;
+  int32_t unused_value = 0;
+
+  bool simple() const { return (medit_flags & 1) != 0; }
+};
+
+using MobPtr = std::unique_ptr<mob_data>;
+
+// The default mobile: a new file's first record and the source of mcreate.
+extern const mob_data me_defaultmob;
+
+// Opens the mobile file (offering to create it) and builds its index; 0.
+int OpenMobFile();
+// Reads a mobile: `type` 1 takes a virtual number (none when absent), 0 a
+// real number 0..top.
+MobPtr read_mobile(int nr, int type);
+void free_mob(MobPtr& mob);
+// Writes a mobile in the layout of its form, starting with its # line.
+void write_mobile(FILE* fl, const mob_data& mob);
+
+int real_mobile(int16_t virt);
+int me_GetRealNumber(int16_t wint);
+// The keyword list / long description of virtual number `nr`; absent when
+// the number is not in the file or the text is empty.
+Text me_ReadName(int nr);
+Text me_ReadLDesc(int nr);
+
+// The record store for the mobile file: mode 1 deletes record `nr`, 2
+// replaces it by `wmob`, 3 inserts `wmob` at `nr`. 1 when the file changed.
+int SaveToMETemp(int nr, int mode, const mob_data* wmob);
+
+// ---------------------------------------------------------------- lookup and display
+
+// The keyword list of mobile `nr` when one of its keywords matches `wstr`.
+Text me_FindMobile(int nr, const char* wstr);
+void me_FindMobiles(const char* wstr);
+// The real (me_FindNrMobile) or virtual (me_FindNrRealMobile) number of the
+// nr-th matching mobile in index order, or -1.
+int me_FindNrMobile(int nr, const char* wstr);
+int me_FindNrRealMobile(int nr, const char* wstr);
+
+// What a position or sex shows when its list has no entry for it.
+extern const char me_unknown_pos[];
+extern const char me_unknown_sex[];
+// Prints entry `v` of a list and a line end, or `unknown` beyond the list.
+void me_PrintChoice(const DefList& list, int v, const char* unknown);
+
+void print_mob(const mob_data& wmob);
+void PrintActions(uint32_t wact);
+void me_ShowMobile(int nr);
+
+// Clones mobile `nr1` (the default mobile when negative) to virtual number `nr2`.
+void me_CloneMobile(int nr1, int16_t nr2);
+void me_doclone(const mob_data& wmob, int16_t wint);
+void me_PurgeMobile(int nr);
+
+// ---------------------------------------------------------------- editor
+
+void me_EditMobile(int nr);
+int16_t EditAllMob(mob_data& wmob);

@@ -11,8 +11,10 @@ void me_InitMEdit() {
   for (auto [name, list] : {std::pair{"msex.def", &ms_list}, {"mpos.def", &mp_list},
                             {"mclass.def", &mc_list}, {"mactions.def", &ma_list}})
     if (GetADef(name, me_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+  OpenMobFile();
 }
 
 void me_CloseMEdit() {
+  me_world.close();
   for (DefList* l : {&ms_list, &mp_list, &mc_list, &ma_list}) FreeADef(*l);
 }

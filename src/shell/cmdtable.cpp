@@ -1,5 +1,6 @@
 // The command tables: one per letter, searched in table order, so that a
 // short abbreviation means the earlier command of its bucket.
+#include "mcmds.h"
 #include "orvocli.h"
 
 namespace {
@@ -15,6 +16,10 @@ constexpr hashentry kEmpty = {0, nullptr};
 command dc_ccmds[] = {
     {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
 command dc_hcmds[] = {{"help", {}, dc_help}};
+command dc_mcmds[] = {{"mclone", {}, dc_mclone}, {"mcreate", {}, dc_mcreate},
+                      {"medit", {}, dc_medit},   {"mfind", {}, dc_mfind},
+                      {"mlist", {}, dc_mlist},   {"mpurge", {}, dc_mpurge},
+                      {"mshow", {}, dc_mshow}};
 command dc_qcmds[] = {{"quit", {}, dc_quit}};
 command dc_vcmds[] = {{"version", {}, dc_version}};
 
@@ -31,7 +36,7 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // J
     kEmpty,             // K
     kEmpty,             // L
-    kEmpty,             // M
+    bucket(dc_mcmds),   // M
     kEmpty,             // N
     kEmpty,             // O
     kEmpty,             // P

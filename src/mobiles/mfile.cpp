@@ -1,0 +1,248 @@
+// The mobile file: reading and writing records in both forms, the lookups by
+// virtual number, and the record store's words for mobiles.
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "medit.h"
+
+const mob_data me_defaultmob = [] {
+  mob_data m;
+  m.name = "noname monster";
+  m.short_descr = "Noname Monster";
+  m.long_descr = "The Noname Monster is waiting here for nothing.";
+  m.description = "You see a dummy Monster.";
+  m.hitnodice = m.hitsizedice = m.hitadd = 1;
+  m.damnodice = m.damsizedice = m.damadd = 1;
+  m.position = m.default_pos = 9;
+  m.class_ = 1;
+  m.level = 1;
+  m.weight = m.height = 1;
+  m.condition[0] = m.condition[1] = m.condition[2] = -1;
+  m.hit = m.max_hit = 20;
+  m.move = m.max_move = 80;
+  m.gold = 15;
+  m.thac0 = 1;
+  m.exp = 20;
+  m.medit_flags = 1;
+  m.abilities = {10, 0, 10, 10, 10, 10};
+  return m;
+}();
+
+namespace {
+
+// The numbers of a record. Each number skips the white space before it, so
+// line breaks may stand anywhere between numbers. A number that does not
+// parse reads as 0; nothing checks or reports it.
+class NumberReader {
+ public:
+  explicit NumberReader(FILE* f) : f_(f) {}
+
+  int32_t next() {
+    skip_white();
+    std::string token;
+    int c = std::getc(f_);
+    if (c == '+' || c == '-') {
+      token.push_back(static_cast<char>(c));
+      c = std::getc(f_);
+    }
+    while (c != EOF && std::isdigit(c)) {
+      token.push_back(static_cast<char>(c));
+      c = std::getc(f_);
+    }
+    if (c != EOF) std::ungetc(c, f_);
+    return leading_number(token);
+  }
+
+  // Consumes `c` when it comes next, with nothing in between ("2d8+-3").
+  bool joined(char c) {
+    int got = std::getc(f_);
+    if (got == c) return true;
+    if (got != EOF) std::ungetc(got, f_);
+    return false;
+  }
+
+  // One non-blank character (the form letter).
+  char letter() {
+    skip_white();
+    int c = std::getc(f_);
+    return c == EOF ? '\0' : static_cast<char>(c);
+  }
+
+  void skip_white() {
+    int c;
+    while ((c = std::getc(f_)) != EOF && std::isspace(c)) {
+    }
+    if (c != EOF) std::ungetc(c, f_);
+  }
+
+ private:
+  FILE* f_;
+};
+
+void read_dice(NumberReader& in, int32_t& number, int32_t& size, int32_t& add) {
+  number = in.next();
+  if (!in.joined('d')) return;
+  size = in.next();
+  if (!in.joined('+')) return;
+  add = in.next();
+}
+
+// 32-bit arithmetic that wraps instead of overflowing.
+int32_t wrap_add(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t wrap_sub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+void read_simple(NumberReader& in, mob_data& m) {
+  m.medit_flags = 1;
+  m.level = static_cast<uint8_t>(in.next());
+  m.thac0 = static_cast<int16_t>(in.next());
+  m.armor = static_cast<int16_t>(in.next());
+  read_dice(in, m.hitnodice, m.hitsizedice, m.hitadd);
+  read_dice(in, m.damnodice, m.damsizedice, m.damadd);
+  m.gold = in.next();
+  m.exp = in.next();
+  m.position = static_cast<uint8_t>(in.next());
+  m.default_pos = static_cast<uint8_t>(in.next());
+  m.sex = static_cast<uint8_t>(in.next());
+}
+
+void read_detailed(NumberReader& in, mob_data& m) {
+  m.medit_flags = 0;
+  for (int8_t* a :
+       {&m.abilities.str, &m.abilities.intel, &m.abilities.wis, &m.abilities.dex, &m.abilities.con})
+    *a = static_cast<int8_t>(in.next());
+  // The hit points are a range L..H, held as the dice 1d(H-L+1)+(L-1).
+  int32_t low = in.next(), high = in.next();
+  m.hitnodice = 1;
+  m.hitsizedice = wrap_add(wrap_sub(high, low), 1);
+  m.hitadd = wrap_sub(low, 1);
+  m.armor = static_cast<int16_t>(in.next());
+  m.mana = m.max_mana = static_cast<int16_t>(in.next());
+  m.move = m.max_move = static_cast<int16_t>(in.next());
+  m.gold = in.next();
+  m.exp = in.next();
+  m.position = static_cast<uint8_t>(in.next());
+  m.default_pos = static_cast<uint8_t>(in.next());
+  m.sex = static_cast<uint8_t>(in.next());
+  m.class_ = static_cast<uint8_t>(in.next());
+  m.level = static_cast<uint8_t>(in.next());
+  m.unused_value = in.next();
+  m.weight = static_cast<int16_t>(in.next());
+  m.height = static_cast<int16_t>(in.next());
+  for (int8_t& c : m.condition) c = static_cast<int8_t>(in.next());
+  for (int16_t& s : m.apply_saving_throw) s = static_cast<int16_t>(in.next());
+}
+
+void write_simple(FILE* fl, const mob_data& m) {
+  std::fprintf(fl, "%d %d %d %ldd%ld+%ld %ldd%ld+%ld\n", m.level, m.thac0, m.armor,
+               static_cast<long>(m.hitnodice), static_cast<long>(m.hitsizedice),
+               static_cast<long>(m.hitadd), static_cast<long>(m.damnodice),
+               static_cast<long>(m.damsizedice), static_cast<long>(m.damadd));
+  std::fprintf(fl, "%lu %ld\n", static_cast<unsigned long>(static_cast<uint32_t>(m.gold)),
+               static_cast<long>(m.exp));
+  std::fprintf(fl, "%d %d %d\n", m.position, m.default_pos, m.sex);
+}
+
+void write_detailed(FILE* fl, const mob_data& m) {
+  const ability_data& a = m.abilities;
+  std::fprintf(fl, "%d %d %d %d %d\n", a.str, a.intel, a.wis, a.dex, a.con);
+  std::fprintf(fl, "%ld %ld\n", static_cast<long>(wrap_add(m.hitadd, 1)),
+               static_cast<long>(wrap_add(m.hitadd, m.hitsizedice)));
+  std::fprintf(fl, "%d %d %d %lu %ld\n", m.armor, m.mana, m.move,
+               static_cast<unsigned long>(static_cast<uint32_t>(m.gold)), static_cast<long>(m.exp));
+  std::fprintf(fl, "%d %d %d %d %d %ld %d %d\n", m.position, m.default_pos, m.sex, m.class_,
+               m.level, static_cast<long>(m.unused_value), m.weight, m.height);
+  std::fprintf(fl, "%d %d %d\n", m.condition[0], m.condition[1], m.condition[2]);
+  const int16_t* s = m.apply_saving_throw;
+  std::fprintf(fl, "%d %d %d %d %d\n", s[0], s[1], s[2], s[3], s[4]);
+}
+
+const StoreWords kMobStoreWords = {
+    "Do you really want to CREATE/CLONE the mobile (YES/no)? ",
+    "Do you really want to SAVE the changes (YES/no)? ",
+    "Do you really want to DELETE the mobile (yes/NO)? ",
+    "Can't open temporary file!!!\n",
+    "",
+};
+
+}  // namespace
+
+int real_mobile(int16_t virt) {
+  return me_world.real_number(virt);
+}
+int me_GetRealNumber(int16_t wint) {
+  return real_mobile(wint);
+}
+
+MobPtr read_mobile(int nr, int type) {
+  if (type == 1) {
+    nr = real_mobile(static_cast<int16_t>(nr));
+    if (nr < 0) return nullptr;
+  }
+  auto m = std::make_unique<mob_data>();
+  me_world.seek(nr);
+  NumberReader in(me_world.f);
+  in.joined('#');
+  m->virt_number = static_cast<int16_t>(in.next());
+  in.skip_white();
+  m->name = fread_string(me_world.f);
+  m->short_descr = fread_string(me_world.f);
+  m->long_descr = fread_string(me_world.f);
+  m->description = fread_string(me_world.f);
+  m->flags = static_cast<uint32_t>(in.next());
+  m->affected_by = static_cast<uint32_t>(in.next());
+  m->alignment = static_cast<int16_t>(in.next());
+  m->form_letter = in.letter();
+  if (m->form_letter == kSimpleMobLetter)
+    read_simple(in, *m);
+  else
+    read_detailed(in, *m);
+  m->mob_number = static_cast<int16_t>(nr);
+  return m;
+}
+
+void free_mob(MobPtr& mob) {
+  mob.reset();
+}
+
+void write_mobile(FILE* fl, const mob_data& m) {
+  std::fprintf(fl, "#%d\n", m.virt_number);
+  fwrite_string(fl, m.name);
+  fwrite_string(fl, m.short_descr);
+  fwrite_string(fl, m.long_descr);
+  fwrite_string(fl, m.description);
+  std::fprintf(fl, "%lu %lu %d %c\n", static_cast<unsigned long>(m.flags),
+               static_cast<unsigned long>(m.affected_by), m.alignment,
+               m.simple() ? kSimpleMobLetter : m.form_letter);
+  if (m.simple())
+    write_simple(fl, m);
+  else
+    write_detailed(fl, m);
+}
+
+int OpenMobFile() {
+  open_world_file(me_world, [](FILE* fl) {
+    write_mobile(fl, me_defaultmob);
+    std::fprintf(fl, "#19999\n$~\n");
+  });
+  return 0;
+}
+
+Text me_ReadName(int nr) {
+  MobPtr m = read_mobile(nr, 1);
+  return m ? m->name : std::nullopt;
+}
+
+Text me_ReadLDesc(int nr) {
+  MobPtr m = read_mobile(nr, 1);
+  return m ? m->long_descr : std::nullopt;
+}
+
+int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
+  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0,
+                      [wmob](FILE* fl) { write_mobile(fl, *wmob); });
+}

@@ -1,0 +1,143 @@
+// Unit tests for the mobile file: reading both record forms, writing them
+// back, and the two name lookups the zones and the simulator use.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "medit.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// `contents` opened as the mobile file for the length of a test.
+class MobFile {
+ public:
+  explicit MobFile(const std::string& contents) {
+    char tmpl[] = "/tmp/orvo-mob-XXXXXX";
+    int fd = mkstemp(tmpl);
+    path_ = tmpl;
+    FILE* f = fdopen(fd, "w");
+    std::fwrite(contents.data(), 1, contents.size(), f);
+    std::fclose(f);
+    me_SetFile(path_.c_str());
+    OpenMobFile();
+  }
+  ~MobFile() {
+    me_world.close();
+    std::remove(path_.c_str());
+  }
+
+  // Record `nr` as it stands in the file.
+  std::string stored(int nr) const {
+    const auto& ix = me_world.index;
+    return slurp(path_).substr(ix[nr].pos, ix[nr + 1].pos - ix[nr].pos);
+  }
+
+ private:
+  std::string path_;
+};
+
+// Record `nr` as the record writer writes what the reader read.
+std::string rewritten(int nr) {
+  MobPtr m = read_mobile(nr, 0);
+  FILE* f = std::tmpfile();
+  write_mobile(f, *m);
+  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  size_t got = std::fread(s.data(), 1, s.size(), f);
+  std::fclose(f);
+  s.resize(got);
+  return s;
+}
+
+const char kEnd[] = "#19999\n$~\n";
+
+TEST(MobFile, EveryRecordInTheWritersLayoutIsWrittenBackAsItStands) {
+  for (const char* path :
+       {ORVO_FIXTURES "/world/tmob.mob", ORVO_FIXTURES "/../../world/tmob.mob"}) {
+    MobFile mf(slurp(path));
+    ASSERT_GE(me_world.top, 2) << path;
+    for (int nr = 0; nr <= me_world.top; ++nr) EXPECT_EQ(rewritten(nr), mf.stored(nr)) << path;
+  }
+}
+
+struct LayoutCase {
+  const char* name;
+  const char* record;   // as found in a file
+  const char* written;  // what the writer makes of it
+};
+
+TEST(MobFile, ReadsWhateverWhiteSpaceSeparatesTheNumbers) {
+  const LayoutCase cases[] = {
+      {"numbers on other lines, blanks before the first string",
+       "#7\n\n   a b~\nan a~\nAn a.~\n~\n1\n2 -3\nS 4 5\n6 2d8+-3\n1d3+0 7 8 9\n8 1\n",
+       "#7\na b~\nan a~\nAn a.~\n~\n1 2 -3 S\n4 5 6 2d8+-3 1d3+0\n7 8\n9 8 1\n"},
+      {"values cut to their fields",
+       "#8\nb~\nb~\nB.~\n~\n-1 0 70000 S\n300 0 0 1d1+1 1d1+1\n-1 -1\n265 9 0\n",
+       "#8\nb~\nb~\nB.~\n~\n4294967295 0 4464 S\n44 0 0 1d1+1 1d1+1\n4294967295 -1\n9 9 0\n"},
+      {"a detailed record spread over other lines",
+       "#9\nc~\nc~\nC.~\n~\n0 0 0 Q 1 2 3 4 5 5\n12 6 7 8 9 10 0 0 0 2 3 4 77 5\n-1 -2 -3 1 2 3 4 "
+       "5\n",
+       "#9\nc~\nc~\nC.~\n~\n0 0 0 Q\n1 2 3 4 5\n5 12\n6 7 8 9 10\n0 0 0 2 3 4 77 5\n-1 -2 -3\n1 2 "
+       "3 4 5\n"},
+  };
+  for (const LayoutCase& c : cases) {
+    MobFile mf(std::string(c.record) + kEnd);
+    EXPECT_EQ(rewritten(0), c.written) << c.name;
+  }
+}
+
+TEST(MobFile, DetailedHitPointRangeBecomesDice) {
+  MobFile mf(
+      "#9\nc~\nc~\nC.~\n~\n0 0 0 X\n1 2 3 4 5\n5 12\n6 7 8 9 10\n8 8 1 3 7 0 150 170\n"
+      "-1 -1 -1\n0 0 0 0 0\n" +
+      std::string(kEnd));
+  MobPtr m = read_mobile(0, 0);
+  EXPECT_FALSE(m->simple());
+  EXPECT_EQ(m->hitnodice, 1);
+  EXPECT_EQ(m->hitsizedice, 8);
+  EXPECT_EQ(m->hitadd, 4);
+  EXPECT_EQ(m->mana, m->max_mana);
+  EXPECT_EQ(m->move, 8);
+  EXPECT_EQ(m->max_move, 8);
+  EXPECT_EQ(m->damnodice, 0);
+}
+
+TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
+  MobFile mf(
+      "#1\nrat~\na rat~\nA rat squeaks.\n~\n~\n0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n"
+      "a stray line that no reader looks at\n"
+      "#2\n~\nnobody~\nNobody is here.~\n~\n0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n" +
+      std::string(kEnd));
+  EXPECT_EQ(me_ReadName(1), Text("rat"));
+  EXPECT_EQ(me_ReadLDesc(1), Text("A rat squeaks.\n\r"));
+  EXPECT_EQ(me_ReadName(2), std::nullopt);  // an empty keyword list is none
+  EXPECT_EQ(me_ReadLDesc(2), Text("Nobody is here."));
+  EXPECT_EQ(me_ReadName(3), std::nullopt);
+  EXPECT_EQ(me_ReadLDesc(19999), std::nullopt);  // the end marker is no mobile
+  EXPECT_EQ(read_mobile(5, 1), nullptr);
+  EXPECT_EQ(read_mobile(2, 1)->mob_number, 1);
+}
+
+TEST(MobFile, FindsTheNthMatchInIndexOrder) {
+  MobFile mf(slurp(ORVO_FIXTURES "/world/tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
+  EXPECT_EQ(me_FindNrMobile(2, "guard"), 3);
+  EXPECT_EQ(me_FindNrRealMobile(2, "guard"), 3010);
+  EXPECT_EQ(me_FindNrRealMobile(1, "j*"), 3002);
+  EXPECT_EQ(me_FindNrRealMobile(3, "guard"), -1);
+  EXPECT_EQ(me_FindNrRealMobile(0, "guard"), -1);
+  EXPECT_EQ(me_FindMobile(0, "st*"), Text("guard sturdy"));
+  EXPECT_EQ(me_FindMobile(1, "st*"), std::nullopt);
+}
+
+}  // namespace
