@@ -147,3 +147,11 @@ void ze_LoadZone(int16_t nr);
 // Deleting the active zone releases it. 1 when the file changed, 0 when the
 // question was refused.
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
+
+// ---------------------------------------------------------------- creating
+
+// Inserts a new zone `wint` whose header is a copy of `wzon`'s, after the
+// question; nothing when the number is taken.
+void ze_doclone(const zone_data& wzon, int16_t wint);
+// `nr1` below 0: zone `nr2` from the template; otherwise a copy of zone `nr1` (real).
+void ze_CloneZone(int nr1, int16_t nr2);

@@ -208,6 +208,26 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   EXPECT_EQ(d.zone_file(), kHeader + "M 0 3000 5 3001\nS\n" + zone31 + kEnd);
 }
 
+TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
+  ZoneDir d(kFixture);
+  ChildRun r = in_child(d, "\n\n", [] {
+    ze_InitZEdit();
+    ze_CloneZone(-1, 15);                     // before zone 30
+    ze_CloneZone(ze_GetRealNumber(30), 100);  // after the last zone, before the end marker
+    ze_CloneZone(-1, 31);                     // taken: no question
+    return std::to_string(ze_world.top);
+  });
+  EXPECT_EQ(r.out,
+            "Creating Dummy-Zone at [15].\n"
+            "Do you really want to CREATE/CLONE the zone (YES/no)? "
+            "Cloning Zone from [30] to [100].\n"
+            "Do you really want to CREATE/CLONE the zone (YES/no)? "
+            "Given Zone-Number is already used! Clone canceled.\n");
+  EXPECT_EQ(r.probe, "3");
+  EXPECT_EQ(d.zone_file(), "#15\nDummy-Zone~\n1 0 0\nS\n" + kFixture.substr(0, kFixture.rfind("#99")) +
+                               "#100\nTesting Grounds~\n3099 15 2\nS\n" + kEnd);
+}
+
 TEST(ZoneModel, EmptyingARoom) {
   zone_data z;
   ze_zone& room = ze_existroom(z, 3001);
