@@ -1,6 +1,7 @@
 // The command tables: one per letter, searched in table order, so that a
 // short abbreviation means the earlier command of its bucket.
 #include "orvocli.h"
+#include "redit.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ command dc_ccmds[] = {
     {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
 command dc_hcmds[] = {{"help", {}, dc_help}};
 command dc_qcmds[] = {{"quit", {}, dc_quit}};
+command dc_rcmds[] = {{"rclone", {}, dc_rclone}, {"rcreate", {}, dc_rcreate},
+                      {"redit", {}, dc_redit},   {"rfind", {}, dc_rfind},
+                      {"rlist", {}, dc_rlist},   {"rpurge", {}, dc_rpurge},
+                      {"rshow", {}, dc_rshow}};
 command dc_vcmds[] = {{"version", {}, dc_version}};
 
 hashentry dc_cmdhash[26] = {
@@ -36,7 +41,7 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // O
     kEmpty,             // P
     bucket(dc_qcmds),   // Q
-    kEmpty,             // R
+    bucket(dc_rcmds),   // R
     kEmpty,             // S
     kEmpty,             // T
     kEmpty,             // U
