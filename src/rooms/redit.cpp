@@ -31,8 +31,7 @@ void re_EditDesc(room_data& wroom) {
 void re_EditZone(room_data& wroom) {
   std::printf("Old zone number: %d\n", wroom.zone_nr);
   std::printf("Enter new zone number: ");
-  std::optional<int32_t> n = ask_number();
-  int16_t zone = n ? static_cast<int16_t>(*n) : -1;
+  int16_t zone = re_ask_number().value_or(-1);
   if (zone >= 0) {
     wroom.zone_nr = zone;
     re_changed = 1;
@@ -49,8 +48,7 @@ void re_EditFlags(room_data& wroom) {
 void re_EditSec(room_data& wroom) {
   print_two_columns(rs_list, 1, -1);  // sector v is named by entry v + 1
   std::printf("New number of sector type (%s): ", sector_name(wroom.sector));
-  std::optional<int32_t> n = ask_number();
-  int16_t sector = n ? static_cast<int16_t>(*n) : -1;
+  int16_t sector = re_ask_number().value_or(-1);
   if (sector >= 0 && sector < rs_list.max) {
     wroom.sector = sector;
     re_changed = 1;
@@ -85,6 +83,17 @@ void (*const re_edit[])(room_data&) = {
 };
 
 }  // namespace
+
+std::optional<int16_t> re_ask_number() {
+  std::string a = read_answer();
+  int16_t v = leading_number16(a);
+  if (v != 0 || zero_typed(a)) return v;
+  return std::nullopt;
+}
+
+int16_t re_ask_choice() {
+  return re_ask_number().value_or(0);
+}
 
 void edit_description(Text& field, const char* field_name) {
   std::printf("Old Description: ");

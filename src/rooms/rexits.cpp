@@ -118,7 +118,7 @@ void re_EditDoor(room_data& wroom, int idir) {
   print_door(wroom, idir);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", kExitFields);
-    int32_t n = ask_menu_number();
+    int16_t n = re_ask_choice();
     if (n == 0) return;
     if (n >= 1 && n <= kExitFields) {
       red_edit[n - 1](wroom, idir);
