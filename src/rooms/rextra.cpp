@@ -32,7 +32,7 @@ void edit_keywords(extra_desc& e) {
 
 int CreateExtra(room_data& wroom, int wext) {
   re_changed = 1;
-  wroom.extra.insert(wroom.extra.begin() + wext + 1,
+  wroom.extra.insert(wroom.extra.begin() + (wext + 1),
                      extra_desc{"dummy", "This is a Dummy, please make me valid!!"});
   return wext + 1;
 }
