@@ -74,6 +74,7 @@ extern const room_data re_defaultroom;
 void OpenRoomFile();
 // `type` 1: `nr` is a virtual number (none when no room has it); 0: a real number.
 std::unique_ptr<room_data> read_room(int nr, int type);
+// Releases a room: taking it over is enough.
 void free_room(std::unique_ptr<room_data> room);
 // Writes a room record, starting with its # line.
 void write_room(FILE* fl, const room_data& wroom);

@@ -2,6 +2,7 @@
 #include "redit.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "editor.h"
 
@@ -92,7 +93,7 @@ std::optional<int16_t> re_ask_number() {
 }
 
 int16_t re_ask_choice() {
-  return re_ask_number().value_or(0);
+  return leading_number16(read_answer());
 }
 
 void edit_description(Text& field, const char* field_name) {

@@ -1,5 +1,6 @@
 // The exit sub-menu of the room editor: target room, description, door.
 #include <cstdio>
+#include <iterator>
 
 #include "editor.h"
 #include "redit.h"
