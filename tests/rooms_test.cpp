@@ -2,6 +2,8 @@
 // forms, creating, cloning and purging, with the room file afterwards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "session.h"
 
 namespace {
@@ -277,6 +279,17 @@ TEST(Rooms, CloneCopiesExitsAndExtrasInListOrder) {
             "#5\nOdd Room~\n~\n31 2048 12\nD3\n~\nhatch~\n0 -1 3\n"
             "E\nsecond~\nTwo\nlines.\n~\nE\nfirst~\n~\nS\n" +
                 replaced(kOddWorld, "#9999\n", "#12\nSunken Room~\nDeep.~\n31 1 -1\nS\n#9999\n"));
+}
+
+TEST(Rooms, ScratchFileThatCannotBeMadeEndsWithoutChange) {
+  Session s;
+  std::filesystem::create_directory(s.dir() + "/retemp.wld");
+  RunResult r = s.run("rpurge 3002\ny\nrlist\n");
+  EXPECT_EQ(r.out, startup() +
+                       "> Do you really want to delete the room (yes/NO)? "
+                       "*** Can't open temporary room file!!!\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(s.file("twld.wld"), kWorld);
 }
 
 TEST(Rooms, EditOfAMissingNumberCreatesItFirst) {
