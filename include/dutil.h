@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+// Directions everywhere: 0 North, 1 East, 2 South, 3 West, 4 Up, 5 Down.
+constexpr int kDirections = 6;
+
 // ---------------------------------------------------------------- texts
 
 // A text in memory: line breaks held as LF CR, an empty text is absent.

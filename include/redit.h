@@ -1,8 +1,15 @@
-// The room database: its world file and settings.
+// The room database: its world file and settings, the room record, lookup,
+// display, clone, purge and the room editor.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "dutil.h"
 #include "store.h"
 
 // The room file, its scratch file and the definition-file prefix
@@ -24,3 +31,104 @@ extern DefList rs_list;  // rsects.def: entry v+1 names sector v
 // Start-up and shut-down of the room database.
 void re_InitREdit();
 void re_CloseREdit();
+
+// ---------------------------------------------------------------- the room record
+
+// Their display names, five characters each, so that columns line up.
+extern const char* const direction[kDirections];
+
+// One exit.
+struct dirs {
+  int16_t isset = 0;      // 1: the exit exists; otherwise its other fields are ignored
+  Text gen_desc;          // what is seen looking this way
+  Text doorname;          // the door's keywords
+  uint32_t doorflag = 0;  // bit k named by entry k+1 of rdoors.def
+  int16_t keynumber = 0;  // -1: no lock
+  int16_t toroomno = 0;   // virtual number of the room it leads to
+};
+
+struct extra_desc {
+  Text key;   // keywords
+  Text desc;  // the text
+};
+
+struct room_data {
+  int16_t room_number = 0;  // real number the record was read from
+  int16_t virt_number = 0;
+  Text name;
+  Text description;
+  int16_t zone_nr = 0;
+  uint32_t flags = 0;  // bit k named by entry k+1 of rflags.def
+  int16_t sector = 0;  // value v named by entry v+1 of rsects.def
+  dirs exits[kDirections];
+  std::vector<extra_desc> extra;  // in list order (the reverse of the file's)
+};
+
+// The room a new file and rcreate start from.
+extern const room_data re_defaultroom;
+
+// ---------------------------------------------------------------- the room file
+
+void OpenRoomFile();
+// `type` 1: `nr` is a virtual number (none when no room has it); 0: a real number.
+std::unique_ptr<room_data> read_room(int nr, int type);
+// Releases a room: taking it over is enough.
+void free_room(std::unique_ptr<room_data> room);
+// Writes a room record, starting with its # line.
+void write_room(FILE* fl, const room_data& wroom);
+int real_room(int16_t virt);
+int re_GetRealNumber(int16_t wint);
+// The zone of room `nr` (a virtual number); -1 when no room has it.
+int16_t re_RoomZone(int16_t nr);
+// The record store for rooms: mode 1 deletes room `nr`, 2 replaces it by
+// `wroom`, 3 inserts `wroom` at `nr`. 1 when the file changed.
+int SaveToRETemp(int nr, int mode, const room_data* wroom);
+// Runs once a room's deletion is confirmed, before the file changes.
+void re_RoomDeleted(int16_t vnum);
+
+// ---------------------------------------------------------------- lookup and display
+
+// The room's name when one of its words matches `wstr`, else none.
+Text re_FindRoom(int nr, const char* wstr);
+void re_FindRooms(const char* wstr);
+int re_FindNrRoom(int nr, const char* wstr);
+void print_room(const room_data& wroom);
+// A text that may be absent: through the indented printer, or "<NOT SET>".
+void print_text_or_unset(const Text& t, int16_t indent);
+void PrintRFlags(uint32_t wact);
+void PrintDFlags(uint32_t wact);
+// The name of a sector, or a notice when the sector list has none for it.
+const char* sector_name(int16_t sector);
+void re_ShowRoom(int nr);
+void re_CloneRoom(int nr1, int16_t nr2);
+void re_doclone(const room_data& wroom, int16_t wint);
+void re_PurgeRoom(int nr);
+
+// ---------------------------------------------------------------- the editor
+
+void re_EditRoom(int nr);
+int16_t EditAllRoom(room_data& wroom);
+void re_EditDoor(room_data& wroom, int idir);
+void print_door(const room_data& wroom, int idir);
+void re_EditExtraDesc(room_data& wroom);
+// Puts a placeholder extra description after entry `wext` (-1: as the first).
+// Returns its position.
+int CreateExtra(room_data& wroom, int wext);
+
+// Pieces shared by the room, exit and extra-description menus.
+void edit_description(Text& field, const char* field_name);
+// A room editor answer as a 16-bit number: nothing when it is 0 without the
+// digit 0 typed first.
+std::optional<int16_t> re_ask_number();
+// A menu choice: the answer's 16-bit number, 0 when it is none.
+int16_t re_ask_choice();
+
+// ---------------------------------------------------------------- the room commands
+
+void dc_rclone(std::string_view args);
+void dc_rcreate(std::string_view args);
+void dc_redit(std::string_view args);
+void dc_rfind(std::string_view args);
+void dc_rlist(std::string_view args);
+void dc_rpurge(std::string_view args);
+void dc_rshow(std::string_view args);

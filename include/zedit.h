@@ -54,8 +54,6 @@ struct ze_obj {
   std::vector<int16_t> inv;  // item numbers; contents hold nothing themselves
 };
 
-constexpr int kDirections = 6;  // 0 North, 1 East, 2 South, 3 West, 4 Up, 5 Down
-
 // A room of the model. Its door states index zd_list.
 struct ze_zone {
   int16_t room_nr;

@@ -7,6 +7,10 @@
 namespace {
 
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
+// What cmds prints: every command of every letter table, in table order.
+const std::string kCommandList =
+    "cmds  commands  credits  help  mclone  mcreate  medit  mfind  mlist  mpurge  mshow  quit  "
+    "rclone  rcreate  redit  rfind  rlist  rpurge  rshow  version  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;
@@ -84,8 +88,7 @@ TEST(Shell, Dispatching) {
   RunResult r = s.run("lookx\nxyz\n9\n?\n   \n  cmds\nCR\nversionx\nquit\ny\n");
   EXPECT_EQ(r.out, session_out({"Unknown command!!!\n", "Unknown command!!!\n",
                                 "Illegal input!!!\n", "Illegal input!!!\n", "Illegal input!!!\n",
-                                "cmds  commands  credits  help  mclone  mcreate  medit  mfind  "
-                                "mlist  mpurge  mshow  quit  version  \n",
+                                kCommandList,
                                 "------ CREDITS ------ \nThis Program was coded by:\n"
                                 "Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n"
                                 "  The ORVO team\n\nModifications and REdit by:\n"
@@ -102,11 +105,8 @@ TEST(Shell, RepeatsTheLastCommand) {
   Session s;
   // "!" first does nothing; after cmds, "!" and "  !x" repeat it; a repetition
   // is never remembered, so the last "!" repeats cmds again, not help.
-  const std::string cmds =
-      "cmds  commands  credits  help  mclone  mcreate  medit  mfind  mlist  mpurge  mshow  quit  "
-      "version  \n";
   EXPECT_EQ(s.run("!\ncmds\n!\n  !x\n!\nquit\ny\n").out,
-            session_out({"", cmds, cmds, cmds, cmds}));
+            session_out({"", kCommandList, kCommandList, kCommandList, kCommandList}));
 }
 
 TEST(Shell, LongLinesAreCutAndTheRestDropped) {
@@ -115,9 +115,7 @@ TEST(Shell, LongLinesAreCutAndTheRestDropped) {
   // rest must not run as a second command.
   std::string line = "cmds" + std::string(250, ' ') + "quit";
   line += std::string(50, 'x');
-  EXPECT_EQ(s.run(line + "\nquit\ny\n").out,
-            session_out({"cmds  commands  credits  help  mclone  mcreate  medit  mfind  mlist  "
-                         "mpurge  mshow  quit  version  \n"}));
+  EXPECT_EQ(s.run(line + "\nquit\ny\n").out, session_out({kCommandList}));
 }
 
 TEST(Shell, HostileInputDoesNotCrash) {

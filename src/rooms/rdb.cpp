@@ -11,8 +11,10 @@ void re_InitREdit() {
   for (auto [name, list] :
        {std::pair{"rdoors.def", &rd_list}, {"rflags.def", &rf_list}, {"rsects.def", &rs_list}})
     if (GetADef(name, re_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+  OpenRoomFile();
 }
 
 void re_CloseREdit() {
+  re_world.close();
   for (DefList* l : {&rd_list, &rf_list, &rs_list}) FreeADef(*l);
 }

@@ -2,6 +2,7 @@
 // short abbreviation means the earlier command of its bucket.
 #include "mcmds.h"
 #include "orvocli.h"
+#include "redit.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ command dc_mcmds[] = {{"mclone", {}, dc_mclone}, {"mcreate", {}, dc_mcreate},
                       {"mlist", {}, dc_mlist},   {"mpurge", {}, dc_mpurge},
                       {"mshow", {}, dc_mshow}};
 command dc_qcmds[] = {{"quit", {}, dc_quit}};
+command dc_rcmds[] = {{"rclone", {}, dc_rclone}, {"rcreate", {}, dc_rcreate},
+                      {"redit", {}, dc_redit},   {"rfind", {}, dc_rfind},
+                      {"rlist", {}, dc_rlist},   {"rpurge", {}, dc_rpurge},
+                      {"rshow", {}, dc_rshow}};
 command dc_vcmds[] = {{"version", {}, dc_version}};
 
 hashentry dc_cmdhash[26] = {
@@ -41,7 +46,7 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // O
     kEmpty,             // P
     bucket(dc_qcmds),   // Q
-    kEmpty,             // R
+    bucket(dc_rcmds),   // R
     kEmpty,             // S
     kEmpty,             // T
     kEmpty,             // U

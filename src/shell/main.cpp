@@ -5,6 +5,7 @@
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
+#include "orvosim.h"
 #include "redit.h"
 #include "zedit.h"
 
@@ -15,6 +16,7 @@ int main() {
     me_InitMEdit();
     re_InitREdit();
     ze_InitZEdit();
+    sim_InitOrvoSim();
     ReadHelpFile();
     SimulateOrvoCli();
     ie_CloseIEdit();

@@ -1,0 +1,108 @@
+// Unit tests for the room file: reading a record, writing it back, lookups.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "redit.h"
+
+namespace {
+
+// Points the room database at a temporary file holding `contents`.
+class RoomFile {
+ public:
+  explicit RoomFile(const std::string& contents) {
+    re_world.f = std::tmpfile();
+    std::fwrite(contents.data(), 1, contents.size(), re_world.f);
+    re_world.index = generate_indices(re_world.f, &re_world.top);
+  }
+  ~RoomFile() { re_world.close(); }
+};
+
+// What the writer makes of a room.
+std::string written(const room_data& room) {
+  FILE* f = std::tmpfile();
+  write_room(f, room);
+  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  size_t n = std::fread(s.data(), 1, s.size(), f);
+  std::fclose(f);
+  s.resize(n);
+  return s;
+}
+
+constexpr const char* kHead = "#3001\nSquare~\nA wide square.\n~\n30 8 1\n";
+
+struct RoundTrip {
+  const char* name;
+  std::string file_record;  // as it stands in the file (without the end marker)
+  std::string rewritten;    // as the writer puts it back
+};
+
+TEST(RoomFile, RecordsRoundTrip) {
+  const std::string d0 = "D0\nNorth road.\n~\n~\n0 -1 3002\n";
+  const std::string d2 = "D2\n~\ndoor oak~\n3 3021 3003\n";
+  const RoundTrip cases[] = {
+      {"no exits, no extras", std::string(kHead) + "S\n", std::string(kHead) + "S\n"},
+      {"exits out of order", kHead + d2 + d0 + "S\n", kHead + d0 + d2 + "S\n"},
+      {"extras reversed", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
+       kHead + std::string("E\nC~\n~\nE\nB~\nb~\nE\nA~\na~\nS\n")},
+      {"direction 7 skipped", kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n",
+       kHead + d0 + d2 + "S\n"},
+      {"a later part replaces an earlier one", kHead + d0 + "D0\n~\n~\n0 -1 3050\nS\n",
+       kHead + std::string("D0\n~\n~\n0 -1 3050\nS\n")},
+      {"keywords beginning with a digit", kHead + std::string("E\n3 stones~\nThree.~\nS\n"),
+       kHead + std::string("E\n3 stones~\nThree.~\nS\n")},
+      {"blanks after tags and numbers",
+       kHead + std::string("D 2\n\n   gate~\nbars~\n0 -1 3003\nE\n  \n  key~\n~\nS\n"),
+       kHead + std::string("D2\ngate~\nbars~\n0 -1 3003\nE\nkey~\n~\nS\n")},
+      {"only extras follow an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
+       kHead + std::string("E\nA~\n~\nS\n")},
+      {"flags as 32 bits", "#5\nX~\n~\n-1 4294967297 7\nS\n", "#5\nX~\n~\n-1 1 7\nS\n"},
+  };
+  for (const RoundTrip& c : cases) {
+    RoomFile f(c.file_record + "#9999\n$~\n");
+    std::unique_ptr<room_data> room = read_room(0, 0);
+    ASSERT_TRUE(room) << c.name;
+    EXPECT_EQ(written(*room), c.rewritten) << c.name;
+  }
+}
+
+TEST(RoomFile, ReadsEveryField) {
+  RoomFile f("#3000\nFirst~\n~\n1 0 0\nS\n" + std::string(kHead) +
+             "D2\nSteps.\n~\ndoor oak~\n3 -1 301\nE\nA~\na~\nE\nB~\n~\nS\n#9999\n$~\n");
+  std::unique_ptr<room_data> r = read_room(3001, 1);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->room_number, 1);
+  EXPECT_EQ(r->virt_number, 3001);
+  EXPECT_EQ(r->name, Text("Square"));
+  EXPECT_EQ(r->description, Text("A wide square.\n\r"));
+  EXPECT_EQ(r->zone_nr, 30);
+  EXPECT_EQ(r->flags, 8u);
+  EXPECT_EQ(r->sector, 1);
+  for (int d = 0; d < kDirections; ++d) EXPECT_EQ(r->exits[d].isset, d == 2 ? 1 : 0) << d;
+  const dirs& south = r->exits[2];
+  EXPECT_EQ(south.gen_desc, Text("Steps.\n\r"));
+  EXPECT_EQ(south.doorname, Text("door oak"));
+  EXPECT_EQ(south.doorflag, 3u);
+  EXPECT_EQ(south.keynumber, -1);
+  EXPECT_EQ(south.toroomno, 301);
+  ASSERT_EQ(r->extra.size(), 2u);
+  EXPECT_EQ(r->extra[0].key, Text("B"));
+  EXPECT_EQ(r->extra[0].desc, std::nullopt);
+  EXPECT_EQ(r->extra[1].key, Text("A"));
+  EXPECT_EQ(r->extra[1].desc, Text("a"));
+}
+
+TEST(RoomFile, Lookups) {
+  RoomFile f("#3000\nFirst~\n~\n12 0 0\nS\n#3050\nHut~\n~\n40 0 2\nS\n#9999\n$~\n");
+  EXPECT_EQ(re_GetRealNumber(3050), 1);
+  EXPECT_EQ(re_GetRealNumber(3001), -1);
+  EXPECT_EQ(re_GetRealNumber(9999), -1);  // the end marker is no room
+  EXPECT_EQ(read_room(3001, 1), nullptr);
+  EXPECT_EQ(re_RoomZone(3050), 40);
+  EXPECT_EQ(re_RoomZone(3000), 12);
+  EXPECT_EQ(re_RoomZone(3001), -1);
+}
+
+}  // namespace
