@@ -84,7 +84,8 @@ TEST(Shell, Dispatching) {
   RunResult r = s.run("lookx\nxyz\n9\n?\n   \n  cmds\nCR\nversionx\nquit\ny\n");
   EXPECT_EQ(r.out, session_out({"Unknown command!!!\n", "Unknown command!!!\n",
                                 "Illegal input!!!\n", "Illegal input!!!\n", "Illegal input!!!\n",
-                                "cmds  commands  credits  help  quit  version  \n",
+                                "cmds  commands  credits  help  iclone  icreate  iedit  ifind  "
+                                "ilist  ipurge  ishow  quit  version  \n",
                                 "------ CREDITS ------ \nThis Program was coded by:\n"
                                 "Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n"
                                 "  The ORVO team\n\nModifications and REdit by:\n"
@@ -101,7 +102,9 @@ TEST(Shell, RepeatsTheLastCommand) {
   Session s;
   // "!" first does nothing; after cmds, "!" and "  !x" repeat it; a repetition
   // is never remembered, so the last "!" repeats cmds again, not help.
-  const std::string cmds = "cmds  commands  credits  help  quit  version  \n";
+  const std::string cmds =
+      "cmds  commands  credits  help  iclone  icreate  iedit  ifind  ilist  ipurge  ishow  quit  "
+      "version  \n";
   EXPECT_EQ(s.run("!\ncmds\n!\n  !x\n!\nquit\ny\n").out,
             session_out({"", cmds, cmds, cmds, cmds}));
 }
@@ -113,7 +116,8 @@ TEST(Shell, LongLinesAreCutAndTheRestDropped) {
   std::string line = "cmds" + std::string(250, ' ') + "quit";
   line += std::string(50, 'x');
   EXPECT_EQ(s.run(line + "\nquit\ny\n").out,
-            session_out({"cmds  commands  credits  help  quit  version  \n"}));
+            session_out({"cmds  commands  credits  help  iclone  icreate  iedit  ifind  ilist  "
+                         "ipurge  ishow  quit  version  \n"}));
 }
 
 TEST(Shell, HostileInputDoesNotCrash) {

@@ -15,6 +15,19 @@ constexpr hashentry kEmpty = {0, nullptr};
 command dc_ccmds[] = {
     {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
 command dc_hcmds[] = {{"help", {}, dc_help}};
+
+// The item commands (src/shell/icmds.cpp).
+void dc_iclone(std::string_view args);
+void dc_icreate(std::string_view args);
+void dc_iedit(std::string_view args);
+void dc_ifind(std::string_view args);
+void dc_ilist(std::string_view args);
+void dc_ipurge(std::string_view args);
+void dc_ishow(std::string_view args);
+command dc_icmds[] = {{"iclone", {}, dc_iclone}, {"icreate", {}, dc_icreate},
+                      {"iedit", {}, dc_iedit},   {"ifind", {}, dc_ifind},
+                      {"ilist", {}, dc_ilist},   {"ipurge", {}, dc_ipurge},
+                      {"ishow", {}, dc_ishow}};
 command dc_qcmds[] = {{"quit", {}, dc_quit}};
 command dc_vcmds[] = {{"version", {}, dc_version}};
 
@@ -27,7 +40,7 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // F
     kEmpty,             // G
     bucket(dc_hcmds),   // H
-    kEmpty,             // I
+    bucket(dc_icmds),   // I
     kEmpty,             // J
     kEmpty,             // K
     kEmpty,             // L
