@@ -85,3 +85,17 @@ inline std::string with_record(std::string file, int virt, const std::string& re
 inline std::string inserted(std::string file, int before, const std::string& record) {
   return file.insert(file.find(record_of(file, before)), record);
 }
+
+// `text` with the first `from` replaced by `to`.
+inline std::string changed(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+// The fixture's item 3001 as a save writes it back: its extra descriptions
+// come out in the reverse of their order in the file.
+inline const std::string kSaved3001 =
+    "#3001\nsword long~\na long sword~\nA long sword lies here.~\n"
+    "You swing the long sword.\nIt sings through the air.\n~\n"
+    "5 64 8193\n0 3 8 3\n10 100 10\n"
+    "E\nblade~\nThe blade is notched.\n~\nE\nrunes~\nThe runes read: strike true.\n~\n"
+    "A\n1 2\nA\n18 -1\n";

@@ -161,12 +161,7 @@ TEST(ItemCommands, Clone) {
   });
   // The clone of 3001 holds its extra descriptions in list order, which is
   // the reverse of the file's.
-  const std::string clone3050 =
-      "#3050\nsword long~\na long sword~\nA long sword lies here.~\n"
-      "You swing the long sword.\nIt sings through the air.\n~\n"
-      "5 64 8193\n0 3 8 3\n10 100 10\n"
-      "E\nblade~\nThe blade is notched.\n~\nE\nrunes~\nThe runes read: strike true.\n~\n"
-      "A\n1 2\nA\n18 -1\n";
+  const std::string clone3050 = changed(kSaved3001, "#3001", "#3050");
   std::string clone0 = record_of(fixture_file("tobj.obj"), 3002);
   clone0.replace(0, 5, "#0");
   std::string want = fixture_file("tobj.obj");
