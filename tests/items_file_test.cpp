@@ -142,6 +142,24 @@ TEST(ItemFile, FileThatCannotBeCreated) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST(ItemFile, DamagedRecordIsNeverWritten) {
+  // A name without its ~ runs into the next record: written again, its "#2"
+  // line would start a record of its own.
+  const std::string damaged = "#1\nbroken name\n#2\nsecond~\nshort~\nlong~\n~\n" + kNumbers + kEnd;
+  Session s(Overlay{{"tobj.obj", damaged}});
+  auto refused = [](const char* nr) {
+    return std::string("*** Item #") + nr +
+           " holds a line beginning with '#' or '$': not written.\n";
+  };
+  RunResult r = s.run("iclone 1 5\niedit 1\n9\n5\n0\nquit\ny\n");
+  EXPECT_EQ(r.out.find("Do you really"), std::string::npos);
+  EXPECT_NE(r.out.find("> Cloning Item from [1] to [5].\n" + refused("5") + "\n> "),
+            std::string::npos);
+  EXPECT_NE(r.out.find("Enter: 0 to quit, 1-16 to edit.\n" + refused("1") + "\n> "),
+            std::string::npos);
+  EXPECT_EQ(s.file("tobj.obj"), damaged);
+}
+
 TEST(ItemFile, BitVectorOptionFromTheConfiguration) {
   // With the option on, the B section is shown and survives an edit.
   const std::string with_b = with_record(fixture_file("tobj.obj"), 3002,
