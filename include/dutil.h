@@ -35,8 +35,9 @@ Text read_multi_string();
 // Prints a text; continuation lines are indented by `space` blanks.
 void write_string(const Text& wstr, int16_t space);
 
-// True when a line of `t` (or the one-line text) begins with # or $: such a
-// line would be taken for a record boundary when the file is indexed again.
+// True when a line of `t` (or the one-line text) begins with # or $, or the
+// text's first non-blank character is one: such a line would be taken for a
+// record boundary when the file is indexed again.
 bool breaks_record_format(std::string_view t);
 
 // ---------------------------------------------------------------- console

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dutil.h"
@@ -68,3 +72,100 @@ void PrintContainer(uint16_t wcont);
 // Start-up and shut-down of the item database.
 void ie_InitIEdit();
 void ie_CloseIEdit();
+
+// ---------------------------------------------------------------- items
+
+struct obj_flag_data {
+  int16_t value[4];      // meaning per type: itvals.def
+  int8_t type_flag;      // entry of itypes.def
+  uint32_t wear_flags;   // bit k: entry k+1 of iwears.def
+  uint32_t extra_flags;  // bit k: entry k+1 of iextras.def
+  uint16_t weight;
+  uint32_t cost;
+  uint32_t cost_per_day;
+  int16_t timer;       // in memory only: the item file has no place for it
+  uint32_t bitvector;  // bit k: entry k+1 of ipaffect.def; in the file with AffBitVector
+};
+
+struct obj_affected_type {
+  int8_t location;  // entry of iapplies.def; 0: the slot is empty
+  int16_t modifier;
+};
+
+struct extra_descr_data {
+  Text keyword;
+  Text description;
+};
+
+struct obj_data {
+  int16_t item_number = 0;  // real number read from, or where it is to be inserted
+  int16_t virt_number = 0;
+  int16_t in_room = 0;
+  obj_flag_data obj_flags{};
+  obj_affected_type affected[2]{};
+  Text name;
+  Text description;  // the long description
+  Text short_description;
+  Text action_description;
+  std::vector<extra_descr_data> ex_description;  // in the order they are written
+  // The sections after the last one read (out of order, a third A, a B while
+  // AffBitVector is off), kept as they stood so that a save loses nothing.
+  std::string unread_sections;
+};
+
+// The template of new items and of a new item file.
+extern const obj_data ie_defaultitem;
+
+// Opens (or offers to create) the item file and indexes it.
+int16_t OpenObjFile();
+// Reads an item: `type` 0 takes a real number, 1 a virtual one (absent when unknown).
+std::unique_ptr<obj_data> read_object(int nr, int type);
+// Empties an item: every field zero, item_number and in_room -1.
+void clear_object(obj_data& obj);
+// Releases an item with all it owns.
+void free_obj(std::unique_ptr<obj_data> obj);
+// Writes an item record, starting with its # line.
+void write_object(FILE* f, const obj_data& obj);
+// The `n`-th string (0 = the name list) of the item at real number `nr`.
+Text ie_ReadString(int nr, int n);
+// The first, second and third string of the item with virtual number `nr`;
+// absent when no item has it.
+Text ie_ReadName(int16_t nr);
+Text ie_ReadSDesc(int16_t nr);
+Text ie_ReadLDesc(int16_t nr);
+// The item store: 1 deletes item `nr`, 2 replaces it by `wobj`, 3 inserts
+// `wobj` at `nr`.
+int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj);
+
+// ---------------------------------------------------------------- lookup, display, clone
+
+int ie_GetRealNumber(int16_t wint);
+// The name list of item `nr` when one of its words matches `wstr`.
+Text ie_FindItem(int nr, const char* wstr);
+void ie_FindItems(const char* wstr);
+// The `nr`-th item matching `wstr`: its real number, or -1.
+int ie_FindNrItem(int nr, const char* wstr);
+// The same search giving the item's virtual number, or -1.
+int ie_FindNrRealItem(int nr, const char* wstr);
+void ie_ShowItem(int nr);
+void print_obj(const obj_data& wobj);
+// What the display and the editor show for a type outside itypes.def.
+extern const char* const ie_unknown_type;
+// Entry `k` of a list, or "*UNKNOWN*" when the list has no such entry.
+const char* ie_NameOrUnknown(const DefList& list, int k);
+// Copies item `nr1` (the default item when negative) to virtual number `nr2`.
+void ie_CloneItem(int nr1, int16_t nr2);
+void ie_doclone(const obj_data& wobj, int16_t wint);
+void ie_PurgeItem(int nr);
+
+// ---------------------------------------------------------------- editor
+
+void ie_EditItem(int nr);
+int16_t EditAllObj(obj_data& wobj);
+extern void (*const ie_edit[16])(obj_data&);
+// Field 13, the four values, and field 16, the extra descriptions.
+void ie_EditValues(obj_data& wobj);
+void ie_EditExtraDesc(obj_data& wobj);
+// Puts a dummy extra description after entry `wext` (first when none) and
+// returns its place.
+size_t CreateExtraDesc(obj_data& wobj, std::optional<size_t> wext);

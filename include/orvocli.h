@@ -33,11 +33,33 @@ command* find_command(char letter, const char* word);
 void DoCmdLine(const std::string& line);
 void dc_NotFound();
 
+// The command handlers, each taking the text that follows the command word.
 void dc_commands(std::string_view args);
 void dc_credits(std::string_view args);
 void dc_version(std::string_view args);
 void dc_quit(std::string_view args);
 void dc_help(std::string_view args);
+void dc_iclone(std::string_view args);
+void dc_icreate(std::string_view args);
+void dc_iedit(std::string_view args);
+void dc_ifind(std::string_view args);
+void dc_ilist(std::string_view args);
+void dc_ipurge(std::string_view args);
+void dc_ishow(std::string_view args);
+void dc_mclone(std::string_view args);
+void dc_mcreate(std::string_view args);
+void dc_medit(std::string_view args);
+void dc_mfind(std::string_view args);
+void dc_mlist(std::string_view args);
+void dc_mpurge(std::string_view args);
+void dc_mshow(std::string_view args);
+void dc_rclone(std::string_view args);
+void dc_rcreate(std::string_view args);
+void dc_redit(std::string_view args);
+void dc_rfind(std::string_view args);
+void dc_rlist(std::string_view args);
+void dc_rpurge(std::string_view args);
+void dc_rshow(std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 

@@ -123,12 +123,3 @@ std::optional<int16_t> re_ask_number();
 // A menu choice: the answer's 16-bit number, 0 when it is none.
 int16_t re_ask_choice();
 
-// ---------------------------------------------------------------- the room commands
-
-void dc_rclone(std::string_view args);
-void dc_rcreate(std::string_view args);
-void dc_redit(std::string_view args);
-void dc_rfind(std::string_view args);
-void dc_rlist(std::string_view args);
-void dc_rpurge(std::string_view args);
-void dc_rshow(std::string_view args);

@@ -111,7 +111,9 @@ TEST(Text, RecordBoundaryLines) {
   EXPECT_TRUE(breaks_record_format("ok\n\r#no"));
   EXPECT_TRUE(breaks_record_format("ok\n$no"));
   EXPECT_FALSE(breaks_record_format("a #1 and $2"));
-  EXPECT_FALSE(breaks_record_format(" #indented"));
+  EXPECT_TRUE(breaks_record_format(" #indented"));  // the blank is lost when read back
+  EXPECT_TRUE(breaks_record_format("\n\r  $dollar"));
+  EXPECT_FALSE(breaks_record_format("ok\n\r #indented"));
 }
 
 TEST(Index, BuildsEntriesForHashLines) {

@@ -9,8 +9,9 @@ namespace {
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
 // What cmds prints: every command of every letter table, in table order.
 const std::string kCommandList =
-    "cmds  commands  credits  help  mclone  mcreate  medit  mfind  mlist  mpurge  mshow  quit  "
-    "rclone  rcreate  redit  rfind  rlist  rpurge  rshow  version  \n";
+    "cmds  commands  credits  help  iclone  icreate  iedit  ifind  ilist  ipurge  ishow  mclone  "
+    "mcreate  medit  mfind  mlist  mpurge  mshow  quit  rclone  rcreate  redit  rfind  rlist  "
+    "rpurge  rshow  version  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

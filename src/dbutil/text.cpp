@@ -107,6 +107,11 @@ void write_string(const Text& wstr, int16_t space) {
 }
 
 bool breaks_record_format(std::string_view t) {
+  // The record readers skip the white space before the first string of a
+  // record (and after a section word), so a text whose first non-blank
+  // character is # or $ would stand at a line start once saved again.
+  size_t first = t.find_first_not_of(" \t\n\v\f\r");
+  if (first != std::string_view::npos && (t[first] == '#' || t[first] == '$')) return true;
   for (size_t i = 0; i < t.size(); ++i) {
     bool line_start = i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
     if (line_start && (t[i] == '#' || t[i] == '$')) return true;

@@ -4,6 +4,10 @@
 void ie_InitIEdit() {
   ie_changed = 0;
   ie_LoadDefs();
+  OpenObjFile();
 }
 
-void ie_CloseIEdit() { ie_FreeDefs(); }
+void ie_CloseIEdit() {
+  ie_world.close();
+  ie_FreeDefs();
+}

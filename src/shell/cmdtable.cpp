@@ -1,8 +1,6 @@
 // The command tables: one per letter, searched in table order, so that a
 // short abbreviation means the earlier command of its bucket.
-#include "mcmds.h"
 #include "orvocli.h"
-#include "redit.h"
 
 namespace {
 
@@ -17,6 +15,10 @@ constexpr hashentry kEmpty = {0, nullptr};
 command dc_ccmds[] = {
     {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
 command dc_hcmds[] = {{"help", {}, dc_help}};
+command dc_icmds[] = {{"iclone", {}, dc_iclone}, {"icreate", {}, dc_icreate},
+                      {"iedit", {}, dc_iedit},   {"ifind", {}, dc_ifind},
+                      {"ilist", {}, dc_ilist},   {"ipurge", {}, dc_ipurge},
+                      {"ishow", {}, dc_ishow}};
 command dc_mcmds[] = {{"mclone", {}, dc_mclone}, {"mcreate", {}, dc_mcreate},
                       {"medit", {}, dc_medit},   {"mfind", {}, dc_mfind},
                       {"mlist", {}, dc_mlist},   {"mpurge", {}, dc_mpurge},
@@ -37,7 +39,7 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // F
     kEmpty,             // G
     bucket(dc_hcmds),   // H
-    kEmpty,             // I
+    bucket(dc_icmds),   // I
     kEmpty,             // J
     kEmpty,             // K
     kEmpty,             // L

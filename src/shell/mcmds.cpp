@@ -1,6 +1,4 @@
 // The mobile commands: the shared record commands over the mobile database.
-#include "mcmds.h"
-
 #include "medit.h"
 #include "orvocli.h"
 

@@ -1,0 +1,101 @@
+// Helpers for the item tests: an item file the database works on in this
+// process, and the records of an item file as texts.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dutil.h"
+#include "iedit.h"
+
+// A scratch directory holding `tobj.obj`, opened as the item database's file.
+// Keyboard answers come from `answer`.
+class ItemFile {
+ public:
+  explicit ItemFile(const std::string& contents) {
+    char tmpl[] = "/tmp/orvo-items-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    write("tobj.obj", contents);
+    ie_world.path = dir_ + "/tobj.obj";
+    ie_world.temp_path = dir_ + "/ietemp.obj";
+    OpenObjFile();
+  }
+  ~ItemFile() {
+    ie_world.close();
+    std::filesystem::remove_all(dir_);
+  }
+  ItemFile(const ItemFile&) = delete;
+  ItemFile& operator=(const ItemFile&) = delete;
+
+  // The next keyboard lines; every test gives all the lines it reads, so the
+  // console never sees the end of its input.
+  void answer(const std::string& lines) {
+    write(".answers", lines);
+    ASSERT_NE(std::freopen((dir_ + "/.answers").c_str(), "r", stdin), nullptr);
+  }
+  std::string contents() const {
+    std::ifstream in(ie_world.path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+  }
+  std::string dir_;
+};
+
+// A record of the file as the item writer writes it.
+inline std::string written(const obj_data& obj) {
+  FILE* f = std::tmpfile();
+  write_object(f, obj);
+  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  s.resize(std::fread(s.data(), 1, s.size(), f));
+  std::fclose(f);
+  return s;
+}
+
+// The record of `file` that begins with "#<virt>\n", up to the next # line.
+inline std::string record_of(const std::string& file, int virt) {
+  const std::string head = "#" + std::to_string(virt) + "\n";
+  size_t at = file.rfind(head, 0) == 0 ? 0 : file.find("\n" + head);
+  if (at == std::string::npos) return "";
+  if (at != 0) ++at;
+  size_t end = file.find("\n#", at);
+  return file.substr(at, end + 1 - at);
+}
+
+// `file` with the record of `virt` replaced by `record` ("" deletes it).
+inline std::string with_record(std::string file, int virt, const std::string& record) {
+  const std::string old = record_of(file, virt);
+  return file.replace(file.find(old), old.size(), record);
+}
+
+// `file` with `record` put in before the record of `before`.
+inline std::string inserted(std::string file, int before, const std::string& record) {
+  return file.insert(file.find(record_of(file, before)), record);
+}
+
+// `text` with the first `from` replaced by `to`.
+inline std::string changed(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+// The fixture's item 3001 as a save writes it back: its extra descriptions
+// come out in the reverse of their order in the file.
+inline const std::string kSaved3001 =
+    "#3001\nsword long~\na long sword~\nA long sword lies here.~\n"
+    "You swing the long sword.\nIt sings through the air.\n~\n"
+    "5 64 8193\n0 3 8 3\n10 100 10\n"
+    "E\nblade~\nThe blade is notched.\n~\nE\nrunes~\nThe runes read: strike true.\n~\n"
+    "A\n1 2\nA\n18 -1\n";

@@ -1,0 +1,175 @@
+// The record store on a real item file: after every change the index it
+// keeps must be the index a fresh scan of the file gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "item_files.h"
+#include "session.h"
+
+namespace {
+
+// Lines before the first record and after the $ line belong to no record.
+const std::string kHead = "* the items of the test world\n";
+const std::string kEnd = "#19999\n$~\nnotes after the end\n";
+
+obj_data item(int16_t virt, const std::string& name) {
+  obj_data o = ie_defaultitem;
+  o.virt_number = virt;
+  o.name = name;
+  o.short_description = "a " + name;
+  return o;
+}
+
+std::string file_of(const std::vector<int>& virts, const std::map<int, std::string>& names = {}) {
+  std::string s = kHead;
+  for (int v : virts) {
+    auto named = names.find(v);
+    s += written(item(static_cast<int16_t>(v), named != names.end() ? named->second : "thing"));
+  }
+  return s + kEnd;
+}
+
+using Entry = std::tuple<int16_t, int32_t, int32_t>;
+
+std::vector<Entry> entries(const std::vector<index_data>& index) {
+  std::vector<Entry> e;
+  for (const index_data& i : index) e.emplace_back(i.virtual_, i.pos, i.cpos);
+  return e;
+}
+
+// Indexes the world file afresh and compares with what the store holds.
+void expect_index_matches_file() {
+  FILE* f = std::fopen(ie_world.path.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  int16_t top;
+  std::vector<index_data> fresh = generate_indices(f, &top);
+  std::fclose(f);
+  EXPECT_EQ(entries(ie_world.index), entries(fresh));
+  EXPECT_EQ(ie_world.top, top);
+}
+
+std::vector<int> record_numbers() {
+  std::vector<int> v;
+  for (int nr = 0; nr <= ie_world.top; ++nr) v.push_back(ie_world.virtual_at(nr));
+  return v;
+}
+
+enum Op { kCreate, kSave, kDelete };
+
+struct StoreCase {
+  const char* name;
+  std::vector<int> before;
+  Op op;
+  int16_t virt;          // the number created, saved or deleted
+  std::string new_name;  // what a save writes
+  std::vector<int> after;
+};
+
+void apply(const StoreCase& c) {
+  switch (c.op) {
+    case kCreate: {
+      obj_data o = item(c.virt, "thing");
+      SaveToIETemp(ie_world.insertion_position(c.virt), kStoreCreate, &o);
+      break;
+    }
+    case kSave: {
+      std::unique_ptr<obj_data> o = read_object(ie_GetRealNumber(c.virt), 0);
+      o->name = c.new_name;
+      o->short_description = "a " + c.new_name;
+      SaveToIETemp(ie_GetRealNumber(c.virt), kStoreSave, o.get());
+      break;
+    }
+    case kDelete:
+      SaveToIETemp(ie_GetRealNumber(c.virt), kStoreDelete, nullptr);
+      break;
+  }
+}
+
+TEST(Store, IndexFollowsEveryChange) {
+  const std::string longer = "thing with a much longer name";
+  const StoreCase cases[] = {
+      {"create between", {10, 20, 30}, kCreate, 25, "", {10, 20, 25, 30}},
+      {"create first", {10, 20, 30}, kCreate, 5, "", {5, 10, 20, 30}},
+      {"create last", {10, 20, 30}, kCreate, 40, "", {10, 20, 30, 40}},
+      {"create into an empty file", {}, kCreate, 7, "", {7}},
+      {"save first longer", {10, 20, 30}, kSave, 10, longer, {10, 20, 30}},
+      {"save first shorter", {10, 20, 30}, kSave, 10, "t", {10, 20, 30}},
+      {"save middle longer", {10, 20, 30}, kSave, 20, longer, {10, 20, 30}},
+      {"save last shorter", {10, 20, 30}, kSave, 30, "t", {10, 20, 30}},
+      {"delete middle", {10, 20, 30}, kDelete, 20, "", {10, 30}},
+      {"delete first", {10, 20, 30}, kDelete, 10, "", {20, 30}},
+      {"delete last", {10, 20, 30}, kDelete, 30, "", {10, 20}},
+      {"delete the only record", {10}, kDelete, 10, "", {}},
+  };
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemFile f(file_of(c.before));
+    f.answer(c.op == kDelete ? "y\n" : "\n");
+    apply(c);
+    std::map<int, std::string> names;
+    if (c.op == kSave) names[c.virt] = c.new_name;
+    EXPECT_EQ(f.contents(), file_of(c.after, names));
+    EXPECT_EQ(record_numbers(), c.after);
+    expect_index_matches_file();
+  }
+}
+
+TEST(Store, ChangesInARowKeepTheIndex) {
+  // Each change must start from the index the one before left.
+  ItemFile f(file_of({10, 20, 30}));
+  f.answer("y\n\n\n");
+  SaveToIETemp(1, kStoreDelete, nullptr);
+  obj_data o = item(15, "thing");
+  SaveToIETemp(ie_world.insertion_position(15), kStoreCreate, &o);
+  o = item(30, "renamed thing");
+  SaveToIETemp(ie_GetRealNumber(30), kStoreSave, &o);
+  EXPECT_EQ(f.contents(), file_of({10, 15, 30}, {{30, "renamed thing"}}));
+  expect_index_matches_file();
+}
+
+TEST(Store, RefusedQuestionChangesNothing) {
+  const struct {
+    Op op;
+    const char* answer;
+    const char* prompt;
+  } cases[] = {
+      {kCreate, "n\n", "Do you really want to CREATE/CLONE the item (YES/no)? "},
+      {kSave, "NO\n", "Do you really want to SAVE the changes (YES/no)? "},
+      {kDelete, "\n", "Do you really want to DELETE the item (yes/NO)? "},
+  };
+  for (const auto& c : cases) {
+    ItemFile f(file_of({10, 20}));
+    const std::vector<Entry> before = entries(ie_world.index);
+    f.answer(c.answer);
+    testing::internal::CaptureStdout();
+    apply({"", {}, c.op, 20, "other", {}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.prompt) + "Not Done.\n");
+    EXPECT_EQ(f.contents(), file_of({10, 20}));
+    EXPECT_EQ(entries(ie_world.index), before);
+  }
+}
+
+TEST(Store, FailingScratchFileLeavesTheWorldFile) {
+  // A scratch file that cannot be created, and one whose writes fail.
+  const struct {
+    const char* temp;
+    const char* input;
+    const char* shown;
+  } cases[] = {
+      {"no/such/dir/ietemp.obj", "icreate 3003\n\n",
+       "Creating Dummy-Item at [3003].\nDo you really want to CREATE/CLONE the item (YES/no)? "},
+      {"/dev/full", "ipurge 3002\ny\n", "Do you really want to DELETE the item (yes/NO)? "},
+  };
+  for (const auto& c : cases) {
+    Session s(Overlay{{"iconfig.def", std::string("MudName TestMud\nItemTempFile ") + c.temp}});
+    RunResult r = s.run(c.input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, startup() + "> " + c.shown + "Can't open temporary file!!!\n");
+    EXPECT_EQ(s.file("tobj.obj"), fixture_file("tobj.obj"));
+  }
+}
+
+}  // namespace
