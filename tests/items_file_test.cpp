@@ -119,8 +119,9 @@ TEST(ItemFile, MissingFileIsCreatedOnRequest) {
   for (const char* yes : {"", "yes", "Y"}) {
     Session s(Overlay{{"tobj.obj", std::nullopt}});
     RunResult r = s.run(std::string(yes) + "\nilist\nquit\ny\n");
-    EXPECT_EQ(r.out, asked + session_out({"Obj-Nr  Name\n-------------------------\n"
-                                          "[0000] dummy fake\n"}))
+    EXPECT_EQ(r.out, session_out({"Obj-Nr  Name\n-------------------------\n"
+                                  "[0000] dummy fake\n"},
+                                 true, asked + startup_showing(startup_look_without(true, false))))
         << yes;
     EXPECT_EQ(s.file("tobj.obj"), kNewFile);
   }

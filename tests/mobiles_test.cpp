@@ -126,7 +126,8 @@ TEST(Mobiles, PurgingTheLastMobileLeavesTheMarkerAndCreatingFillsIt) {
   Session s(Overlay{{"tmob.mob", kRec3010 + kMobEnd}});
   RunResult r = s.run("mpurge 3010\ny\nmlist\nmcreate 7\n\nmlist\nquit\ny\n");
   EXPECT_EQ(r.out, session_out({kDeleteQ, kFindHead, "Creating Dummy-Mobile at [7].\n" + kCreateQ,
-                                kFindHead + "[0007] noname monster\n"}));
+                                kFindHead + "[0007] noname monster\n"},
+                               true, startup_showing(startup_look_without(false, true))));
   EXPECT_EQ(s.file("tmob.mob"), default_record(7) + kMobEnd);
 }
 
@@ -142,7 +143,8 @@ TEST(Mobiles, ValuesBeyondTheirListsShowTheUnknownMessages) {
         s.run("mshow 3010\nquit\ny\n").out,
         session_out({replaced(kShow3010, tail3010,
                               "16.) Mob-Position : " + pos +
-                                  "17.) Mob-DefPos   : floating\n18.) Mob-Sex      : " + sex)}));
+                                  "17.) Mob-DefPos   : floating\n18.) Mob-Sex      : " + sex)},
+                    true, startup_showing(startup_look_without(false, true))));
   }
   // Without its lists nothing has a name.
   Session s(Overlay{
@@ -161,7 +163,8 @@ TEST(Mobiles, MissingFileIsCreatedOnRequest) {
   for (const char* answer : {"", "yes", "x"}) {
     Session s(Overlay{{"tmob.mob", std::nullopt}});
     RunResult r = s.run(std::string(answer) + "\nmlist\nquit\ny\n");
-    EXPECT_EQ(r.out, session_out({kFindHead + "[0000] noname monster\n"}, true, ask + startup()))
+    EXPECT_EQ(r.out, session_out({kFindHead + "[0000] noname monster\n"}, true,
+                                 ask + startup_showing(startup_look_without(false, true))))
         << answer;
     EXPECT_EQ(s.file("tmob.mob"), default_record(0) + kMobEnd) << answer;
   }

@@ -81,7 +81,9 @@ TEST(Rooms, MissingFileIsCreatedWithTheDefaultRoom) {
                                 "11.)  Exit-Up    to : <NOT SET>\n"
                                 "12.)  Exit-Down  to : <NOT SET>\n"
                                 "13.)  Extra-Desc    : <NOT SET>\n"},
-                               true, ask + startup()));
+                               true,
+                               ask + startup_showing("A dummy room [0]\nYou are standing inside a "
+                                                     "dummy room, which should get real.")));
   EXPECT_EQ(s.file("twld.wld"),
             "#0\nA dummy room~\nYou are standing inside a dummy room, which should get real.~\n"
             "0 0 0\nS\n#9999\n$~");
@@ -169,6 +171,8 @@ const std::string kOddWorld =
     "#10\nOdd Room~\n~\n31 2048 12\nD3\n~\nhatch~\n0 -1 3\n"
     "E\nfirst~\n~\nE\nsecond~\nTwo\nlines.\n~\nS\n"
     "#11\nSunken Room~\nDeep.~\n31 1 -1\nS\n#9999\n$~\n";
+// Its start room has no description, printed as a C library prints a null text.
+const std::string kOddLook = "Odd Room [10]\n(null)";
 
 TEST(Rooms, OddValuesInBothDisplays) {
   const std::string head =
@@ -224,7 +228,8 @@ TEST(Rooms, OddValuesInBothDisplays) {
   };
   for (const Case& c : cases) {
     Session s(Overlay{{"iconfig.def", c.config}, {"twld.wld", kOddWorld}});
-    EXPECT_EQ(s.run("rshow 10\nrshow 11\nquit\ny\n").out, session_out({c.show10, show11}))
+    EXPECT_EQ(s.run("rshow 10\nrshow 11\nquit\ny\n").out,
+              session_out({c.show10, show11}, true, startup_showing(kOddLook)))
         << c.config;
   }
 }
@@ -274,7 +279,8 @@ TEST(Rooms, CloneCopiesExitsAndExtrasInListOrder) {
   EXPECT_EQ(r.out, session_out({"Cloning Room from [10] to [5].\n"
                                 "Do you really want to CREATE/CLONE the room (YES/no)? ",
                                 "Cloning Room from [11] to [12].\n"
-                                "Do you really want to CREATE/CLONE the room (YES/no)? "}));
+                                "Do you really want to CREATE/CLONE the room (YES/no)? "},
+                               true, startup_showing(kOddLook)));
   EXPECT_EQ(s.file("twld.wld"),
             "#5\nOdd Room~\n~\n31 2048 12\nD3\n~\nhatch~\n0 -1 3\n"
             "E\nsecond~\nTwo\nlines.\n~\nE\nfirst~\n~\nS\n" +

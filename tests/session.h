@@ -41,6 +41,14 @@ std::string fixture_file(const std::string& name, const std::string& fixture = "
 
 // What the fixture world prints before its first prompt.
 std::string startup();
+// The look at the start room 3001 within it (zone 30 places a guard and a sword).
+std::string startup_look();
+inline const char* const kGuardLook = "A sturdy guard watches the square.\n\r";
+inline const char* const kSwordLook = "A short sword lies here.\n";
+// The same look when a test's world lacks the guard (mobile 3000) or the sword (item 3020).
+std::string startup_look_without(bool guard, bool sword);
+// The start-up of a world whose start room shows `look`.
+std::string startup_showing(const std::string& look);
 // The expected output of a session: start-up, each command's output between
 // the prompt and the loop's line end, then the confirmed quit.
 std::string session_out(const std::vector<std::string>& outputs, bool quit = true,

@@ -72,7 +72,7 @@ TEST(Shell, ConfigurationMessages) {
   for (const ConfigCase& c : cases) {
     Session s(Overlay{{"iconfig.def", c.config}});
     EXPECT_EQ(s.run("quit\ny\n").out,
-              c.before_banner + kBanner + c.mud_line + "\n> Are you sure (yes/NO)? \n")
+              c.before_banner + kBanner + c.mud_line + startup_look() + "\n> Are you sure (yes/NO)? \n")
         << c.name;
   }
 }
@@ -81,7 +81,7 @@ TEST(Shell, MissingConfigurationUsesDefaults) {
   Session s(Overlay{{"iconfig.def", std::nullopt}});
   EXPECT_EQ(s.run("quit\ny\n").out,
             "*** Error opening the configuration-file... using defaults.\n" + kBanner +
-                "\n> Are you sure (yes/NO)? \n");
+                startup_look() + "\n> Are you sure (yes/NO)? \n");
 }
 
 TEST(Shell, Dispatching) {

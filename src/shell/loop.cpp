@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "orvocli.h"
+#include "orvosim.h"
+#include "redit.h"
 
 std::string MudName;
 std::string lastcommand;
@@ -20,6 +22,7 @@ bool is_repetition(const std::string& line) {
 void SimulateOrvoCli() {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
+  sim_DoLook(re_GetRealNumber(sim_get_curr_room()));
   std::printf("\n");
   std::string line;
   while (!dc_quitflag) {
