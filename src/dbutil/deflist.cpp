@@ -24,7 +24,10 @@ void FreeADef(DefList& list) {
   list.max = -1;
 }
 
-void print_flag_names_open(const DefList& list, uint32_t bits) {
+namespace {
+
+// Prints the names of the set bits; false when none was named.
+bool print_set_names(const DefList& list, uint32_t bits) {
   bool any = false;
   for (int k = 1; k <= list.max && k <= 32; ++k) {
     if (bits & (1u << (k - 1))) {
@@ -32,18 +35,17 @@ void print_flag_names_open(const DefList& list, uint32_t bits) {
       any = true;
     }
   }
-  if (!any) std::printf("None");
+  return any;
+}
+
+}  // namespace
+
+void print_flag_names_open(const DefList& list, uint32_t bits) {
+  if (!print_set_names(list, bits)) std::printf("None");
 }
 
 void print_flag_names(const DefList& list, uint32_t bits) {
-  bool any = false;
-  for (int k = 1; k <= list.max && k <= 32; ++k) {
-    if (bits & (1u << (k - 1))) {
-      std::printf("%s  ", list.name(k));
-      any = true;
-    }
-  }
-  std::printf(any ? "\n" : "None\n");
+  std::printf(print_set_names(list, bits) ? "\n" : "None\n");
 }
 
 void print_two_columns(const DefList& list, int first, int shift) {

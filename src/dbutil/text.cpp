@@ -21,15 +21,17 @@ bool read_file_line(FILE* fl, std::string& out, size_t cap) {
   return !out.empty();
 }
 
-// Steps back from `from` over white space; true when a ~ is reached, and then
-// `at` is its place.
-bool ends_with_tilde(const std::string& text, long from, size_t& at) {
-  long i = from;
+// After a line (and its line end) was appended: when the line ends with a ~
+// (white space after it allowed) the text is cut there and complete;
+// otherwise the line break becomes LF CR and the text goes on.
+bool line_ends_text(std::string& text) {
+  long i = static_cast<long>(text.size()) - 2;  // the character before the line end
   while (i >= 0 && is_white(text[static_cast<size_t>(i)])) --i;
   if (i >= 0 && text[static_cast<size_t>(i)] == '~') {
-    at = static_cast<size_t>(i);
+    text.resize(static_cast<size_t>(i));
     return true;
   }
+  text.push_back('\r');
   return false;
 }
 
@@ -51,14 +53,8 @@ Text fread_string(FILE* fl) {
       end_program();
     }
     text += line;
-    size_t at;
-    if (ends_with_tilde(text, static_cast<long>(text.size()) - 2, at)) {
-      text.resize(at);
-      break;
-    }
-    text.push_back('\r');
+    if (line_ends_text(text)) return make_text(std::move(text));
   }
-  return make_text(std::move(text));
 }
 
 void fwrite_string(FILE* wfile, const Text& wstr) {
@@ -79,14 +75,8 @@ Text read_multi_string() {
     }
     text += line;
     text.push_back('\n');
-    size_t at;
-    if (ends_with_tilde(text, static_cast<long>(text.size()) - 2, at)) {
-      text.resize(at);
-      break;
-    }
-    text.push_back('\r');
+    if (line_ends_text(text)) return make_text(std::move(text));
   }
-  return make_text(std::move(text));
 }
 
 void write_string(const Text& wstr, int16_t space) {
