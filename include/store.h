@@ -25,6 +25,15 @@ struct WorldFile {
   int16_t virtual_at(int nr) const { return index[nr].virtual_; }
   // Positions the file at the start of record `nr` (or the end marker).
   void seek(int nr) const;
+  // Record `nr`'s first string (the name list every kind is searched by),
+  // read straight from the file.
+  Text first_string(int nr) const;
+  // That name list when one of its words matches `pattern`, else absent.
+  Text matching_name(int nr, const char* pattern) const;
+  // The real number of the `nr`-th match in index order (from 1), or -1.
+  int find_nth(int nr, const char* pattern) const;
+  // Prints `heading`, a line of dashes and "[number] name list" for every match.
+  void list_matches(const char* heading, const char* pattern) const;
   // Closes the file (at shut-down).
   void close();
 };

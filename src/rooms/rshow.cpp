@@ -56,29 +56,11 @@ void print_text_or_unset(const Text& t, int16_t indent) {
     std::printf("<NOT SET>\n");
 }
 
-Text re_FindRoom(int nr, const char* wstr) {
-  std::unique_ptr<room_data> room = read_room(nr, 0);
-  Text name;
-  if (room->name && name_list_matches(wstr, *room->name)) name = room->name;
-  free_room(std::move(room));
-  return name;
-}
+Text re_FindRoom(int nr, const char* wstr) { return re_world.matching_name(nr, wstr); }
 
-void re_FindRooms(const char* wstr) {
-  std::printf("Room-Nr  Name\n");
-  std::printf("-------------------------\n");
-  for (int nr = 0; nr <= re_world.top; ++nr) {
-    Text name = re_FindRoom(nr, wstr);
-    if (name) std::printf("[%4.4d] %s\n", re_world.virtual_at(nr), name->c_str());
-  }
-}
+void re_FindRooms(const char* wstr) { re_world.list_matches("Room-Nr  Name", wstr); }
 
-int re_FindNrRoom(int nr, const char* wstr) {
-  int found = 0;
-  for (int i = 0; i <= re_world.top; ++i)
-    if (re_FindRoom(i, wstr) && ++found == nr) return i;
-  return -1;
-}
+int re_FindNrRoom(int nr, const char* wstr) { return re_world.find_nth(nr, wstr); }
 
 void PrintRFlags(uint32_t wact) {
   print_flag_names(rf_list, wact);
