@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "redit.h"
-#include "strext.h"
 
 namespace {
 
