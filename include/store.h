@@ -9,6 +9,13 @@
 
 #include "dutil.h"
 
+// What tells one file on disk from another, and a changed one from itself.
+struct FileIdentity {
+  uint64_t dev = 0, ino = 0;
+  int64_t size = 0, mtime_sec = 0, mtime_nsec = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // A kind's world file: its settings, the open file and its index.
 struct WorldFile {
   WorldFile(std::string file, std::string temp) : path(std::move(file)), temp_path(std::move(temp)) {}
@@ -19,6 +26,7 @@ struct WorldFile {
   FILE* f = nullptr;      // open for reading between operations
   std::vector<index_data> index;
   int16_t top = 0;  // real number of the last record; top + 1 is the end marker
+  FileIdentity indexed;  // the file the index was made from
 
   int real_number(int16_t virt) const { return ::real_number(index, top, virt); }
   int insertion_position(int16_t virt) const { return ::insertion_position(index, top, virt); }
@@ -36,6 +44,9 @@ struct WorldFile {
   void list_matches(const char* heading, const char* pattern) const;
   // Closes the file (at shut-down).
   void close();
+  // True when the file at `path` is no longer the one the index was made
+  // from: another program has written it since.
+  bool changed_on_disk() const;
 };
 
 // Opens the world file for reading, offering to create it with `write_new`

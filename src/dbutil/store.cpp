@@ -5,6 +5,7 @@
 #include "store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,24 @@ std::string real_target(const std::string& path) {
   return target;
 }
 
+FileIdentity identity_of(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+          static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
+// Notes which file the index is made from, to tell later whether another
+// program has written it.
+void remember_identity(WorldFile& wf) {
+  struct stat st;
+  if (fstat(fileno(wf.f), &st) == 0) wf.indexed = identity_of(st);
+}
+
+// Each running tool holds its world files locked, so that a second one cannot
+// work on the same world and write at positions the first one's index no
+// longer describes.
+bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
 [[noreturn]] void cant_save(const StoreWords& words, const WorldFile& wf) {
   std::printf("%sCan't reopen %s-file for saving!\n", words.prefix, wf.path.c_str());
   end_program();
@@ -100,10 +119,14 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   std::string fresh = target + ".XXXXXX";
   int fd = mkstemp(fresh.data());
   if (fd < 0) cant_save(words, wf);
+  // Locked before it takes the world file's name: the world is never found unlocked.
+  lock_file(fd);
   struct stat st;
   if (stat(target.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
-  FILE* out = fdopen(fd, "w");
+  int out_fd = dup(fd);
+  FILE* out = out_fd >= 0 ? fdopen(out_fd, "w") : nullptr;
   if (!out) {
+    if (out_fd >= 0) close(out_fd);
     close(fd);
     unlink(fresh.c_str());
     cant_save(words, wf);
@@ -112,6 +135,7 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   std::fclose(scratch);
   ok = finish_file(out) && ok;
   if (!ok || std::rename(fresh.c_str(), target.c_str()) != 0) {
+    close(fd);
     unlink(fresh.c_str());
     cant_save(words, wf);
   }
@@ -120,12 +144,16 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
     fsync(dir);
     close(dir);
   }
+  // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
-  wf.f = std::fopen(wf.path.c_str(), "r");
+  lseek(fd, 0, SEEK_SET);
+  wf.f = fdopen(fd, "r");
   if (!wf.f) {
+    close(fd);
     std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
     end_program();
   }
+  remember_identity(wf);
 }
 
 bool confirmed(const StoreWords& words, int mode) {
@@ -151,6 +179,11 @@ void WorldFile::close() {
   f = nullptr;
 }
 
+bool WorldFile::changed_on_disk() const {
+  struct stat st;
+  return stat(path.c_str(), &st) != 0 || !(identity_of(st) == indexed);
+}
+
 void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new) {
   wf.f = std::fopen(wf.path.c_str(), "r");
   if (!wf.f) {
@@ -170,6 +203,11 @@ void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new)
       end_program();
     }
   }
+  if (!lock_file(fileno(wf.f))) {
+    std::printf("*** %s is in use by another orvocli.\n", wf.path.c_str());
+    end_program();
+  }
+  remember_identity(wf);
   wf.index = generate_indices(wf.f, &wf.top);
   if (wf.index.empty()) {
     // Without even the end marker there is no place to put a record.
@@ -181,6 +219,13 @@ void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new)
 int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
                  const std::function<void(FILE*)>& write_record,
                  const std::function<void()>& before_delete) {
+  if (wf.changed_on_disk()) {
+    // Its index no longer describes it: writing at those positions would
+    // corrupt what the other program wrote.
+    std::printf("*** %s was changed outside this session; restart to reload it.\n",
+                wf.path.c_str());
+    return 0;
+  }
   if (!confirmed(words, mode)) {
     std::printf("Not Done.\n");
     return 0;
