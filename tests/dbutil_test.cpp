@@ -144,6 +144,53 @@ TEST(Index, LongLinesNeverStartRecords) {
   EXPECT_EQ(idx[1].pos, static_cast<int32_t>(13 + longline.size()));
 }
 
+// Lines that fill `n` characters, holding # and $ that do not start a line.
+std::string filler(size_t n) {
+  const std::string line = std::string("cost #2 or $5 ") + std::string(85, 'a') + "\n";
+  std::string s;
+  while (s.size() + line.size() <= n) s += line;
+  if (s.size() < n) s += std::string(n - s.size() - 1, 'b') + "\n";
+  return s;
+}
+
+TEST(Index, LinesAcrossTheScanBlocks) {
+  // The scan reads 64 KiB blocks: every text below is put at each place
+  // from well before a block end to just after it.
+  struct Entry {
+    int16_t virt;
+    size_t offset;  // where its line begins in the text
+  };
+  struct Case {
+    std::string text;
+    std::vector<Entry> want;  // the entries after #1
+  };
+  const Case cases[] = {
+      {"#123\n#9\n$~\n", {{123, 0}, {9, 5}}},
+      {"#" + std::string(79, ' ') + "5\n#9\n$~\n",
+       {{0, 0}, {9, 82}}},  // only the first piece counts
+      {"$~\n#77\n", {}},
+      {"#-4\n$~", {{-4, 0}}},
+      {"x#8 y$\n#9\n$~\n", {{9, 7}}},  // inside a line, # and $ start nothing
+  };
+  const size_t block = 64 * 1024;
+  for (const Case& c : cases) {
+    for (size_t at = block - 90; at <= block + 2; ++at) {
+      TempFile t("#1\n" + filler(at - 3) + c.text);
+      int16_t top;
+      std::vector<index_data> idx = generate_indices(t.f, &top);
+      ASSERT_EQ(idx.size(), c.want.size() + 1) << c.text << " at " << at;
+      EXPECT_EQ(top, static_cast<int16_t>(c.want.size()) - 1);
+      EXPECT_EQ(idx[0].pos, 0);
+      for (size_t i = 0; i < c.want.size(); ++i) {
+        EXPECT_EQ(idx[i + 1].virtual_, c.want[i].virt) << c.text << " at " << at;
+        EXPECT_EQ(idx[i + 1].pos, static_cast<int32_t>(at + c.want[i].offset))
+            << c.text << " at " << at;
+        EXPECT_EQ(idx[i + 1].cpos, idx[i + 1].pos);
+      }
+    }
+  }
+}
+
 TEST(IndexDeathTest, EndOfFileBeforeDollar) {
   EXPECT_EXIT(
       {
@@ -192,14 +239,33 @@ TEST(Pattern, Table) {
     const char* word;
     int want;
   } cases[] = {
-      {"sw*", "sword", 0},  {"sword", "swords", 1}, {"*d", "sword", 0},    {"s?ord", "sword", 0},
-      {"s?ord", "sord", 1}, {"[bs]word", "sword", 0}, {"[bs]word", "word", 1}, {"[ab]", "]", 1},
-      {"a*c", "abc", 0},    {"a*c", "a", 1},        {"*", "", 0},          {"", "", 0},
-      {"", "a", 1},         {"!*", "*", 0},         {"!*", "x", 1},        {"Sword", "sword", 1},
-      {"*sword*", "longswords", 0}, {"[-^]x", "^x", 0}, {"[ab", "b", 0},   {"a!", "a", 0},
-      {"a!", "ab", 1},      {"!!", "!", 0},         {"?", "", 1},          {"*x*", "abxcd", 0},
+      {"sw*", "sword", 0},
+      {"sword", "swords", 1},
+      {"*d", "sword", 0},
+      {"s?ord", "sword", 0},
+      {"s?ord", "sord", 1},
+      {"[bs]word", "sword", 0},
+      {"[bs]word", "word", 1},
+      {"[ab]", "]", 1},
+      {"a*c", "abc", 0},
+      {"a*c", "a", 1},
+      {"*", "", 0},
+      {"", "", 0},
+      {"", "a", 1},
+      {"!*", "*", 0},
+      {"!*", "x", 1},
+      {"Sword", "sword", 1},
+      {"*sword*", "longswords", 0},
+      {"[-^]x", "^x", 0},
+      {"[ab", "b", 0},
+      {"a!", "a", 0},
+      {"a!", "ab", 1},
+      {"!!", "!", 0},
+      {"?", "", 1},
+      {"*x*", "abxcd", 0},
   };
-  for (auto c : cases) EXPECT_EQ(strpcmp(c.pattern, c.word), c.want) << c.pattern << " / " << c.word;
+  for (auto c : cases)
+    EXPECT_EQ(strpcmp(c.pattern, c.word), c.want) << c.pattern << " / " << c.word;
 }
 
 TEST(Pattern, NameLists) {
@@ -269,9 +335,9 @@ TEST(Numbers, LeadingValue) {
     const char* s;
     int32_t want32;
     int16_t want16;
-  } cases[] = {{"42", 42, 42},       {"  -7x", -7, -7},   {"x", 0, 0},        {"+5", 5, 5},
-               {"3001x", 3001, 3001}, {"68537", 68537, 3001}, {"", 0, 0},     {"- 5", 0, 0},
-               {"4294967297", 1, 1}};
+  } cases[] = {{"42", 42, 42}, {"  -7x", -7, -7},     {"x", 0, 0},
+               {"+5", 5, 5},   {"3001x", 3001, 3001}, {"68537", 68537, 3001},
+               {"", 0, 0},     {"- 5", 0, 0},         {"4294967297", 1, 1}};
   for (auto c : cases) {
     EXPECT_EQ(leading_number(c.s), c.want32) << c.s;
     EXPECT_EQ(leading_number16(c.s), c.want16) << c.s;
@@ -303,7 +369,7 @@ TEST_F(DefFiles, LoadsListsUnderThePath) {
   ASSERT_EQ(GetADef("x.def", dir, l), 0);
   EXPECT_EQ(l.max, 3);
   ASSERT_EQ(l.str.size(), 4u);
-  EXPECT_EQ(l.str[0], Text("first"));    // the first entry loses its indentation
+  EXPECT_EQ(l.str[0], Text("first"));     // the first entry loses its indentation
   EXPECT_EQ(l.str[1], Text("  second"));  // later ones keep it
   EXPECT_FALSE(l.str[2]);
   EXPECT_STREQ(l.name(2), "(null)");

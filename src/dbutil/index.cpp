@@ -1,22 +1,86 @@
 // The index of a world file and the two searches over it.
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <new>
 
 #include "dutil.h"
 
 namespace {
 
-// Reads the next piece of a file: a line with its line end, or the first 80
-// characters of a longer one. Returns its length, 0 at end of file.
-size_t read_piece(FILE* fl, char* buf) {
-  size_t n = 0;
-  int c;
-  while (n < 80 && (c = getc_unlocked(fl)) != EOF) {
-    buf[n++] = static_cast<char>(c);
-    if (c == '\n') break;
+// The scan reads the file in large blocks and looks only at the # and $
+// characters in them, so that indexing costs little more than reading the
+// file once.
+constexpr size_t kScanBlock = 64 * 1024;
+// The number after a # is read from the line's first piece of 80 characters.
+constexpr size_t kPiece = 80;
+
+// Finds, in file order, the lines that begin with # or $.
+class LineStartScanner {
+ public:
+  explicit LineStartScanner(FILE* fl) : fl_(fl), buf_(new char[kScanBlock + kPiece]) {}
+
+  // The next such line: its first piece (the # or $ and at most 79 more
+  // characters, ending after the line end) and the file offset where it
+  // begins. False at end of file.
+  bool next(std::string_view& piece, int32_t& at) {
+    for (;;) {
+      if (hash_ < pos_) hash_ = find('#');
+      if (dollar_ < pos_) dollar_ = find('$');
+      const long c = std::min(hash_, dollar_);
+      if (c == len_) {
+        if (!refill(len_)) return false;
+        continue;
+      }
+      pos_ = c + 1;
+      if (!(c == 0 ? before_is_line_end_ : buf_[c - 1] == '\n')) continue;
+      const long avail = len_ - c;
+      const long room = std::min(avail, static_cast<long>(kPiece));
+      const void* nl = std::memchr(&buf_[c], '\n', static_cast<size_t>(room));
+      if (!nl && avail < static_cast<long>(kPiece) && !eof_) {
+        // The piece goes on in the next block: read on behind it.
+        refill(c);
+        continue;
+      }
+      const long n = nl ? static_cast<const char*>(nl) - &buf_[c] + 1 : room;
+      piece = std::string_view(&buf_[c], static_cast<size_t>(n));
+      at = static_cast<int32_t>(base_ + c);
+      return true;
+    }
   }
-  return n;
-}
+
+ private:
+  long find(char ch) const {
+    const void* p = std::memchr(&buf_[pos_], ch, static_cast<size_t>(len_ - pos_));
+    return p ? static_cast<const char*>(p) - buf_.get() : len_;
+  }
+
+  // Keeps the characters from `keep` on (less than a piece) at the start of
+  // the buffer and reads the next block behind them; false when the file has
+  // no more.
+  bool refill(long keep) {
+    if (keep > 0) before_is_line_end_ = buf_[keep - 1] == '\n';
+    std::memmove(buf_.get(), &buf_[keep], static_cast<size_t>(len_ - keep));
+    base_ += keep;
+    len_ -= keep;
+    pos_ = 0;
+    hash_ = dollar_ = -1;
+    size_t n = std::fread(&buf_[len_], 1, kScanBlock, fl_);
+    if (n == 0) eof_ = true;
+    len_ += static_cast<long>(n);
+    return n > 0;
+  }
+
+  FILE* fl_;
+  std::unique_ptr<char[]> buf_;
+  long len_ = 0;                    // characters in the buffer
+  long base_ = 0;                   // file offset of the buffer's first character
+  long pos_ = 0;                    // where the search goes on
+  long hash_ = -1, dollar_ = -1;    // the next # and $ from pos_ on (len_: none)
+  bool before_is_line_end_ = true;  // the buffer starts a line (the file starts one)
+  bool eof_ = false;
+};
 
 }  // namespace
 
@@ -24,29 +88,19 @@ std::vector<index_data> generate_indices(FILE* fl, int16_t* top) {
   std::vector<index_data> index;
   std::rewind(fl);
   // A text stream here delivers every byte as it stands, so the byte offset
-  // and the character count of a line are the same number.
-  int32_t count = 0;
-  bool line_start = true;
-  char buf[81];
+  // and the character count of a line are the same number. Only a line start
+  // can start a record: the rest of a long line never splits one.
+  LineStartScanner scan(fl);
+  std::string_view piece;
+  int32_t at;
   for (;;) {
-    size_t n = read_piece(fl, buf);
-    if (n == 0) sys_error("Unexpected end of db-file while generating indices");
-    int32_t at = count;
-    count += static_cast<int32_t>(n);
-    // Only a piece that starts a line can start a record: the rest of a long
-    // line never splits a record.
-    bool starts_line = line_start;
-    line_start = buf[n - 1] == '\n';
-    if (!starts_line) continue;
-    if (buf[0] == '#') {
-      try {
-        index.push_back({leading_number16(std::string_view(buf + 1, n - 1)), at, at});
-      } catch (const std::bad_alloc&) {
-        errno = ENOMEM;
-        sys_error("load indices");
-      }
-    } else if (buf[0] == '$') {
-      break;
+    if (!scan.next(piece, at)) sys_error("Unexpected end of db-file while generating indices");
+    if (piece[0] == '$') break;
+    try {
+      index.push_back({leading_number16(piece.substr(1)), at, at});
+    } catch (const std::bad_alloc&) {
+      errno = ENOMEM;
+      sys_error("load indices");
     }
   }
   *top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
