@@ -24,6 +24,7 @@ struct WorldFile {
   std::string temp_path;  // the store's scratch file
   std::string dbpath;     // prefix of the kind's definition files
   FILE* f = nullptr;      // open for reading between operations
+  std::vector<char> buffer;  // f's read buffer, larger than the default
   std::vector<index_data> index;
   int16_t top = 0;  // real number of the last record; top + 1 is the end marker
   FileIdentity indexed;  // the file the index was made from
