@@ -130,6 +130,24 @@ TEST(Store, ChangesInARowKeepTheIndex) {
   expect_index_matches_file();
 }
 
+TEST(WorldFile, ReadsRecordsInAnyOrder) {
+  // Long records put some records more than a read buffer (64 KiB) apart;
+  // reading goes on ahead, goes back, stays and jumps far ahead.
+  std::string s = kHead;
+  const int kCount = 40;
+  for (int v = 0; v < kCount; ++v) {
+    obj_data o = item(static_cast<int16_t>(v), "thing" + std::to_string(v));
+    if (v % 4 == 1) o.action_description = std::string(4000, 'x');
+    s += written(o);
+  }
+  ItemFile f(s + kEnd);
+  const int order[] = {0, 1, 2, 39, 3, 3, 2, 38, 4, 5, 0, 36, 37, 39};
+  for (int nr : order)
+    EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
+  for (int nr : order)
+    EXPECT_EQ(read_object(nr, 0)->name, Text("thing" + std::to_string(nr))) << nr;
+}
+
 TEST(Store, RefusedQuestionChangesNothing) {
   const struct {
     Op op;

@@ -19,6 +19,28 @@ namespace {
 
 // Copy buffers never need to be larger than this: a larger one only costs memory.
 constexpr size_t kMaxCopyBuffer = 256 * 1024;
+// The read buffer of an open world file. Records are read one after another
+// in a list; the default buffer of a few KiB would make a read call for
+// every few of them.
+constexpr size_t kReadBuffer = 64 * 1024;
+
+// Gives a freshly opened world file its large read buffer.
+void use_read_buffer(WorldFile& wf) {
+  wf.buffer.resize(kReadBuffer);
+  std::setvbuf(wf.f, wf.buffer.data(), _IOFBF, wf.buffer.size());
+}
+
+// Reads and drops `n` characters; false when the file ends first.
+bool skip_ahead(FILE* f, long n) {
+  char drop[4096];
+  while (n > 0) {
+    size_t got = std::fread(
+        drop, 1, n < static_cast<long>(sizeof drop) ? static_cast<size_t>(n) : sizeof drop, f);
+    if (got == 0) return false;
+    n -= static_cast<long>(got);
+  }
+  return true;
+}
 
 // A copy buffer of at most `want` bytes, halved while memory refuses it.
 std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
@@ -101,7 +123,9 @@ void remember_identity(WorldFile& wf) {
 // Each running tool holds its world files locked, so that a second one cannot
 // work on the same world and write at positions the first one's index no
 // longer describes.
-bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+bool lock_file(int fd) {
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 [[noreturn]] void cant_save(const StoreWords& words, const WorldFile& wf) {
   std::printf("%sCan't reopen %s-file for saving!\n", words.prefix, wf.path.c_str());
@@ -153,6 +177,7 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
     std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
     end_program();
   }
+  use_read_buffer(wf);
   remember_identity(wf);
 }
 
@@ -172,7 +197,17 @@ bool confirmed(const StoreWords& words, int mode) {
 
 }  // namespace
 
-void WorldFile::seek(int nr) const { std::fseek(f, index[nr].pos, SEEK_SET); }
+void WorldFile::seek(int nr) const {
+  const long to = index[nr].pos;
+  const long here = std::ftell(f);
+  // A record a little ahead is read on to: a seek costs a system call even
+  // when the record is already in the buffer, and the next record of a list
+  // almost always is.
+  if (here >= 0 && to >= here && to - here <= static_cast<long>(kReadBuffer) &&
+      skip_ahead(f, to - here))
+    return;
+  std::fseek(f, to, SEEK_SET);
+}
 
 void WorldFile::close() {
   if (f) std::fclose(f);
@@ -203,6 +238,7 @@ void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new)
       end_program();
     }
   }
+  use_read_buffer(wf);
   if (!lock_file(fileno(wf.f))) {
     std::printf("*** %s is in use by another orvocli.\n", wf.path.c_str());
     end_program();
