@@ -1,5 +1,7 @@
 // The record store on a real item file: after every change the index it
 // keeps must be the index a fresh scan of the file gives.
+#include "store.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -146,6 +148,35 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
     EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
   for (int nr : order)
     EXPECT_EQ(read_object(nr, 0)->name, Text("thing" + std::to_string(nr))) << nr;
+}
+
+TEST(WorldFile, FirstStringAfterAnyHashLine) {
+  // The # line is read over as "#%d\n" reads it, and the rest of the line
+  // dropped when that does not match; fscanf itself tells what is expected.
+  const char* heads[] = {"#12\n",       "#12  \n\n  ", "# \t-7\n", "#+3x\n", "#\n",
+                         "#\n\nname\n", "#-\nname\n",  "#x1\n",    "12\n",   "#99"};
+  for (const char* head : heads) {
+    const std::string file = std::string(head) + "first~\nsecond~\n#5\n$~\n";
+    FILE* expected = std::tmpfile();
+    std::fputs(file.c_str(), expected);
+    std::rewind(expected);
+    int virt;
+    if (std::fscanf(expected, "#%d\n", &virt) != 1) {
+      int c;
+      while ((c = std::getc(expected)) != EOF && c != '\n') {
+      }
+    }
+    const Text want = fread_string(expected);
+    std::fclose(expected);
+
+    WorldFile wf("", "");
+    wf.f = std::tmpfile();
+    std::fputs(file.c_str(), wf.f);
+    wf.index = {{0, 0, 0}, {5, 0, 0}};
+    wf.top = 0;
+    EXPECT_EQ(wf.first_string(0), want) << head;
+    wf.close();
+  }
 }
 
 TEST(Store, RefusedQuestionChangesNothing) {

@@ -50,7 +50,17 @@ std::vector<std::string> split_blank_words(const std::string& list) {
 }
 
 bool name_list_matches(const char* pattern, const std::string& list) {
-  for (const std::string& w : split_blank_words(list))
-    if (strpcmp(pattern, w.c_str()) == 0) return true;
+  // The words of split_blank_words, taken one at a time into one string: a
+  // list search asks this of every record.
+  std::string word;
+  size_t i = 0;
+  while (i < list.size()) {
+    while (i < list.size() && list[i] == ' ') ++i;
+    size_t start = i;
+    while (i < list.size() && list[i] != ' ') ++i;
+    if (i == start) continue;
+    word.assign(list, start, i - start);
+    if (strpcmp(pattern, word.c_str()) == 0) return true;
+  }
   return false;
 }

@@ -10,15 +10,16 @@ bool is_white(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads one line of a file with its line end, at most `cap` characters.
-bool read_file_line(FILE* fl, std::string& out, size_t cap) {
-  out.clear();
+// Appends one line of a file with its line end, at most `cap` characters;
+// false when nothing could be read.
+bool append_file_line(FILE* fl, std::string& out, size_t cap) {
+  const size_t start = out.size();
   int c;
-  while (out.size() < cap && (c = getc_unlocked(fl)) != EOF) {
+  while (out.size() - start < cap && (c = getc_unlocked(fl)) != EOF) {
     out.push_back(static_cast<char>(c));
     if (c == '\n') break;
   }
-  return !out.empty();
+  return out.size() > start;
 }
 
 // After a line (and its line end) was appended: when the line ends with a ~
@@ -42,17 +43,19 @@ Text make_text(std::string s) {
   return Text(std::move(s));
 }
 
-const char* txt(const Text& t) { return t ? t->c_str() : "(null)"; }
+const char* txt(const Text& t) {
+  return t ? t->c_str() : "(null)";
+}
 
 Text fread_string(FILE* fl) {
-  std::string text, line;
+  // Each line is read straight onto the end of the text.
+  std::string text;
   for (;;) {
-    if (!read_file_line(fl, line, kMaxTextLength + 1)) sys_error("fread_str");
-    if (line.size() + text.size() > kMaxTextLength) {
+    if (!append_file_line(fl, text, kMaxTextLength + 1)) sys_error("fread_str");
+    if (text.size() > kMaxTextLength) {
       std::printf("***ERROR: fread_string: string too large \n");
       end_program();
     }
-    text += line;
     if (line_ends_text(text)) return make_text(std::move(text));
   }
 }
@@ -103,7 +106,8 @@ bool breaks_record_format(std::string_view t) {
   size_t first = t.find_first_not_of(" \t\n\v\f\r");
   if (first != std::string_view::npos && (t[first] == '#' || t[first] == '$')) return true;
   for (size_t i = 0; i < t.size(); ++i) {
-    bool line_start = i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
+    bool line_start =
+        i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
     if (line_start && (t[i] == '#' || t[i] == '$')) return true;
   }
   return false;

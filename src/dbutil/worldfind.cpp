@@ -5,15 +5,41 @@
 #include "store.h"
 #include "strext.h"
 
-Text WorldFile::first_string(int nr) const {
-  seek(nr);
-  int virt;
-  if (std::fscanf(f, "#%d\n", &virt) != 1) {
-    // Not a number after the #: the string starts on the next line.
-    int c;
-    while ((c = std::getc(f)) != EOF && c != '\n') {
+namespace {
+
+bool is_space(int c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Reads over a record's # line as the format "#%d\n" does: the #, white
+// space, a sign and the digits, then all white space after them. Where that
+// does not match, the rest of the line goes too: the string starts on the next
+// line. A list reads this line of every record, so it is read here by hand.
+void skip_hash_line(FILE* f) {
+  int c = getc_unlocked(f);
+  bool matched = false;
+  if (c == '#') {
+    do c = getc_unlocked(f);
+    while (is_space(c));
+    if (c == '+' || c == '-') c = getc_unlocked(f);
+    if (c >= '0' && c <= '9') {
+      matched = true;
+      do c = getc_unlocked(f);
+      while (c >= '0' && c <= '9');
+      while (is_space(c)) c = getc_unlocked(f);
     }
   }
+  if (c != EOF) std::ungetc(c, f);
+  if (!matched)
+    while ((c = getc_unlocked(f)) != EOF && c != '\n') {
+    }
+}
+
+}  // namespace
+
+Text WorldFile::first_string(int nr) const {
+  seek(nr);
+  skip_hash_line(f);
   return fread_string(f);
 }
 
