@@ -11,6 +11,9 @@
 // Reads an answer: its number when it is one (a non-zero value, or the answer
 // begins with the digit 0), otherwise nothing.
 std::optional<int32_t> ask_number();
+// The same for a 16-bit field: the value is cut to 16 bits first, so an
+// answer that wraps to 0 without the digit 0 typed is no number.
+std::optional<int16_t> ask_number16();
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 int32_t ask_menu_number();
 

@@ -60,6 +60,13 @@ void dc_rfind(std::string_view args);
 void dc_rlist(std::string_view args);
 void dc_rpurge(std::string_view args);
 void dc_rshow(std::string_view args);
+void dc_zclone(std::string_view args);
+void dc_zcreate(std::string_view args);
+void dc_zedit(std::string_view args);
+void dc_zfind(std::string_view args);
+void dc_zlist(std::string_view args);
+void dc_zpurge(std::string_view args);
+void dc_zshow(std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 

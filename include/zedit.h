@@ -146,10 +146,37 @@ void ze_LoadZone(int16_t nr);
 // question was refused.
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
 
-// ---------------------------------------------------------------- creating
+// ---------------------------------------------------------------- creating and deleting
 
 // Inserts a new zone `wint` whose header is a copy of `wzon`'s, after the
 // question; nothing when the number is taken.
 void ze_doclone(const zone_data& wzon, int16_t wint);
 // `nr1` below 0: zone `nr2` from the template; otherwise a copy of zone `nr1` (real).
 void ze_CloneZone(int nr1, int16_t nr2);
+// Deletes zone `nr` (real) after the question; deleting the active zone drops it.
+void ze_PurgeZone(int nr);
+
+// ---------------------------------------------------------------- lookup and display
+
+// The name of zone `nr` (real) when one of its words matches `wstr`, else none.
+Text ze_FindZone(int nr, const char* wstr);
+// Lists the zones whose names match.
+void ze_FindZones(const char* wstr);
+// Real number of the `nr`-th matching zone (from 1, in file order), or -1.
+int ze_FindNrZone(int nr, const char* wstr);
+// What the displays show for a reset mode that zresets.def does not name.
+inline constexpr const char* kUnknownResetMode =
+    "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZRESETS.DEF-!!!";
+// The name of a reset mode, or `unknown` when the list has none for it.
+const char* reset_mode_name(int16_t mode, const char* unknown);
+// The "Zone-Values" block of a zone header.
+void print_zon(const zone_data& wzon);
+void ze_ShowZone(int nr);
+
+// ---------------------------------------------------------------- the editor
+
+// Edits the header of zone `nr` (real) and saves it when a field changed; the
+// active zone's own header is saved with the active zone's model.
+void ze_EditZone(int nr);
+// The menu loop; returns the store's save mode.
+int16_t EditAllZone(zone_data& wzon);

@@ -11,7 +11,7 @@ const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
 const std::string kCommandList =
     "cmds  commands  credits  help  iclone  icreate  iedit  ifind  ilist  ipurge  ishow  mclone  "
     "mcreate  medit  mfind  mlist  mpurge  mshow  quit  rclone  rcreate  redit  rfind  rlist  "
-    "rpurge  rshow  version  \n";
+    "rpurge  rshow  version  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

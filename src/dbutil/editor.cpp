@@ -16,6 +16,13 @@ std::optional<int32_t> ask_number() {
   return std::nullopt;
 }
 
+std::optional<int16_t> ask_number16() {
+  std::string a = read_answer();
+  int16_t v = leading_number16(a);
+  if (v != 0 || zero_typed(a)) return v;
+  return std::nullopt;
+}
+
 int32_t ask_menu_number() { return leading_number(read_answer()); }
 
 std::optional<std::string> ask_text_line(const char* field) {

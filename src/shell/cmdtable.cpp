@@ -29,6 +29,10 @@ command dc_rcmds[] = {{"rclone", {}, dc_rclone}, {"rcreate", {}, dc_rcreate},
                       {"rlist", {}, dc_rlist},   {"rpurge", {}, dc_rpurge},
                       {"rshow", {}, dc_rshow}};
 command dc_vcmds[] = {{"version", {}, dc_version}};
+command dc_zcmds[] = {{"zclone", {}, dc_zclone}, {"zcreate", {}, dc_zcreate},
+                      {"zedit", {}, dc_zedit},   {"zfind", {}, dc_zfind},
+                      {"zlist", {}, dc_zlist},   {"zpurge", {}, dc_zpurge},
+                      {"zshow", {}, dc_zshow}};
 
 hashentry dc_cmdhash[26] = {
     kEmpty,             // A
@@ -56,5 +60,5 @@ hashentry dc_cmdhash[26] = {
     kEmpty,             // W
     kEmpty,             // X
     kEmpty,             // Y
-    kEmpty,             // Z
+    bucket(dc_zcmds),   // Z
 };
