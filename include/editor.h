@@ -16,6 +16,8 @@ std::optional<int32_t> ask_number();
 std::optional<int16_t> ask_number16();
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 int32_t ask_menu_number();
+// The same for menus whose choices are read as 16-bit numbers.
+int32_t ask_menu_number16();
 
 // Reads a one-line text. Nothing for an empty line, and for a line that would
 // break the file format (refused with a message naming `field`); the caller
@@ -29,7 +31,8 @@ std::optional<Text> ask_multi_text(const char* field);
 // The bit-toggle loop: lists the names once, then shows `heading` and the set
 // bits and toggles bit n-1 for an answer n in 1..max until 0. Returns true
 // when anything was toggled.
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number);
+bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
+                 int32_t (*read_choice)() = ask_menu_number);
 
 // The number field of every editor: asks for a new virtual number, printing
 // `kind` ("Item", "Mobile", "Room", "Zone") in its messages. Gives the new
@@ -40,11 +43,11 @@ std::optional<int16_t> ask_new_number(const char* kind, int16_t current);
 // builder picks, shows it again, until 0. Returns the store's save mode.
 template <class Record>
 int16_t run_field_menu(Record& rec, void (*const editors[])(Record&), int count,
-                       void (*show)(const Record&)) {
+                       void (*show)(const Record&), int32_t (*read_choice)() = ask_menu_number) {
   show(rec);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", count);
-    int32_t n = ask_menu_number();
+    int32_t n = read_choice();
     if (n == 0) return 2;
     if (n >= 1 && n <= count) {
       editors[n - 1](rec);

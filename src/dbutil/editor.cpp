@@ -25,6 +25,8 @@ std::optional<int16_t> ask_number16() {
 
 int32_t ask_menu_number() { return leading_number(read_answer()); }
 
+int32_t ask_menu_number16() { return leading_number16(read_answer()); }
+
 std::optional<std::string> ask_text_line(const char* field) {
   std::string a = read_answer();
   if (a.empty()) return std::nullopt;
@@ -44,14 +46,15 @@ std::optional<Text> ask_multi_text(const char* field) {
   return t;
 }
 
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number) {
+bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
+                 int32_t (*read_choice)()) {
   bool toggled = false;
   print_two_columns(list, 1);
   for (;;) {
     std::printf("%s", heading);
     print_flag_names(list, bits);
     std::printf("Enter 0 to quit or the Number to toggle :");
-    int32_t n = ask_menu_number();
+    int32_t n = read_choice();
     if (n == 0) return toggled;
     if (n >= 1 && n <= list.max && n <= 32) {
       bits ^= 1u << (n - 1);

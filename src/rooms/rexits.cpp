@@ -67,7 +67,7 @@ void red_Key(room_data& wroom, int idir) {
 
 void red_Flags(room_data& wroom, int idir) {
   if (toggle_bits(rd_list, wroom.exits[idir].doorflag,
-                  "\nOld Flags:", "**Illegal Input. Try again.\n"))
+                  "\nOld Flags:", "**Illegal Input. Try again.\n", ask_menu_number16))
     re_changed = 1;
 }
 
@@ -119,7 +119,7 @@ void re_EditDoor(room_data& wroom, int idir) {
   print_door(wroom, idir);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", kExitFields);
-    int16_t n = re_ask_choice();
+    int16_t n = ask_menu_number16();
     if (n == 0) return;
     if (n >= 1 && n <= kExitFields) {
       red_edit[n - 1](wroom, idir);

@@ -41,7 +41,7 @@ void re_EditExtraDesc(room_data& wroom) {
   int cur = wroom.extra.empty() ? CreateExtra(wroom, -1) : 0;
   for (;;) {
     show_extra(wroom, static_cast<size_t>(cur));
-    switch (re_ask_choice()) {
+    switch (ask_menu_number16()) {
       case 0:
         return;
       case 1:

@@ -87,7 +87,8 @@ void save_header(const zone_data& wzon, int16_t mode) {
 }  // namespace
 
 int16_t EditAllZone(zone_data& wzon) {
-  return run_field_menu(wzon, ze_edit, static_cast<int>(std::size(ze_edit)), print_zon);
+  return run_field_menu(wzon, ze_edit, static_cast<int>(std::size(ze_edit)), print_zon,
+                        ask_menu_number16);
 }
 
 void ze_EditZone(int nr) {
