@@ -23,6 +23,9 @@ int32_t ask_menu_number16();
 // break the file format (refused with a message naming `field`); the caller
 // then prints its own unchanged message.
 std::optional<std::string> ask_text_line(const char* field);
+// The one-line text field: reads the new text into `text`; an empty or
+// refused line keeps the old one and prints `unchanged`. True when it changed.
+bool edit_text_line(Text& text, const char* field, const char* unchanged);
 // Reads a multi-line text ending with ~. Nothing when a line would break the
 // file format (refused with a message naming `field`); an absent text when
 // only ~ was typed.

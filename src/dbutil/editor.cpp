@@ -37,6 +37,16 @@ std::optional<std::string> ask_text_line(const char* field) {
   return a;
 }
 
+bool edit_text_line(Text& text, const char* field, const char* unchanged) {
+  std::optional<std::string> line = ask_text_line(field);
+  if (!line) {
+    std::printf("%s", unchanged);
+    return false;
+  }
+  text = std::move(*line);
+  return true;
+}
+
 std::optional<Text> ask_multi_text(const char* field) {
   Text t = read_multi_string();
   if (t && breaks_record_format(*t)) {

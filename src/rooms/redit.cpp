@@ -17,12 +17,7 @@ void re_EditNr(room_data& wroom) {
 void re_EditName(room_data& wroom) {
   std::printf("Old Name : %s\n", txt(wroom.name));
   std::printf("Enter New Name:");
-  if (std::optional<std::string> line = ask_text_line("Room-Name")) {
-    wroom.name = std::move(*line);
-    re_changed = 1;
-  } else {
-    std::printf("Description unchanged.\n");
-  }
+  if (edit_text_line(wroom.name, "Room-Name", "Description unchanged.\n")) re_changed = 1;
 }
 
 void re_EditDesc(room_data& wroom) {

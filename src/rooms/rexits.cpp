@@ -50,12 +50,7 @@ void red_EditName(room_data& wroom, int idir) {
   std::printf("Old Door-Name : ");
   print_line_or_unset(d.doorname);
   std::printf("Enter new name :");
-  if (std::optional<std::string> line = ask_text_line("Door-Name")) {
-    d.doorname = std::move(*line);
-    re_changed = 1;
-  } else {
-    std::printf("Door-Name unchanged.\n");
-  }
+  if (edit_text_line(d.doorname, "Door-Name", "Door-Name unchanged.\n")) re_changed = 1;
 }
 
 void red_Key(room_data& wroom, int idir) {

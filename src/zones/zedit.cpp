@@ -17,12 +17,7 @@ void ze_EditNr(zone_data& wzon) {
 void ze_EditNameList(zone_data& wzon) {
   std::printf("Old Name List: %s\n", txt(wzon.name));
   std::printf("Enter New List :");
-  if (auto line = ask_text_line("Zone-Name")) {
-    wzon.name = *line;
-    ze_changed = 1;
-  } else {
-    std::printf("Description unchanged.\n");
-  }
+  if (edit_text_line(wzon.name, "Zone-Name", "Description unchanged.\n")) ze_changed = 1;
 }
 
 // Top room and lifespan: a number from 0 up.
