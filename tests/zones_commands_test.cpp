@@ -6,13 +6,6 @@
 
 namespace {
 
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 const std::string kZones = fixture_file("tzon.zon");  // zones 30 (active) and 31
 const std::string kEnd = "#99\n$~\n";
 

@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 const std::string kMenu = "Enter: 0 to quit, 1-5 to edit.\n";
 const std::string kSave = "Do you really want to SAVE the changes (YES/no)? ";
 const std::string kCreate = "Do you really want to CREATE/CLONE the zone (YES/no)? ";
