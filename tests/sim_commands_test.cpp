@@ -41,11 +41,6 @@ const std::string kWearSyntax =
     "            WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> <WearPos>\n";
 const std::string kDoorSyntax = "*** SYNTAX: DOORSTATE <Direction> <State>\n";
 
-// Zone 30's lines for room 3001, in the order the store writes them.
-const std::string kGuard = "M 0 3000 5 3001\nE 1 3010 99 16\nG 1 3011 99\n";
-const std::string kSword = "O 0 3020 1 3001\nP 1 3021 99 3020\n";
-const std::string kSouthDoor = "D 0 3001 2 1\n";
-
 struct Case {
   const char* name;
   std::vector<Step> steps;

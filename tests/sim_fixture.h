@@ -9,11 +9,13 @@
 
 #include "session.h"
 
-// Zone 30's command lines in the fixture: the guard 3000 in 3001 wielding
-// 3010 and carrying 3011, the sword 3020 holding 3021, the south door closed.
-inline const std::string kZone30Lines =
-    "M 0 3000 5 3001\nE 1 3010 99 16\nG 1 3011 99\n"
-    "O 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n";
+// Zone 30's command lines in the fixture, all for room 3001 in the order the
+// store writes them: the guard 3000 wielding 3010 and carrying 3011, the
+// sword 3020 holding 3021, the south door closed.
+inline const std::string kGuard = "M 0 3000 5 3001\nE 1 3010 99 16\nG 1 3011 99\n";
+inline const std::string kSword = "O 0 3020 1 3001\nP 1 3021 99 3020\n";
+inline const std::string kSouthDoor = "D 0 3001 2 1\n";
+inline const std::string kZone30Lines = kGuard + kSword + kSouthDoor;
 
 // The zone file with the given command lines for zones 30 and 31, and more
 // records after them.
@@ -39,7 +41,8 @@ inline std::string zone40(const std::string& lines = "") {
   return "#40\nDummy-Zone~\n1 0 0\n" + lines + "S\n";
 }
 
-// One command line and what it prints.
+// One command line, followed by the answers to the questions it asks (one
+// line each), and what it prints.
 struct Step {
   std::string command;
   std::string output;
