@@ -271,4 +271,28 @@ TEST(SimCommands, ChangesReachTheZoneFile) {
   }
 }
 
+// Zone 30 places a mobile and an item that the world files lack before the
+// guard and the sword: they have no names, so patterns pass them by, while
+// numbers still find them.
+TEST(SimCommands, PatternsInTheRoomReadNamesFromTheFiles) {
+  const std::string zone =
+      zone_file("M 0 3999 1 3001\n" + kGuard + "O 0 3999 1 3001\n" + kSword + kSouthDoor);
+  Session s(Overlay{{"tzon.zon", zone}});
+  const std::string look = kRoom3001 + "Nonexisting Mob [3999].\n" + kGuardLook +
+                           "Nonexisting Obj [3999].\n" + kSwordLook;
+  Script sc = script(
+      {
+          {"look at 1.*", kGuardView},
+          // Both of the guard's keywords match, and it counts once.
+          {"look at 2.*", kNotFound},
+          {"look at sturdy", kGuardView},
+          {"look at 3999", "The Mobile has equipted:\nYou peek into the inventory:\n"},
+          {"look in 1.*", kSwordView},
+          {"look in 2.*", kNotFound},
+          {"look in 3999", "The Item contains:\n"},
+      },
+      std::nullopt, startup_showing(look));
+  EXPECT_EQ(s.run(sc.input).out, sc.output);
+}
+
 }  // namespace

@@ -49,13 +49,15 @@ struct Step {
 };
 
 // The input and expected output of a session that runs `steps`, then quits;
-// `save_answer`, when given, answers the save question at shut-down.
+// `save_answer`, when given, answers the save question at shut-down. `start`
+// is what the world prints before its first prompt.
 struct Script {
   std::string input;
   std::string output;
 };
 inline Script script(const std::vector<Step>& steps,
-                     const std::optional<std::string>& save_answer = std::nullopt) {
+                     const std::optional<std::string>& save_answer = std::nullopt,
+                     const std::string& start = startup()) {
   Script s;
   std::vector<std::string> outputs;
   for (const Step& st : steps) {
@@ -63,7 +65,7 @@ inline Script script(const std::vector<Step>& steps,
     outputs.push_back(st.output);
   }
   s.input += "quit\ny\n";
-  s.output = session_out(outputs);
+  s.output = session_out(outputs, true, start);
   if (save_answer) {
     s.input += *save_answer + "\n";
     s.output += kSaveZone;
