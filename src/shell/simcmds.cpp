@@ -13,8 +13,6 @@
 
 namespace {
 
-// ---------------------------------------------------------------- resolving words
-
 // A record of the item (mobile) file: its virtual number, or -1.
 int item_in_file(const std::string& word) {
   return resolve_word(
@@ -52,10 +50,15 @@ bool resolved(int (*resolve)(const std::string&), const std::string& word, int& 
   return result >= 0;
 }
 
+// Only a word's first letter counts, in either case.
+char first_letter(const std::string& word) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+}
+
 // The direction a word's first letter names (N E S W U D), or -1.
 int direction_of(const std::string& word) {
   static const char kLetters[] = "NESWUD";
-  const char* at = std::strchr(kLetters, std::toupper(static_cast<unsigned char>(word[0])));
+  const char* at = std::strchr(kLetters, first_letter(word));
   return at && *at ? static_cast<int>(at - kLetters) : -1;
 }
 
@@ -67,10 +70,6 @@ int16_t name_starting(const DefList& list, const std::string& word) {
         strnccmp(word.c_str(), list.str[k]->c_str(), static_cast<int>(word.size())) == 0)
       return k;
   return -1;
-}
-
-char first_letter(const std::string& word) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
 }
 
 int current_real_room() {
@@ -99,6 +98,14 @@ void purge_syntax() {
   std::printf("*** Syntax: PURGE MOB <MobNr|[Nr.]Pattern>\n");
   std::printf("            PURGE OBJ <ObjNr|[Nr.]Pattern>\n");
   std::printf("            PURGE ALL\n");
+}
+
+void give_syntax() {
+  std::printf("*** Syntax: GIVE <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern>\n");
+}
+
+void put_syntax() {
+  std::printf("*** Syntax: PUT <ObjNr|[Nr.]Pattern> <ObjNr|[Nr.]Pattern>\n");
 }
 
 void wear_syntax() {
@@ -215,19 +222,13 @@ void dc_purge(std::string_view args) {
 
 void dc_give(std::string_view args) {
   int item, mob;
-  if (item_and_target(
-          split_words(args), mobile_in_room,
-          [] { std::printf("*** Syntax: GIVE <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern>\n"); }, item,
-          mob))
+  if (item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob))
     ze_GiveItemMob(static_cast<int16_t>(item), mob);
 }
 
 void dc_put(std::string_view args) {
   int item, container;
-  if (item_and_target(
-          split_words(args), item_in_room,
-          [] { std::printf("*** Syntax: PUT <ObjNr|[Nr.]Pattern> <ObjNr|[Nr.]Pattern>\n"); }, item,
-          container))
+  if (item_and_target(split_words(args), item_in_room, put_syntax, item, container))
     ze_GiveItemItem(static_cast<int16_t>(item), container);
 }
 
