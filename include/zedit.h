@@ -138,6 +138,47 @@ void ze_saveactive();
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);
 
+// ---------------------------------------------------------------- simulating
+
+// The operations behind the simulation commands. They work on the active
+// zone and the node of the room the simulator stands in (the current room).
+// Mobiles and items are given by virtual number, placed ones by their
+// position in the current room's node, as the Find operations return it.
+
+// `zon` when there is one; otherwise creates zone `wint` from the template
+// after its question and gives it with its model, or none.
+std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint);
+
+// Place a mobile (item) in the current room with max-exist 99, creating the
+// room's zone first when none is active.
+void ze_LoadMobile(int16_t nr);
+void ze_LoadItem(int16_t nr);
+// Give, wear and put: `mob` and `obj2` are positions in the current room.
+void ze_GiveItemMob(int16_t obj, int mob);
+void ze_WearItemMob(int16_t obj, int mob, int16_t pos);
+void ze_GiveItemItem(int16_t obj, int obj2);
+// Sets a door of the current room (`state` indexes zd_list), creating the
+// room's zone first when none is active.
+void ze_DoorState(int dir, int16_t state);
+// Remove the first placed mobile (item) of number `nr` from the current room.
+void ze_purgemob(int16_t nr);
+void ze_purgeobj(int16_t nr);
+inline void ze_PurgeMobile(int16_t nr) {
+  ze_purgemob(nr);
+}
+inline void ze_PurgeItem(int16_t nr) {
+  ze_purgeobj(nr);
+}
+// Empties the current room's node; its doors stay.
+void ze_PurgeAll();
+
+// The position in `room` of the n-th placed mobile (item) with number `nr`,
+// or whose keywords match `pattern`; -1 when there is none or no node.
+int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room);
+int ze_FindMobRoom(int n, const char* pattern, const ze_zone* room);
+int ze_FindNrItemRoom(int n, int16_t nr, const ze_zone* room);
+int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
+
 // ---------------------------------------------------------------- saving
 
 // Deletes (mode 1), replaces (2) or inserts (3) zone `nr` (real) in the zone
