@@ -101,6 +101,8 @@ void free_zon(std::unique_ptr<zone_data>& zon);
 // The node of `roomnr`, appended when it is not there yet. The reference
 // lasts until the next node is appended.
 ze_zone& ze_existroom(zone_data& zon, int16_t roomnr);
+// Appends a new, empty node for `roomnr`; the caller knows it has none yet.
+ze_zone& ze_newroom(zone_data& zon, int16_t roomnr);
 // The node of `roomnr`, or none (also when `zon` is none). Never creates.
 ze_zone* ze_getroom(zone_data* zon, int16_t roomnr);
 // Appends a mobile to the node; the reference lasts until the next one.
