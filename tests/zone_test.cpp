@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "session.h"
 #include "zedit.h"
@@ -192,6 +194,61 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   }
 }
 
+// The integers of a command line are read as "%c %d %d %d %d" reads them;
+// sscanf itself gives what each line must yield.
+TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
+  const std::string lines[] = {
+      "O 0 3020 1 3001",
+      "O\t1\t3021  2\v3001 ",
+      "O0 +3022 +3 3002",
+      "O 0 -3023 -1 -3002",
+      "O 0 68556 65537 3001",
+      "O 0 4294970316 1 3001",
+      "O 0 99999999999999999999 1 3001",
+      "O 0 -99999999999999999999 1 3001",
+      "O 0 9223372036854775807 1 3001",
+      "O 0 -9223372036854775808 1 3001",
+      "O 0 3024x 1 3001",
+      "O 0 3025 - 3001",
+      "O 0 3026 +-1 3001",
+      "O 0 3027 1",
+      "O",
+  };
+  std::string file = kHeader, messages;
+  std::vector<std::pair<int16_t, std::string>> nodes;  // room, its items in order
+  for (const std::string& line : lines) {
+    file += line + "\n";
+    char letter;
+    int v[4];
+    if (std::sscanf(line.c_str(), "%c %d %d %d %d", &letter, &v[0], &v[1], &v[2], &v[3]) < 5) {
+      messages += "*** Error in Zonefile, incomplete O-command!! Ignoring.\n";
+      continue;
+    }
+    const int16_t room = static_cast<int16_t>(v[3]);
+    auto it = std::find_if(nodes.begin(), nodes.end(), [room](auto& n) { return n.first == room; });
+    if (it == nodes.end()) it = nodes.insert(nodes.end(), {room, ""});
+    it->second += " " + std::to_string(static_cast<int16_t>(v[1])) + "/" +
+                  std::to_string(static_cast<int16_t>(v[2]));
+  }
+  std::string want;
+  for (const auto& [room, items] : nodes) want += std::to_string(room) + ":" + items + "\n";
+  ZoneDir d(file + "S\n" + kEnd);
+  ChildRun r = in_child(d, "", [] {
+    ze_InitZEdit();
+    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    std::string got;
+    for (const ze_zone& node : z->zone) {
+      got += std::to_string(node.room_nr) + ":";
+      for (const ze_obj& o : node.objs)
+        got += " " + std::to_string(o.nr) + "/" + std::to_string(o.maxexist);
+      got += "\n";
+    }
+    return got;
+  });
+  EXPECT_EQ(r.out, messages);
+  EXPECT_EQ(r.probe, want);
+}
+
 // A command list without S ends where the next record begins: the next zone's
 // commands must never be taken into this one.
 TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
@@ -224,7 +281,8 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
             "Do you really want to CREATE/CLONE the zone (YES/no)? "
             "Given Zone-Number is already used! Clone canceled.\n");
   EXPECT_EQ(r.probe, "3");
-  EXPECT_EQ(d.zone_file(), "#15\nDummy-Zone~\n1 0 0\nS\n" + kFixture.substr(0, kFixture.rfind("#99")) +
+  EXPECT_EQ(d.zone_file(), "#15\nDummy-Zone~\n1 0 0\nS\n" +
+                               kFixture.substr(0, kFixture.rfind("#99")) +
                                "#100\nTesting Grounds~\n3099 15 2\nS\n" + kEnd);
 }
 

@@ -1,15 +1,12 @@
 // Name searches over a world file. Every search reads the names straight from
 // the file in index order; nothing is cached, so nothing can go stale.
+#include <cctype>
 #include <cstdio>
 
 #include "store.h"
 #include "strext.h"
 
 namespace {
-
-bool is_space(int c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // Reads over a record's # line as the format "#%d\n" does: the #, white
 // space, a sign and the digits, then all white space after them. Where that
@@ -20,13 +17,13 @@ void skip_hash_line(FILE* f) {
   bool matched = false;
   if (c == '#') {
     do c = getc_unlocked(f);
-    while (is_space(c));
+    while (std::isspace(c));
     if (c == '+' || c == '-') c = getc_unlocked(f);
     if (c >= '0' && c <= '9') {
       matched = true;
       do c = getc_unlocked(f);
       while (c >= '0' && c <= '9');
-      while (is_space(c)) c = getc_unlocked(f);
+      while (std::isspace(c)) c = getc_unlocked(f);
     }
   }
   if (c != EOF) std::ungetc(c, f);

@@ -1,6 +1,9 @@
 // Building a zone's model from its reset command lines.
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "zedit.h"
 
@@ -13,10 +16,16 @@ struct Reading {
   int room = -1;      // node of the last M or O line
   int mob_room = -1;  // node of the last M line
   int mob = -1;       // its mobile in that node
+  // The node of every room named so far: a search of the nodes for every
+  // line would make loading a zone of many rooms cost the square of its size.
+  std::unordered_map<int16_t, int> nodes;
 };
 
-int node_position(zone_data& zon, int16_t roomnr) {
-  return static_cast<int>(&ze_existroom(zon, roomnr) - zon.zone.data());
+// The node of `roomnr`, created after the others when the room has none yet.
+int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
+  auto [it, added] = at.nodes.try_emplace(roomnr, static_cast<int>(zon.zone.size()));
+  if (added) ze_newroom(zon, roomnr);
+  return it->second;
 }
 
 // The integers a command's read pattern holds, if-flag included.
@@ -35,10 +44,42 @@ int numbers_needed(char letter) {
   }
 }
 
+bool is_space(char c) {
+  return std::isspace(static_cast<unsigned char>(c));
+}
+bool is_digit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c));
+}
+
+// Reads the integers after a line's letter as the format " %d %d %d %d"
+// reads them (white space, a sign, digits; a value beyond the range of a long
+// held at its end, then cut to an int) and gives how many it read. A zone
+// can hold a line for every room of the world, so this is done by hand.
+int scan_numbers(const char* p, int v[4]) {
+  int got = 0;
+  while (got < 4) {
+    while (is_space(*p)) ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    if (!is_digit(*p)) break;
+    constexpr uint64_t kLongEnd = uint64_t{1} << 63;  // one past the largest long
+    uint64_t magnitude = 0;
+    for (; is_digit(*p); ++p) {
+      const uint64_t digit = static_cast<uint64_t>(*p - '0');
+      magnitude = magnitude > (kLongEnd - digit) / 10 ? kLongEnd : magnitude * 10 + digit;
+    }
+    int64_t value = negative
+                        ? (magnitude == kLongEnd ? INT64_MIN : -static_cast<int64_t>(magnitude))
+                        : (magnitude == kLongEnd ? INT64_MAX : static_cast<int64_t>(magnitude));
+    v[got++] = static_cast<int>(value);
+  }
+  return got;
+}
+
 void apply_line(zone_data& zon, Reading& at, const char* line) {
-  char letter = line[0];
+  const char letter = line[0];
   int v[4] = {};  // if-flag, then the command's arguments
-  int got = std::sscanf(line, "%c %d %d %d %d", &letter, &v[0], &v[1], &v[2], &v[3]) - 1;
+  const int got = letter ? scan_numbers(line + 1, v) : 0;
   // A value the line does not hold is never used: the line is dropped instead.
   if (numbers_needed(letter) > 0 && got < numbers_needed(letter)) {
     std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
@@ -47,12 +88,12 @@ void apply_line(zone_data& zon, Reading& at, const char* line) {
   auto arg = [&v](int i) { return static_cast<int16_t>(v[i]); };
   switch (letter) {
     case 'M':
-      at.room = at.mob_room = node_position(zon, arg(3));
+      at.room = at.mob_room = node_position(zon, at, arg(3));
       ze_loadmob(zon.zone[at.room], arg(2), arg(1));
       at.mob = static_cast<int>(zon.zone[at.room].mobs.size()) - 1;
       break;
     case 'O':
-      at.room = node_position(zon, arg(3));
+      at.room = node_position(zon, at, arg(3));
       ze_loadobj(zon.zone[at.room], arg(2), arg(1));
       break;
     case 'G':
@@ -75,7 +116,7 @@ void apply_line(zone_data& zon, Reading& at, const char* line) {
       if (arg(2) < 0 || arg(2) >= kDirections)
         std::printf("*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n");
       else
-        ze_setdoorstate(ze_existroom(zon, arg(1)), arg(2), arg(3));
+        ze_setdoorstate(zon.zone[node_position(zon, at, arg(1))], arg(2), arg(3));
       break;
     case 'R':
       std::printf("*** R-command ignored.\n");

@@ -6,6 +6,10 @@
 
 ze_zone& ze_existroom(zone_data& zon, int16_t roomnr) {
   if (ze_zone* room = ze_getroom(&zon, roomnr)) return *room;
+  return ze_newroom(zon, roomnr);
+}
+
+ze_zone& ze_newroom(zone_data& zon, int16_t roomnr) {
   return zon.zone.emplace_back(ze_zone{roomnr, {}, {}, {}});
 }
 
