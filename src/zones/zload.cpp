@@ -1,9 +1,8 @@
 // Building a zone's model from its reset command lines.
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include "zedit.h"
 
@@ -16,16 +15,20 @@ struct Reading {
   int room = -1;      // node of the last M or O line
   int mob_room = -1;  // node of the last M line
   int mob = -1;       // its mobile in that node
-  // The node of every room named so far: a search of the nodes for every
-  // line would make loading a zone of many rooms cost the square of its size.
-  std::unordered_map<int16_t, int> nodes;
+  // The node of every room named so far, by room number (-1: none yet). A
+  // search of the nodes for every line would make loading a zone of many
+  // rooms cost the square of its size.
+  std::vector<int> nodes = std::vector<int>(1 << 16, -1);
 };
 
 // The node of `roomnr`, created after the others when the room has none yet.
 int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
-  auto [it, added] = at.nodes.try_emplace(roomnr, static_cast<int>(zon.zone.size()));
-  if (added) ze_newroom(zon, roomnr);
-  return it->second;
+  int& node = at.nodes[static_cast<uint16_t>(roomnr)];
+  if (node < 0) {
+    node = static_cast<int>(zon.zone.size());
+    ze_newroom(zon, roomnr);
+  }
+  return node;
 }
 
 // The integers a command's read pattern holds, if-flag included.
@@ -44,11 +47,12 @@ int numbers_needed(char letter) {
   }
 }
 
+// The C locale's white space and digits, without a library call per character.
 bool is_space(char c) {
-  return std::isspace(static_cast<unsigned char>(c));
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 bool is_digit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c));
+  return c >= '0' && c <= '9';
 }
 
 // Reads the integers after a line's letter as the format " %d %d %d %d"
