@@ -170,7 +170,6 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   }
   // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
-  lseek(fd, 0, SEEK_SET);
   wf.f = fdopen(fd, "r");
   if (!wf.f) {
     close(fd);
@@ -178,6 +177,9 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
     end_program();
   }
   use_read_buffer(wf);
+  // Sought to its start (the copy left the shared offset at the end), the
+  // stream knows its position: telling it then costs no system call.
+  std::rewind(wf.f);
   remember_identity(wf);
 }
 
