@@ -123,9 +123,7 @@ void remember_identity(WorldFile& wf) {
 // Each running tool holds its world files locked, so that a second one cannot
 // work on the same world and write at positions the first one's index no
 // longer describes.
-bool lock_file(int fd) {
-  return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-}
+bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
 [[noreturn]] void cant_save(const StoreWords& words, const WorldFile& wf) {
   std::printf("%sCan't reopen %s-file for saving!\n", words.prefix, wf.path.c_str());

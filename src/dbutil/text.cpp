@@ -43,9 +43,7 @@ Text make_text(std::string s) {
   return Text(std::move(s));
 }
 
-const char* txt(const Text& t) {
-  return t ? t->c_str() : "(null)";
-}
+const char* txt(const Text& t) { return t ? t->c_str() : "(null)"; }
 
 Text fread_string(FILE* fl) {
   // Each line is read straight onto the end of the text.
@@ -106,8 +104,7 @@ bool breaks_record_format(std::string_view t) {
   size_t first = t.find_first_not_of(" \t\n\v\f\r");
   if (first != std::string_view::npos && (t[first] == '#' || t[first] == '$')) return true;
   for (size_t i = 0; i < t.size(); ++i) {
-    bool line_start =
-        i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
+    bool line_start = i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
     if (line_start && (t[i] == '#' || t[i] == '$')) return true;
   }
   return false;
