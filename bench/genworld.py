@@ -5,9 +5,9 @@
 
 N records of each kind (default 32000): items with extra descriptions and
 applies, mobiles, rooms laid out as a grid with exits, doors and extra
-descriptions, and N / 100 zones whose reset commands place a mobile (with
-equipment and inventory) and an item (with contents) in every room and set
-the state of every door. The definition files and the help file are copied
+descriptions, and zones of 100 rooms each (--zone-size) whose reset commands
+place a mobile (with equipment and inventory) and an item (with contents) in
+every room and set the state of every door. The definition files and the help file are copied
 from world/. The item numbered N / 2 is left out, so that a record can be
 created in the middle of the file; every other kind is numbered 0 .. N-1.
 The output is the same for the same N.
@@ -105,7 +105,7 @@ def has_door(v, direction):
     return (direction == 1 and v % 10 == 0) or (direction == 3 and v % 10 == 1)
 
 
-def room_record(v, n):
+def room_record(v, n, zone_size):
     place, mat = PLACES[v % 12], MATERIALS[(v // 12) % 12]
     lines = [
         f"#{v}",
@@ -114,7 +114,7 @@ def room_record(v, n):
         "and the floor shows the tracks of many travellers going in every",
         "direction.",
         "~",
-        f"{v // ROOMS_PER_ZONE} {(v % 2) * 8} {1 + v % 10}",
+        f"{v // zone_size} {(v % 2) * 8} {1 + v % 10}",
     ]
     names = ["north", "east", "south", "west"]
     for direction, target in room_exits(v, n):
@@ -129,9 +129,9 @@ def room_record(v, n):
     return "\n".join(lines) + "\n"
 
 
-def zone_record(z, n, items):
-    first = z * ROOMS_PER_ZONE
-    last = min(first + ROOMS_PER_ZONE, n) - 1
+def zone_record(z, n, items, zone_size):
+    first = z * zone_size
+    last = min(first + zone_size, n) - 1
     lines = [f"#{z}", f"Zone of rooms {first} to {last}~", f"{last} {10 + z % 20} {z % 3}"]
     for v in range(first, last + 1):
         lines += [
@@ -155,7 +155,7 @@ def write_file(path, records, marker, last_line_end=True):
         f.write(f"#{marker}\n$~" + ("\n" if last_line_end else ""))
 
 
-def generate(outdir, n):
+def generate(outdir, n, zone_size=ROOMS_PER_ZONE):
     if n < 2 or n > 32000:
         raise SystemExit("records must be between 2 and 32000")
     os.makedirs(outdir, exist_ok=True)
@@ -165,12 +165,12 @@ def generate(outdir, n):
     with open(os.path.join(outdir, "iconfig.def"), "w", encoding="ascii") as f:
         f.write("MudName Largest World\nCompactRoomEdit 1\nAffBitVector 0\n")
     items = item_numbers(n)
-    zones = (n + ROOMS_PER_ZONE - 1) // ROOMS_PER_ZONE
+    zones = (n + zone_size - 1) // zone_size
     write_file(os.path.join(outdir, "tobj.obj"), (item_record(v) for v in items), 19999)
     write_file(os.path.join(outdir, "tmob.mob"), (mobile_record(v) for v in range(n)), 19999)
-    write_file(os.path.join(outdir, "twld.wld"), (room_record(v, n) for v in range(n)), 9999,
+    write_file(os.path.join(outdir, "twld.wld"), (room_record(v, n, zone_size) for v in range(n)), 9999,
                last_line_end=False)
-    write_file(os.path.join(outdir, "tzon.zon"), (zone_record(z, n, items) for z in range(zones)),
+    write_file(os.path.join(outdir, "tzon.zon"), (zone_record(z, n, items, zone_size) for z in range(zones)),
                99)
 
 
@@ -178,8 +178,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("outdir")
     parser.add_argument("--records", type=int, default=32000)
+    parser.add_argument("--zone-size", type=int, default=ROOMS_PER_ZONE,
+                        help="rooms per zone (default %(default)s)")
     args = parser.parse_args()
-    generate(args.outdir, args.records)
+    generate(args.outdir, args.records, args.zone_size)
 
 
 if __name__ == "__main__":

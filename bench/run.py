@@ -1,31 +1,34 @@
 #!/usr/bin/env python3
 """Times orvocli on the largest world against what the machine needs for the same work.
 
-    python3 bench/run.py [--records N] [--runs R] [--only NAME,...]
+    python3 bench/run.py [--records N] [--runs R] [--only KEY,...]
 
-Builds the tool (RelWithDebInfo, no tests) in build-bench/, writes a world of N
-records of each kind and one of N / 4 with bench/genworld.py, and runs each
-session below as a whole process, R times, on both. Beside every run of a
-session it runs, in the same round, the plain tools that do the least the
-session must do: `wc -l` over the files a start-up or a list reads, two `cp`
-of the file a store operation rewrites. Every session's output and files are
+Builds the tool (RelWithDebInfo, no tests) and a small process timer in
+build-bench/, writes a world of N records of each kind and one of N / 4 with
+bench/genworld.py, and runs each session below as a whole process, R times, on
+both. Beside every run of a session it runs, in the same round, the plain
+tools that do the least the session must do: `wc -l` over the files a
+start-up or a list reads, two `cp` of the file a store operation rewrites.
+The same start-up and walk also run on worlds whose rooms all lie in one
+zone, the largest zone there can be. Every session's output and files are
 checked first, so that no figure comes from a command that failed.
 
 Figures are medians over the runs, in milliseconds. A command's own cost is
-the median of (session - bare start-up) taken within each round. Peak memory
-is the largest resident set of the tool over all its runs on the large world.
+the median of (session - bare start-up) taken within each round. Growth is
+the exponent k in cost ~ n^k between the two sizes. Peak memory is the
+largest resident set of the tool over all its runs on the large worlds.
 """
 
 import argparse
 import math
 import os
+import platform
 import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -35,7 +38,11 @@ import genworld  # noqa: E402
 WORLD_FILES = ["tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"]
 WALK_STEPS = 1000
 MIB = 1024 * 1024
-KEYS = ["startup", "ilist", "ishow", "icreate", "ipurge", "rlist", "goto", "walk"]
+NOISE_MS = 1.0  # costs below this are lost in the variation between runs
+MAX_GROWTH = 1.15  # the exponent that still counts as linear, given that variation
+KEYS = ["startup", "ilist", "ishow", "icreate", "ipurge", "rlist", "goto", "changed", "walk",
+        "onezone"]
+TIMER = None  # the process timer built beside the tool
 
 
 def build():
@@ -49,6 +56,14 @@ def build():
     subprocess.run([os.environ.get("CXX", "c++"), "-O2", "-std=c++20", "-o", timer,
                     os.path.join(HERE, "timeproc.cpp")], check=True)
     return os.path.join(out, "orvocli"), timer
+
+
+def run_timed(argv, cwd, stdin_path="/dev/null", stdout_path="/dev/null"):
+    """Runs a process; gives its wall time in ms and its peak resident set in bytes."""
+    r = subprocess.run([TIMER, stdin_path, stdout_path] + argv, cwd=cwd, check=True,
+                       capture_output=True, text=True)
+    ms, kib, _ = r.stdout.split()
+    return float(ms), int(kib) * 1024
 
 
 def walk(n):
@@ -79,10 +94,11 @@ class Session:
         self.key, self.name, self.check, self.changes = key, name, check, changes
         self.input = "".join(line + "\n" for line in lines + ["quit", "y"])
         self.start = start or {}  # world file -> prepared contents to start from
-        self.limit, self.target = limit, target
+        self.limit, self.target = limit, target  # target: (what is compared, greatest ratio)
 
 
-def sessions(n, prepared):
+def sessions(world):
+    n = world.n
     last_item = genworld.item_numbers(n)[-1]
     hole = n // 2  # the item number the world leaves free
     steps, walk_end = walk(n)
@@ -102,45 +118,42 @@ def sessions(n, prepared):
             zone0 = f.read().split("\n#1\n")[0]
         return "M 0 5 99 0\n" in zone0 and f" {far_room} [{far_room}]\n" in out
 
-    four = ("wc", WORLD_FILES)
     return [
-        Session("startup", "start-up and quit", [], lambda out, d: out.endswith("> Are you sure (yes/NO)? \n"),
-                limit=four, target=("whole", 3.0)),
+        Session("startup", "start-up and quit", [],
+                lambda out, d: out.endswith("> Are you sure (yes/NO)? \n"),
+                limit=("wc", WORLD_FILES), target=("whole", 3.0)),
         Session("ilist", "ilist", ["ilist"], has_lines(r"^\[\d{4,}\] ", n),
                 limit=("wc", ["tobj.obj"]), target=("cost", 4.0)),
         Session("ishow", f"ishow {last_item} (the last item)", [f"ishow {last_item}"],
                 lambda out, d: f" i{last_item}" in out),
-        Session("icreate", f"icreate {hole}, confirmed", [f"icreate {hole}", "y"], item_file_has(hole, True),
-                changes=["tobj.obj"], limit=("cp2", "tobj.obj"), target=("cost", 2.5)),
-        Session("ipurge", f"ipurge {hole}, confirmed", [f"ipurge {hole}", "y"], item_file_has(hole, False),
-                changes=["tobj.obj"], start={"tobj.obj": prepared}, limit=("cp2", "tobj.obj"),
+        Session("icreate", f"icreate {hole}, confirmed", [f"icreate {hole}", "y"],
+                item_file_has(hole, True), changes=["tobj.obj"], limit=("cp2", "tobj.obj"),
+                target=("cost", 2.5)),
+        Session("ipurge", f"ipurge {hole}, confirmed", [f"ipurge {hole}", "y"],
+                item_file_has(hole, False), changes=["tobj.obj"],
+                start={"tobj.obj": world.created}, limit=("cp2", "tobj.obj"),
                 target=("cost", 2.5)),
         Session("rlist", "rlist", ["rlist"], has_lines(r"^\[\d{4,}\] ", n),
                 limit=("wc", ["twld.wld"]), target=("cost", 4.0)),
         Session("goto", f"goto {far_room} (another zone), changed zone saved",
                 ["load mob 5", f"goto {far_room}", "y"], goto_saved, changes=["tzon.zon"],
                 limit=("cp2", "tzon.zon"), target=("cost", 2.5)),
+        Session("changed", f"icreate {hole}, then ilist", [f"icreate {hole}", "y", "ilist"],
+                has_lines(r"^\[\d{4,}\] ", n + 1), changes=["tobj.obj"]),
         Session("walk", f"walk of {WALK_STEPS} steps", steps,
                 lambda out, d: f" {walk_end} [{walk_end}]\n" in out),
     ]
-
-
-TIMER = None  # the process timer built beside the tool
-
-
-def run_timed(argv, cwd, stdin_path="/dev/null", stdout_path="/dev/null"):
-    """Runs a process; gives its wall time in ms, its peak resident set in bytes and its status."""
-    r = subprocess.run([TIMER, stdin_path, stdout_path] + argv, cwd=cwd, check=True,
-                       capture_output=True, text=True)
-    ms, kib, status = r.stdout.split()
-    return float(ms), int(kib) * 1024, int(status)
 
 
 def run_limit(limit, work):
     kind, what = limit
     if kind == "wc":
         return run_timed(["wc", "-l"] + what, work)[0]
-    # Two copies, as a store operation makes: the file into a scratch file and back.
+    # Two copies, as a store operation makes: the file over an old scratch file,
+    # and that over an old copy of the file.
+    for name in ["bench-copy-1", "bench-copy-2"]:
+        shutil.copyfile(os.path.join(work, what), os.path.join(work, name))
+    os.sync()
     a = run_timed(["cp", what, "bench-copy-1"], work)[0]
     b = run_timed(["cp", "bench-copy-1", "bench-copy-2"], work)[0]
     return a + b
@@ -149,11 +162,12 @@ def run_limit(limit, work):
 class World:
     """A generated world: pristine files and a working copy the tool runs in."""
 
-    def __init__(self, base, n):
-        self.n = n
-        self.pristine = os.path.join(base, f"world-{n}")
-        self.work = os.path.join(base, f"work-{n}")
-        genworld.generate(self.pristine, n)
+    def __init__(self, base, n, zone_size):
+        self.n, self.zone_size = n, zone_size
+        self.pristine = os.path.join(base, f"world-{n}-{zone_size}")
+        self.work = os.path.join(base, f"work-{n}-{zone_size}")
+        self.created = os.path.join(base, f"tobj-{n}-{zone_size}-created.obj")
+        genworld.generate(self.pristine, n, zone_size)
         shutil.copytree(self.pristine, self.work)
 
     def restore(self, session):
@@ -163,18 +177,14 @@ class World:
         # Written pages go to the disk now, not during the next timed run.
         os.sync()
 
-
-def prepare_purge(binary, world, base):
-    """The item file with the free number created, for the purge to delete."""
-    hole = world.n // 2
-    inp = os.path.join(base, "create.in")
-    with open(inp, "w") as f:
-        f.write(f"icreate {hole}\ny\nquit\ny\n")
-    run_timed([binary], world.work, inp)
-    prepared = os.path.join(base, f"tobj-{world.n}-created.obj")
-    shutil.move(os.path.join(world.work, "tobj.obj"), prepared)
-    shutil.copyfile(os.path.join(world.pristine, "tobj.obj"), os.path.join(world.work, "tobj.obj"))
-    return prepared
+    def prepare_created(self, binary, base):
+        """The item file with the free number created, for the purge to delete."""
+        inp = os.path.join(base, "create.in")
+        with open(inp, "w") as f:
+            f.write(f"icreate {self.n // 2}\ny\nquit\ny\n")
+        run_timed([binary], self.work, inp)
+        shutil.move(os.path.join(self.work, "tobj.obj"), self.created)
+        shutil.copyfile(os.path.join(self.pristine, "tobj.obj"), os.path.join(self.work, "tobj.obj"))
 
 
 def check_session(binary, world, s, base):
@@ -192,103 +202,138 @@ def check_session(binary, world, s, base):
                          f"its output is in {outp}")
 
 
-def measure(binary, world, runs, only, base):
-    prepared = prepare_purge(binary, world, base)
-    all_sessions = sessions(world.n, prepared)
-    bare = all_sessions[0]
-    chosen = [s for s in all_sessions if not only or s is bare or s.key in only]
+def measure(binary, world, runs, keys, base):
+    """Gives, per session key, its median figures, and the peak resident set."""
+    if "ipurge" in keys:
+        world.prepare_created(binary, base)
+    chosen = [s for s in sessions(world) if s.key in keys or s.key == "startup"]
+    bare = chosen[0]
     inputs = {}
-    for i, s in enumerate(chosen):
+    for s in chosen:
         check_session(binary, world, s, base)
-        inputs[s.key] = os.path.join(base, f"session-{i}.in")
+        inputs[s.key] = os.path.join(base, f"{s.key}.in")
         with open(inputs[s.key], "w") as f:
             f.write(s.input)
-    times = {s.key: [] for s in chosen}
-    costs = {s.key: [] for s in chosen}
-    limits = {s.key: [] for s in chosen}
+    times, costs, limits = ({s.key: [] for s in chosen} for _ in range(3))
     peak = 0
     for _ in range(runs):
         world.restore(bare)
-        bare_ms, rss, _ = run_timed([binary], world.work, inputs[bare.key])
-        peak = max(peak, rss)
+        bare_ms, peak_rss = run_timed([binary], world.work, inputs[bare.key])
+        peak = max(peak, peak_rss)
         for s in chosen:
-            world.restore(s)
-            ms, rss, _ = run_timed([binary], world.work, inputs[s.key]) if s is not bare else (bare_ms, rss, 0)
-            peak = max(peak, rss)
+            if s is bare:
+                ms = bare_ms
+            else:
+                world.restore(s)
+                ms, peak_rss = run_timed([binary], world.work, inputs[s.key])
+                peak = max(peak, peak_rss)
             times[s.key].append(ms)
             costs[s.key].append(ms - bare_ms)
             if s.limit:
                 os.sync()
                 limits[s.key].append(run_limit(s.limit, world.work))
-    result = {}
-    for s in chosen:
-        result[s.key] = {
-            "whole": statistics.median(times[s.key]),
-            "cost": statistics.median(costs[s.key]) if s is not bare else None,
-            "limit": statistics.median(limits[s.key]) if limits[s.key] else None,
-            "session": s,
-        }
-    return result, peak
+    return {s.key: {
+        "session": s,
+        "whole": statistics.median(times[s.key]),
+        "cost": statistics.median(costs[s.key]) if s is not bare else None,
+        "limit": statistics.median(limits[s.key]) if limits[s.key] else None,
+    } for s in chosen}, peak
 
 
 def ms(value):
     return "—" if value is None else f"{value:.1f}"
 
 
-def limit_text(s):
-    kind, what = s.limit
-    return f"wc -l {' '.join(what)}" if kind == "wc" else f"2 × cp {what}"
+def growth(small, big):
+    if min(small, big) < NOISE_MS:
+        return None
+    return math.log(big / small) / math.log(4)
 
 
-def report(big, small, peak, n, runs):
-    print(f"World of {n} records of each kind ({n // genworld.ROOMS_PER_ZONE} zones); "
-          f"medians of {runs} runs, ms.\n")
-    print("| session | whole process | own cost | limit | limit work | ratio | target | "
+def row(name, big, small, missed, targeted):
+    """Prints a session's row; `targeted` is false for the worlds the targets
+    do not speak of, whose ratios are shown but not judged."""
+    s = big["session"]
+    own = big["whole"] if big["cost"] is None else big["cost"]
+    small_own = small["whole"] if small["cost"] is None else small["cost"]
+    ratio, target = "—", "—"
+    if s.target and big["limit"]:
+        what, most = s.target
+        value = (big["whole"] if what == "whole" else big["cost"]) / big["limit"]
+        ratio = f"{value:.2f}×"
+        if targeted:
+            target = f"≤ {most}× ({'whole process' if what == 'whole' else 'own cost'})"
+            if value > most:
+                missed.append(name)
+        else:
+            target = "none (growth only)"
+    k = growth(small_own, own)
+    grown = f"{small_own:.1f} → {own:.1f} "
+    if k is None:
+        grown += "(within noise)"
+    else:
+        grown += f"(n^{k:.2f}"
+        if big["limit"]:
+            grown += f"; limit n^{growth(small['limit'], big['limit']):.2f}"
+        grown += ")"
+        if k > MAX_GROWTH:
+            missed.append(name + " (growth)")
+    limit_work = "—"
+    if s.limit:
+        kind, what = s.limit
+        limit_work = f"wc -l {' '.join(what)}" if kind == "wc" else f"2 × cp {what}"
+    cells = [name, ms(big["whole"]), ms(big["cost"]), ms(big["limit"]), limit_work, ratio, target,
+             grown]
+    print("| " + " | ".join(cells) + " |")
+
+
+def report(rows, peak, n, runs):
+    print(f"{platform.node()}: {platform.processor() or platform.machine()}, "
+          f"{os.cpu_count()} CPUs, Linux {platform.release()}")
+    print(f"Worlds of {n} records of each kind ({n // genworld.ROOMS_PER_ZONE} zones, and "
+          f"one zone of all rooms); medians of {runs} runs, ms.\n")
+    print(f"| session | whole process | own cost | limit | limit work | ratio | target | "
           f"growth {n // 4} → {n} |")
     print("|---|---|---|---|---|---|---|---|")
     missed = []
-    for key, r in big.items():
-        s = r["session"]
-        cost = r["cost"]
-        ratio, target = "", ""
-        if s.limit and r["limit"]:
-            measured = r["whole"] if s.target[0] == "whole" else cost
-            value = measured / r["limit"]
-            ratio = f"{value:.2f}×"
-            target = f"≤ {s.target[1]}× ({'whole process' if s.target[0] == 'whole' else 'own cost'})"
-            if value > s.target[1]:
-                missed.append(s.name)
-        own = r["whole"] if cost is None else cost
-        small_own = small[key]["whole"] if cost is None else small[key]["cost"]
-        growth = f"{small_own:.1f} → {own:.1f}"
-        if small_own > 0.5 and own > 0:
-            growth += f" (n^{math.log(own / small_own) / math.log(4):.2f})"
-        cells = [s.name, ms(r["whole"]), ms(cost), ms(r["limit"]),
-                 limit_text(s) if s.limit else "—", ratio or "—", target or "—", growth]
-        print("| " + " | ".join(cells) + " |")
-    print(f"\nPeak resident memory of the tool on the large world: {peak / MIB:.1f} MiB "
+    for name, big, small, targeted in rows:
+        row(name, big, small, missed, targeted)
+    print(f"\nPeak resident memory of the tool on the large worlds: {peak / MIB:.1f} MiB "
           f"(target < 16 MiB).")
     if peak >= 16 * MIB:
         missed.append("peak memory")
-    print("Every ratio meets its target." if not missed else "Missed: " + ", ".join(missed))
+    print("Every target is met." if not missed else "Missed: " + ", ".join(missed))
 
 
 def main():
+    global TIMER
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--records", type=int, default=32000)
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", default="", help="comma-separated sessions: " + ", ".join(KEYS))
     args = parser.parse_args()
-    only = [o for o in args.only.split(",") if o]
-    global TIMER
+    keys = [k for k in args.only.split(",") if k] or KEYS
     binary, TIMER = build()
     base = tempfile.mkdtemp(prefix="orvo-bench-")
     try:
-        big_world = World(base, args.records)
-        small_world = World(base, args.records // 4)
-        big, peak = measure(binary, big_world, args.runs, only, base)
-        small, _ = measure(binary, small_world, args.runs, only, base)
-        report(big, small, peak, args.records, args.runs)
+        rows, peak = [], 0
+        results = []
+        for n in [args.records, args.records // 4]:
+            result, p = measure(binary, World(base, n, genworld.ROOMS_PER_ZONE), args.runs, keys, base)
+            results.append(result)
+            peak = max(peak, p) if n == args.records else peak
+        big, small = results
+        rows += [(big[k]["session"].name, big[k], small[k], True) for k in big]
+        if "onezone" in keys:
+            results = []
+            for n in [args.records, args.records // 4]:
+                result, p = measure(binary, World(base, n, n), args.runs, ["walk"], base)
+                results.append(result)
+                peak = max(peak, p) if n == args.records else peak
+            big, small = results
+            rows += [(big[k]["session"].name + ", all rooms in one zone", big[k], small[k], False)
+                     for k in big]
+        report(rows, peak, args.records, args.runs)
     finally:
         shutil.rmtree(base)
 
