@@ -31,6 +31,10 @@ PLACES = ["Lane", "Hall", "Yard", "Path", "Cellar", "Bridge", "Glade", "Stair",
           "Market", "Ford", "Tower", "Orchard"]
 
 
+def article(word):
+    return ("an " if word[0] in "aeiou" else "a ") + word
+
+
 def item_numbers(n):
     """The item numbers: 0 .. n with n / 2 left out."""
     return [i if i < n // 2 else i + 1 for i in range(n)]
@@ -41,8 +45,8 @@ def item_record(v):
     lines = [
         f"#{v}",
         f"{thing} {mat} i{v}~",
-        f"a {mat} {thing}~",
-        f"A {mat} {thing} has been left here by someone in a hurry.~",
+        f"{article(mat)} {thing}~",
+        f"{article(mat).capitalize()} {thing} has been left here by someone in a hurry.~",
     ]
     if v % 3 == 0:
         lines += [f"The {thing} is marked with the number {v}.", "~"]
@@ -74,7 +78,7 @@ def mobile_record(v):
         f"#{v}",
         f"{kind} {mat} m{v}~",
         f"the {mat}-clad {kind}~",
-        f"A {kind} in {mat} colours stands here, watching you.",
+        f"{article(kind).capitalize()} in {mat} colours stands here, watching you.",
         "~",
         f"The {kind} looks as if it has been waiting here for a long time.",
         "~",
@@ -114,14 +118,14 @@ def room_record(v, n, zone_size):
         "and the floor shows the tracks of many travellers going in every",
         "direction.",
         "~",
-        f"{v // zone_size} {(v % 2) * 8} {1 + v % 10}",
+        f"{v // zone_size} {(v % 2) * 8} {v % 10}",
     ]
     names = ["north", "east", "south", "west"]
     for direction, target in room_exits(v, n):
         lines.append(f"D{direction}")
         lines.append(f"The way {names[direction]} leads on to room {target}.~")
         if has_door(v, direction):
-            lines += ["door wooden~", "3 -1 " + str(target)]
+            lines += ["door wooden~", "1 -1 " + str(target)]
         else:
             lines += ["~", "0 -1 " + str(target)]
     lines += ["E", f"walls {place.lower()}~",
@@ -163,7 +167,7 @@ def generate(outdir, n, zone_size=ROOMS_PER_ZONE):
         if name.endswith(".def") or name.endswith(".hlp"):
             shutil.copy(os.path.join(ROOT, "world", name), outdir)
     with open(os.path.join(outdir, "iconfig.def"), "w", encoding="ascii") as f:
-        f.write("MudName Largest World\nCompactRoomEdit 1\nAffBitVector 0\n")
+        f.write("MudName Limitland\nCompactRoomEdit 1\nAffBitVector 0\n")
     items = item_numbers(n)
     zones = (n + zone_size - 1) // zone_size
     write_file(os.path.join(outdir, "tobj.obj"), (item_record(v) for v in items), 19999)
