@@ -28,6 +28,11 @@ constexpr size_t kMaxTextLength = 4096;
 
 // Reads one ~-terminated string from `fl` (ends the program on end of file).
 Text fread_string(FILE* fl);
+// Reads a ~-terminated string from the start of `in` as fread_string reads it
+// from a file, and moves `in` past it. False, with `in` unchanged, when `in`
+// ends before the string does or the string is too long: the file must be
+// read then.
+bool take_string(std::string_view& in, Text& out);
 // Writes a text as a ~-terminated string, CR characters left out.
 void fwrite_string(FILE* wfile, const Text& wstr);
 // Reads lines from the keyboard until one ends with ~.
