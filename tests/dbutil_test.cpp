@@ -72,6 +72,42 @@ TEST(Text, LongestStringIsAccepted) {
   EXPECT_EQ(got->size(), 2047u + 2 + 2045);
 }
 
+TEST(Text, TakesFromMemoryWhatTheFileReaderReads) {
+  // Whatever ends inside the bytes is read as fread_string reads it from a
+  // file (the file tells the text and where it ends); whatever does not is left.
+  const std::string longest = std::string(2047, 'a') + "\n" + std::string(2045, 'b') + "~\n";
+  const std::string too_long = std::string(2047, 'a') + "\n" + std::string(2046, 'b') + "~\n";
+  const struct {
+    std::string bytes;
+    bool taken;
+  } cases[] = {
+      {"a dummy fake~\nnext", true},
+      {"a dummy fake~ \t\nnext", true},
+      {"one\ntwo\n~\n#5\n", true},
+      {"~\n", true},
+      {"price ~5 gold\nmore~\n", true},
+      {"\n~\n", true},
+      {longest, true},
+      {"no end mark\n", false},
+      {"no line end~", false},
+      {too_long, false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    std::string_view in = c.bytes;
+    Text got = Text("untouched");
+    ASSERT_EQ(take_string(in, got), c.taken) << c.bytes.substr(0, 30);
+    if (!c.taken) {
+      EXPECT_EQ(in.size(), c.bytes.size());
+      EXPECT_EQ(got, Text("untouched"));
+      continue;
+    }
+    TempFile t(c.bytes);
+    EXPECT_EQ(got, fread_string(t.f)) << c.bytes.substr(0, 30);
+    EXPECT_EQ(c.bytes.size() - in.size(), static_cast<size_t>(std::ftell(t.f)));
+  }
+}
+
 TEST(TextDeathTest, FatalReads) {
   EXPECT_EXIT(
       {

@@ -36,6 +36,21 @@ bool line_ends_text(std::string& text) {
   return false;
 }
 
+// How reading a ~-terminated string ended.
+enum class StringEnd { kComplete, kNoMoreLines, kTooLong };
+
+// The ~-terminated string rule over any source of lines: `append_line(text,
+// cap)` appends the next line (with its line end, at most `cap` characters)
+// and is false when there is none.
+template <class AppendLine>
+StringEnd read_lines(AppendLine append_line, std::string& text) {
+  for (;;) {
+    if (!append_line(text, kMaxTextLength + 1)) return StringEnd::kNoMoreLines;
+    if (text.size() > kMaxTextLength) return StringEnd::kTooLong;
+    if (line_ends_text(text)) return StringEnd::kComplete;
+  }
+}
+
 }  // namespace
 
 Text make_text(std::string s) {
@@ -48,14 +63,35 @@ const char* txt(const Text& t) { return t ? t->c_str() : "(null)"; }
 Text fread_string(FILE* fl) {
   // Each line is read straight onto the end of the text.
   std::string text;
-  for (;;) {
-    if (!append_file_line(fl, text, kMaxTextLength + 1)) sys_error("fread_str");
-    if (text.size() > kMaxTextLength) {
+  auto from_file = [fl](std::string& t, size_t cap) { return append_file_line(fl, t, cap); };
+  switch (read_lines(from_file, text)) {
+    case StringEnd::kNoMoreLines:
+      sys_error("fread_str");
+    case StringEnd::kTooLong:
       std::printf("***ERROR: fread_string: string too large \n");
       end_program();
-    }
-    if (line_ends_text(text)) return make_text(std::move(text));
+    case StringEnd::kComplete:
+      break;
   }
+  return make_text(std::move(text));
+}
+
+bool take_string(std::string_view& in, Text& out) {
+  std::string_view rest = in;
+  // A line is taken only with its line end: without one, the line goes on
+  // past `in` or is longer than any string may be.
+  auto from_memory = [&rest](std::string& t, size_t cap) {
+    const size_t end = rest.substr(0, cap).find('\n');
+    if (end == std::string_view::npos) return false;
+    t.append(rest.substr(0, end + 1));
+    rest.remove_prefix(end + 1);
+    return true;
+  };
+  std::string text;
+  if (read_lines(from_memory, text) != StringEnd::kComplete) return false;
+  out = make_text(std::move(text));
+  in = rest;
+  return true;
 }
 
 void fwrite_string(FILE* wfile, const Text& wstr) {
@@ -104,7 +140,8 @@ bool breaks_record_format(std::string_view t) {
   size_t first = t.find_first_not_of(" \t\n\v\f\r");
   if (first != std::string_view::npos && (t[first] == '#' || t[first] == '$')) return true;
   for (size_t i = 0; i < t.size(); ++i) {
-    bool line_start = i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
+    bool line_start =
+        i == 0 || t[i - 1] == '\n' || (t[i - 1] == '\r' && i >= 2 && t[i - 2] == '\n');
     if (line_start && (t[i] == '#' || t[i] == '$')) return true;
   }
   return false;
