@@ -10,6 +10,7 @@
 
 #include "item_files.h"
 #include "session.h"
+#include "strext.h"
 
 namespace {
 
@@ -176,6 +177,49 @@ TEST(WorldFile, FirstStringAfterAnyHashLine) {
     wf.top = 0;
     EXPECT_EQ(wf.first_string(0), want) << head;
     wf.close();
+  }
+}
+
+TEST(WorldFile, ListsNameByNameAsSingleReadsDo) {
+  // A list reads names from blocks of the file; every record must give the
+  // name a single read of it gives: names that run into the next record,
+  // odd # lines, a record larger than a block, records across block ends.
+  std::string s = kHead;
+  for (int v = 0; v < 300; ++v)
+    s += written(item(static_cast<int16_t>(v), "thing" + std::to_string(v)));
+  s += "#300\nno end mark\n";
+  s += "#301\nthe next~\nb~\n";
+  s += "#302\n\n#303\nhash gone~\n";
+  s += "#+\nsign only~\n#304x\nx~\n";
+  s += "#305\nline one\nthing two~\n";
+  obj_data big = item(306, "big thing");
+  big.action_description = std::string(3000, 'x');
+  for (int i = 0; i < 30; ++i)
+    big.ex_description.push_back({Text("k"), Text(std::string(3000, 'y'))});
+  s += written(big);
+  for (int v = 307; v < 600; ++v)
+    s += written(item(static_cast<int16_t>(v), "thing" + std::to_string(v)));
+  ItemFile f(s + kEnd);
+  for (const char* pattern : {"*", "th*", "two", "none"}) {
+    std::string want = "Obj-Nr  Name\n-------------------------\n";
+    std::vector<int> matches;
+    for (int nr = 0; nr <= ie_world.top; ++nr) {
+      Text name = ie_world.first_string(nr);
+      if (!name || !name_list_matches(pattern, *name)) continue;
+      matches.push_back(nr);
+      char num[16];
+      std::snprintf(num, sizeof num, "[%4.4d] ", ie_world.virtual_at(nr));
+      want += num + *name + "\n";
+    }
+    testing::internal::CaptureStdout();
+    ie_world.list_matches("Obj-Nr  Name", pattern);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), want) << pattern;
+    // The first, a middle, the last and one past the last match.
+    for (size_t n : {size_t{1}, matches.size() / 2 + 1, matches.size(), matches.size() + 1}) {
+      if (n == 0) continue;
+      EXPECT_EQ(ie_world.find_nth(static_cast<int>(n), pattern),
+                n <= matches.size() ? matches[n - 1] : -1);
+    }
   }
 }
 

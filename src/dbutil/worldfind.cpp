@@ -1,63 +1,136 @@
 // Name searches over a world file. Every search reads the names straight from
 // the file in index order; nothing is cached, so nothing can go stale.
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "store.h"
 #include "strext.h"
 
 namespace {
 
+// A record's characters, read one at a time: from the open file, or from
+// the record's bytes in memory, which end where the record does.
+struct FileChars {
+  FILE* f;
+  int get() { return getc_unlocked(f); }
+  void unget(int c) { std::ungetc(c, f); }
+};
+
+struct MemoryChars {
+  std::string_view bytes;
+  size_t at = 0;
+  int get() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
+  void unget(int) { --at; }
+};
+
 // Reads over a record's # line as the format "#%d\n" does: the #, white
 // space, a sign and the digits, then all white space after them. Where that
 // does not match, the rest of the line goes too: the string starts on the next
 // line. A list reads this line of every record, so it is read here by hand.
-void skip_hash_line(FILE* f) {
-  int c = getc_unlocked(f);
+template <class Chars>
+void skip_hash_line(Chars& in) {
+  int c = in.get();
   bool matched = false;
   if (c == '#') {
-    do c = getc_unlocked(f);
+    do c = in.get();
     while (std::isspace(c));
-    if (c == '+' || c == '-') c = getc_unlocked(f);
+    if (c == '+' || c == '-') c = in.get();
     if (c >= '0' && c <= '9') {
       matched = true;
-      do c = getc_unlocked(f);
+      do c = in.get();
       while (c >= '0' && c <= '9');
-      while (std::isspace(c)) c = getc_unlocked(f);
+      while (std::isspace(c)) c = in.get();
     }
   }
-  if (c != EOF) std::ungetc(c, f);
+  if (c != EOF) in.unget(c);
   if (!matched)
-    while ((c = getc_unlocked(f)) != EOF && c != '\n') {
+    while ((c = in.get()) != EOF && c != '\n') {
     }
+}
+
+// Reads the first strings of records in index order. The records' bytes are
+// read in blocks straight from the file, past its stream: a list then costs
+// little more than reading the file once. A record that does not hold its
+// whole string, or does not fit a block, is read through the stream.
+class NameScan {
+ public:
+  explicit NameScan(const WorldFile& wf) : wf_(wf), block_(kBlock) {}
+
+  Text first_string(int nr) {
+    std::string_view record;
+    if (load(wf_.index[nr].pos, wf_.index[static_cast<size_t>(nr) + 1].pos, record)) {
+      MemoryChars chars{record};
+      skip_hash_line(chars);
+      // Where the # line ran to the record's end, nothing is left for the
+      // string, and the stream reads on as it would.
+      std::string_view rest = record.substr(chars.at);
+      Text name;
+      if (take_string(rest, name)) return name;
+    }
+    return wf_.first_string(nr);
+  }
+
+ private:
+  static constexpr long kBlock = 64 * 1024;
+
+  // The file's bytes from `from` to `to`, read ahead from `from` when the
+  // block does not hold them.
+  bool load(long from, long to, std::string_view& bytes) {
+    if (to < from || to - from > kBlock) return false;
+    if (from < base_ || to > base_ + length_) {
+      ssize_t n = pread(fileno(wf_.f), block_.data(), kBlock, from);
+      base_ = from;
+      length_ = n < 0 ? 0 : n;
+      if (to > base_ + length_) return false;
+    }
+    bytes = std::string_view(&block_[static_cast<size_t>(from - base_)],
+                             static_cast<size_t>(to - from));
+    return true;
+  }
+
+  const WorldFile& wf_;
+  std::vector<char> block_;
+  long base_ = 0;    // file offset of the block's first byte
+  long length_ = 0;  // bytes in the block
+};
+
+// The name list of `name` when one of its words matches `pattern`, else absent.
+Text if_matches(Text name, const char* pattern) {
+  if (name && name_list_matches(pattern, *name)) return name;
+  return std::nullopt;
 }
 
 }  // namespace
 
 Text WorldFile::first_string(int nr) const {
   seek(nr);
-  skip_hash_line(f);
+  FileChars chars{f};
+  skip_hash_line(chars);
   return fread_string(f);
 }
 
 Text WorldFile::matching_name(int nr, const char* pattern) const {
-  Text name = first_string(nr);
-  if (name && name_list_matches(pattern, *name)) return name;
-  return std::nullopt;
+  return if_matches(first_string(nr), pattern);
 }
 
 int WorldFile::find_nth(int nr, const char* pattern) const {
   if (nr < 1) return -1;
+  NameScan names(*this);
   int count = 0;
   for (int i = 0; i <= top; ++i)
-    if (matching_name(i, pattern) && ++count == nr) return i;
+    if (if_matches(names.first_string(i), pattern) && ++count == nr) return i;
   return -1;
 }
 
 void WorldFile::list_matches(const char* heading, const char* pattern) const {
   std::printf("%s\n", heading);
   std::printf("-------------------------\n");
+  NameScan names(*this);
   for (int nr = 0; nr <= top; ++nr)
-    if (Text name = matching_name(nr, pattern))
+    if (Text name = if_matches(names.first_string(nr), pattern))
       std::printf("[%4.4d] %s\n", virtual_at(nr), name->c_str());
 }
