@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times orvocli on the largest world against what the machine needs for the same work.
 
-    python3 bench/run.py [--records N] [--runs R] [--only KEY,...]
+    python3 bench/run.py [--records N] [--runs R] [--only KEY,...] [--tool PATH]
 
 Builds the tool (RelWithDebInfo, no tests) and a small process timer in
 build-bench/, writes a world of N records of each kind and one of N / 4 with
@@ -311,9 +311,12 @@ def main():
     parser.add_argument("--records", type=int, default=32000)
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--only", default="", help="comma-separated sessions: " + ", ".join(KEYS))
+    parser.add_argument("--tool", help="time this orvocli instead of the one built here")
     args = parser.parse_args()
     keys = [k for k in args.only.split(",") if k] or KEYS
     binary, TIMER = build()
+    if args.tool:
+        binary = os.path.abspath(args.tool)
     base = tempfile.mkdtemp(prefix="orvo-bench-")
     try:
         rows, peak = [], 0
