@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -141,6 +142,33 @@ TEST(SampleWorld, TheRecordsFitTogether) {
   ASSERT_FALSE(container_keys.empty());
   for (const std::vector<int>* keys : {&door_keys, &container_keys})
     for (int key : *keys) EXPECT_EQ(item_type[key], "KEY") << key;
+}
+
+// The help file loads without a message and gives every command a text that
+// begins with the command's own usage line.
+TEST(SampleWorld, EveryCommandHasItsHelp) {
+  Session s({}, kSample);
+  const std::string listed = s.run("cmds\nquit\ny\n").out;
+  std::istringstream names(first_match(listed, std::regex("> (cmds [^\n]*)")));
+  std::vector<std::string> commands;
+  std::string input;
+  for (std::string name; names >> name;) {
+    commands.push_back(name);
+    input += "help " + name + "\n";
+  }
+  ASSERT_EQ(commands.size(), 49u);
+  const std::string out = s.run(input + "quit\ny\n").out;
+  EXPECT_EQ(out.rfind(" --- ORVO STYLE CLI V1.1 --- \n", 0), 0u) << out.substr(0, 200);
+  std::vector<std::string> texts = blocks(out, "\n> ");
+  ASSERT_GE(texts.size(), commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    std::string usage = commands[i];
+    for (char& c : usage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string head = "\n> " + usage;
+    EXPECT_TRUE(texts[i].rfind(head, 0) == 0 &&
+                (texts[i][head.size()] == '\n' || texts[i][head.size()] == ' '))
+        << texts[i];
+  }
 }
 
 // A door set and set back in one room of each zone: each zone is saved, on
