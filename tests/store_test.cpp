@@ -181,9 +181,10 @@ TEST(WorldFile, FirstStringAfterAnyHashLine) {
 }
 
 TEST(WorldFile, ListsNameByNameAsSingleReadsDo) {
-  // A list reads names from blocks of the file; every record must give the
-  // name a single read of it gives: names that run into the next record,
-  // odd # lines, a record larger than a block, records across block ends.
+  // A list reads names from blocks of the file and prints its lines a block
+  // at a time; every record must give the name a single read of it gives,
+  // and the line printf gives: names that run into the next record, odd #
+  // lines, a record larger than a block, records across block ends.
   std::string s = kHead;
   for (int v = 0; v < 300; ++v)
     s += written(item(static_cast<int16_t>(v), "thing" + std::to_string(v)));
@@ -192,12 +193,15 @@ TEST(WorldFile, ListsNameByNameAsSingleReadsDo) {
   s += "#302\n\n#303\nhash gone~\n";
   s += "#+\nsign only~\n#304x\nx~\n";
   s += "#305\nline one\nthing two~\n";
+  // Every width the number takes: signs, fewer and more than four digits.
+  for (int v : {-32768, -123, -5, 0, 7, 12345, 32767})
+    s += "#" + std::to_string(v) + "\nnumbered thing~\n";
   obj_data big = item(306, "big thing");
   big.action_description = std::string(3000, 'x');
   for (int i = 0; i < 30; ++i)
     big.ex_description.push_back({Text("k"), Text(std::string(3000, 'y'))});
   s += written(big);
-  for (int v = 307; v < 600; ++v)
+  for (int v = 307; v < 1500; ++v)  // more lines than one printed block
     s += written(item(static_cast<int16_t>(v), "thing" + std::to_string(v)));
   ItemFile f(s + kEnd);
   for (const char* pattern : {"*", "th*", "two", "none"}) {

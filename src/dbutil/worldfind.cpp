@@ -2,8 +2,9 @@
 // the file in index order; nothing is cached, so nothing can go stale.
 #include <unistd.h>
 
-#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct MemoryChars {
   void unget(int) { --at; }
 };
 
+// The C locale's white space, without a library call per character.
+bool is_space(int c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Reads over a record's # line as the format "#%d\n" does: the #, white
 // space, a sign and the digits, then all white space after them. Where that
 // does not match, the rest of the line goes too: the string starts on the next
@@ -37,13 +43,13 @@ void skip_hash_line(Chars& in) {
   bool matched = false;
   if (c == '#') {
     do c = in.get();
-    while (std::isspace(c));
+    while (is_space(c));
     if (c == '+' || c == '-') c = in.get();
     if (c >= '0' && c <= '9') {
       matched = true;
       do c = in.get();
       while (c >= '0' && c <= '9');
-      while (std::isspace(c)) c = in.get();
+      while (is_space(c)) c = in.get();
     }
   }
   if (c != EOF) in.unget(c);
@@ -98,6 +104,40 @@ class NameScan {
   long length_ = 0;  // bytes in the block
 };
 
+// The lines "[%4.4d] %s\n" of a list, printed a block at a time: a printf
+// call for every line costs more than reading the record it lists.
+class ListLines {
+ public:
+  ~ListLines() { flush(); }
+
+  void add(int16_t virt, const char* name) {
+    // At least four digits, after the sign.
+    char digits[8];
+    const unsigned magnitude =
+        virt < 0 ? 0u - static_cast<unsigned>(virt) : static_cast<unsigned>(virt);
+    const size_t n =
+        static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    lines_ += '[';
+    if (virt < 0) lines_ += '-';
+    if (n < 4) lines_.append(4 - n, '0');
+    lines_.append(digits, n);
+    lines_ += "] ";
+    lines_ += name;
+    lines_ += '\n';
+    if (lines_.size() >= kBlock) flush();
+  }
+
+ private:
+  static constexpr size_t kBlock = 16 * 1024;
+
+  void flush() {
+    if (!lines_.empty()) std::printf("%s", lines_.c_str());
+    lines_.clear();
+  }
+
+  std::string lines_;
+};
+
 // The name list of `name` when one of its words matches `pattern`, else absent.
 Text if_matches(Text name, const char* pattern) {
   if (name && name_list_matches(pattern, *name)) return name;
@@ -130,7 +170,8 @@ void WorldFile::list_matches(const char* heading, const char* pattern) const {
   std::printf("%s\n", heading);
   std::printf("-------------------------\n");
   NameScan names(*this);
+  ListLines lines;
   for (int nr = 0; nr <= top; ++nr)
     if (Text name = if_matches(names.first_string(nr), pattern))
-      std::printf("[%4.4d] %s\n", virtual_at(nr), name->c_str());
+      lines.add(virtual_at(nr), name->c_str());
 }
