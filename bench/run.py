@@ -8,8 +8,9 @@ build-bench/, writes a world of N records of each kind and one of N / 4 with
 bench/genworld.py, and runs each session below as a whole process, R times, on
 both. Beside every run of a session it runs, in the same round, the plain
 tools that do the least the session must do: `wc -l` over the files a
-start-up or a list reads, two `cp` of the file a store operation rewrites.
-The same start-up and walk also run on worlds whose rooms all lie in one
+start-up or a list reads, two `cp` of the file a store operation rewrites;
+then the same tools on empty files, which is what starting them costs. The
+same start-up and walk also run on worlds whose rooms all lie in one
 zone, the largest zone there can be. Every session's output and files are
 checked first, so that no figure comes from a command that failed.
 
@@ -145,16 +146,21 @@ def sessions(world):
     ]
 
 
-def run_limit(limit, work):
+def run_limit(limit, work, empty=False):
+    """Times the limit's plain tools; with `empty`, on empty files instead, which
+    leaves what starting the tools costs."""
     kind, what = limit
+    if empty:
+        open(os.path.join(work, "bench-empty"), "w").close()
     if kind == "wc":
-        return run_timed(["wc", "-l"] + what, work)[0]
+        return run_timed(["wc", "-l"] + (["bench-empty"] * len(what) if empty else what), work)[0]
     # Two copies, as a store operation makes: the file over an old scratch file,
     # and that over an old copy of the file.
+    source = "bench-empty" if empty else what
     for name in ["bench-copy-1", "bench-copy-2"]:
-        shutil.copyfile(os.path.join(work, what), os.path.join(work, name))
+        shutil.copyfile(os.path.join(work, source), os.path.join(work, name))
     os.sync()
-    a = run_timed(["cp", what, "bench-copy-1"], work)[0]
+    a = run_timed(["cp", source, "bench-copy-1"], work)[0]
     b = run_timed(["cp", "bench-copy-1", "bench-copy-2"], work)[0]
     return a + b
 
@@ -214,7 +220,7 @@ def measure(binary, world, runs, keys, base):
         inputs[s.key] = os.path.join(base, f"{s.key}.in")
         with open(inputs[s.key], "w") as f:
             f.write(s.input)
-    times, costs, limits = ({s.key: [] for s in chosen} for _ in range(3))
+    times, costs, limits, starts = ({s.key: [] for s in chosen} for _ in range(4))
     peak = 0
     for _ in range(runs):
         world.restore(bare)
@@ -232,11 +238,13 @@ def measure(binary, world, runs, keys, base):
             if s.limit:
                 os.sync()
                 limits[s.key].append(run_limit(s.limit, world.work))
+                starts[s.key].append(run_limit(s.limit, world.work, empty=True))
     return {s.key: {
         "session": s,
         "whole": statistics.median(times[s.key]),
         "cost": statistics.median(costs[s.key]) if s is not bare else None,
         "limit": statistics.median(limits[s.key]) if limits[s.key] else None,
+        "start": statistics.median(starts[s.key]) if starts[s.key] else None,
     } for s in chosen}, peak
 
 
@@ -256,11 +264,14 @@ def row(name, big, small, missed, targeted):
     s = big["session"]
     own = big["whole"] if big["cost"] is None else big["cost"]
     small_own = small["whole"] if small["cost"] is None else small["cost"]
-    ratio, target = "—", "—"
+    ratio, target, strict = "—", "—", "—"
     if s.target and big["limit"]:
         what, most = s.target
-        value = (big["whole"] if what == "whole" else big["cost"]) / big["limit"]
+        measured = big["whole"] if what == "whole" else big["cost"]
+        value = measured / big["limit"]
         ratio = f"{value:.2f}×"
+        if what == "cost" and big["limit"] > big["start"]:
+            strict = f"{measured / (big['limit'] - big['start']):.2f}×"
         if targeted:
             target = f"≤ {most}× ({'whole process' if what == 'whole' else 'own cost'})"
             if value > most:
@@ -283,7 +294,7 @@ def row(name, big, small, missed, targeted):
         kind, what = s.limit
         limit_work = f"wc -l {' '.join(what)}" if kind == "wc" else f"2 × cp {what}"
     cells = [name, ms(big["whole"]), ms(big["cost"]), ms(big["limit"]), limit_work, ratio, target,
-             grown]
+             strict, grown]
     print("| " + " | ".join(cells) + " |")
 
 
@@ -293,8 +304,8 @@ def report(rows, peak, n, runs):
     print(f"Worlds of {n} records of each kind ({n // genworld.ROOMS_PER_ZONE} zones, and "
           f"one zone of all rooms); medians of {runs} runs, ms.\n")
     print(f"| session | whole process | own cost | limit | limit work | ratio | target | "
-          f"growth {n // 4} → {n} |")
-    print("|---|---|---|---|---|---|---|---|")
+          f"ratio, limit's start taken off | growth {n // 4} → {n} |")
+    print("|---|---|---|---|---|---|---|---|---|")
     missed = []
     for name, big, small, targeted in rows:
         row(name, big, small, missed, targeted)
