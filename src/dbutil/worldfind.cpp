@@ -60,24 +60,22 @@ void skip_hash_line(Chars& in) {
 
 // Reads the first strings of records in index order. The records' bytes are
 // read in blocks straight from the file, past its stream: a list then costs
-// little more than reading the file once. A record that does not hold its
-// whole string, or does not fit a block, is read through the stream.
+// little more than reading the file once.
 class NameScan {
  public:
   explicit NameScan(const WorldFile& wf) : wf_(wf), block_(kBlock) {}
 
-  Text first_string(int nr) {
+  // Record `nr`'s first string, when the record holds all of it and fits a
+  // block; false when it must be read through the stream (WorldFile::first_string).
+  bool take(int nr, Text& name) {
     std::string_view record;
-    if (load(wf_.index[nr].pos, wf_.index[static_cast<size_t>(nr) + 1].pos, record)) {
-      MemoryChars chars{record};
-      skip_hash_line(chars);
-      // Where the # line ran to the record's end, nothing is left for the
-      // string, and the stream reads on as it would.
-      std::string_view rest = record.substr(chars.at);
-      Text name;
-      if (take_string(rest, name)) return name;
-    }
-    return wf_.first_string(nr);
+    if (!load(wf_.index[nr].pos, wf_.index[static_cast<size_t>(nr) + 1].pos, record)) return false;
+    MemoryChars chars{record};
+    skip_hash_line(chars);
+    // Where the # line ran to the record's end, nothing is left for the
+    // string, and the stream must read on.
+    std::string_view rest = record.substr(chars.at);
+    return take_string(rest, name);
   }
 
  private:
@@ -110,6 +108,12 @@ class ListLines {
  public:
   ~ListLines() { flush(); }
 
+  // Prints what was added so far.
+  void flush() {
+    if (!lines_.empty()) std::printf("%s", lines_.c_str());
+    lines_.clear();
+  }
+
   void add(int16_t virt, const char* name) {
     // At least four digits, after the sign.
     char digits[8];
@@ -129,11 +133,6 @@ class ListLines {
 
  private:
   static constexpr size_t kBlock = 16 * 1024;
-
-  void flush() {
-    if (!lines_.empty()) std::printf("%s", lines_.c_str());
-    lines_.clear();
-  }
 
   std::string lines_;
 };
@@ -161,8 +160,11 @@ int WorldFile::find_nth(int nr, const char* pattern) const {
   if (nr < 1) return -1;
   NameScan names(*this);
   int count = 0;
-  for (int i = 0; i <= top; ++i)
-    if (if_matches(names.first_string(i), pattern) && ++count == nr) return i;
+  for (int i = 0; i <= top; ++i) {
+    Text name;
+    if (!names.take(i, name)) name = first_string(i);
+    if (if_matches(std::move(name), pattern) && ++count == nr) return i;
+  }
   return -1;
 }
 
@@ -171,7 +173,15 @@ void WorldFile::list_matches(const char* heading, const char* pattern) const {
   std::printf("-------------------------\n");
   NameScan names(*this);
   ListLines lines;
-  for (int nr = 0; nr <= top; ++nr)
-    if (Text name = if_matches(names.first_string(nr), pattern))
-      lines.add(virtual_at(nr), name->c_str());
+  for (int nr = 0; nr <= top; ++nr) {
+    Text name;
+    if (!names.take(nr, name)) {
+      // Reading a damaged record through the stream can end the program:
+      // the lines before it are printed first, as they always were.
+      lines.flush();
+      name = first_string(nr);
+    }
+    if (Text match = if_matches(std::move(name), pattern))
+      lines.add(virtual_at(nr), match->c_str());
+  }
 }
