@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -156,6 +157,29 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   remember_identity(wf);
 }
 
+// The record as its writer writes it.
+std::string rendered(const std::function<void(FILE*)>& write_record) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* mem = open_memstream(&buf, &len);
+  if (!mem) throw std::bad_alloc();
+  write_record(mem);
+  std::fclose(mem);
+  std::string record(buf, len);
+  std::free(buf);
+  return record;
+}
+
+// True when the record would not index as one record: a later line begins
+// with # or $, or its last line has no line end. A record read from a damaged
+// file (a string missing its ~) can hold such lines.
+bool splits_record(std::string_view record) {
+  if (record.empty() || record.back() != '\n') return true;
+  for (size_t i = 0; i + 1 < record.size(); ++i)
+    if (record[i] == '\n' && (record[i + 1] == '#' || record[i + 1] == '$')) return true;
+  return false;
+}
+
 bool confirmed(const StoreWords& words, int mode) {
   if (mode == kStoreDelete) {
     std::printf("%s", words.delete_prompt);
@@ -226,6 +250,15 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
                 wf.path.c_str());
     return 0;
   }
+  std::string record;
+  if (mode != kStoreDelete) {
+    record = rendered(write_record);
+    if (splits_record(record)) {
+      std::printf("*** Record #%d holds a line beginning with '#' or '$': not written.\n",
+                  mode == kStoreCreate ? virt : wf.virtual_at(nr));
+      return 0;
+    }
+  }
   if (!confirmed(words, mode)) {
     std::printf("Not Done.\n");
     return 0;
@@ -254,8 +287,8 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   if (here.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(here.cpos));
   int32_t b_new = 0, c_new = 0;
   if (mode != kStoreDelete) {
-    write_record(scratch);
-    b_new = static_cast<int32_t>(std::ftell(scratch)) - here.pos;
+    ok = std::fwrite(record.data(), 1, record.size(), scratch) == record.size() && ok;
+    b_new = static_cast<int32_t>(record.size());
     c_new = b_new;  // one byte is one character on this platform
   }
   std::fseek(wf.f, wf.index[nr + 1].pos, SEEK_SET);
