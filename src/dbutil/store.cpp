@@ -170,14 +170,31 @@ std::string rendered(const std::function<void(FILE*)>& write_record) {
   return record;
 }
 
-// True when the record would not index as one record: a later line begins
-// with # or $, or its last line has no line end. A record read from a damaged
-// file (a string missing its ~) can hold such lines.
+// True when the record would not index as one record: it does not begin with
+// its # line, a later line begins with # or $, or its last line has no line
+// end. A record read from a damaged file (a string missing its ~) can hold
+// such lines.
 bool splits_record(std::string_view record) {
-  if (record.empty() || record.back() != '\n') return true;
+  if (record.empty() || record[0] != '#' || record.back() != '\n') return true;
   for (size_t i = 0; i + 1 < record.size(); ++i)
     if (record[i] == '\n' && (record[i + 1] == '#' || record[i + 1] == '$')) return true;
   return false;
+}
+
+// Refuses, with a message, a record that would not index as record `virt`.
+bool fits_index(std::string_view record, int16_t virt) {
+  if (splits_record(record)) {
+    std::printf("*** Record #%d holds a line beginning with '#' or '$': not written.\n", virt);
+    return false;
+  }
+  // A damaged # line (its number on the next line) can give the record read
+  // another number than the index has for it.
+  int16_t written = leading_number16(record.substr(1, record.find('\n') - 1));
+  if (written != virt) {
+    std::printf("*** Record #%d would be written as #%d: not written.\n", virt, written);
+    return false;
+  }
+  return true;
 }
 
 bool confirmed(const StoreWords& words, int mode) {
@@ -253,11 +270,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   std::string record;
   if (mode != kStoreDelete) {
     record = rendered(write_record);
-    if (splits_record(record)) {
-      std::printf("*** Record #%d holds a line beginning with '#' or '$': not written.\n",
-                  mode == kStoreCreate ? virt : wf.virtual_at(nr));
-      return 0;
-    }
+    if (!fits_index(record, mode == kStoreCreate ? virt : wf.virtual_at(nr))) return 0;
   }
   if (!confirmed(words, mode)) {
     std::printf("Not Done.\n");
