@@ -3,12 +3,16 @@
 // picks the kind and the AffBitVector option).
 //
 // Properties, after every save: the file indexes exactly as the store's
-// index says; every other record stands byte for byte as before; saving the
-// record read back twice more gives the same file again (twice, because every
-// save reverses the order of an item's or room's extra descriptions). A save
-// the store refuses leaves the file as it was.
+// index says, and every other record stands byte for byte as before. Saved
+// again and again, the record settles: a save may put it into the writer's
+// layout and drop what the reader takes as empty (an apply slot of location
+// 0, say, which lets what follows be read the next time), but within a few
+// saves it comes back to what it was two saves before (two, because every
+// save reverses an item's or room's extra descriptions). A save the store
+// refuses leaves the file as it was.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "iedit.h"
@@ -50,7 +54,7 @@ void check_index_matches(const WorldFile& wf) {
 }
 
 // Saves record `nr` as read; false when the program ended on the way.
-bool save_and_check(const Kind& k, int nr) {
+bool save_once(const Kind& k, int nr) {
   WorldFile& wf = *k.world;
   const std::string before = read_file(wf.path);
   const size_t head = static_cast<size_t>(wf.index[nr].pos);
@@ -61,10 +65,20 @@ bool save_and_check(const Kind& k, int nr) {
   FUZZ_CHECK(after.compare(0, head, before, 0, head) == 0);
   const size_t new_tail = static_cast<size_t>(wf.index[nr + 1].pos);
   FUZZ_CHECK(after.compare(new_tail, std::string::npos, before, tail) == 0);
-  if (!completes([&] { k.save_as_read(nr); })) return false;
-  if (!completes([&] { k.save_as_read(nr); })) return false;
-  FUZZ_CHECK(read_file(wf.path) == after);
   return true;
+}
+
+constexpr int kSavesToSettle = 8;
+
+// Saves record `nr` until it settles; false when the program ended on the way.
+bool saves_settle(const Kind& k, int nr) {
+  std::vector<std::string> saved;  // the file after each save
+  while (static_cast<int>(saved.size()) < kSavesToSettle) {
+    if (!save_once(k, nr)) return false;
+    saved.push_back(read_file(k.world->path));
+    if (saved.size() >= 3 && saved.back() == saved[saved.size() - 3]) return true;
+  }
+  fuzz_failed("the record settles", __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -86,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   write_file(wf.path, {reinterpret_cast<const char*>(data + 1), size - 1});
   if (completes([&] { open_world_file(wf, nullptr); })) {
     for (int nr = 0; nr <= wf.top; ++nr)
-      if (!save_and_check(k, nr)) break;
+      if (!saves_settle(k, nr)) break;
   }
   wf.close();
   ze_activezone.reset();
