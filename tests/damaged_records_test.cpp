@@ -29,9 +29,9 @@ TEST(DamagedRecords, AreNotWrittenBack) {
       {"twld.wld", damaged("twld.wld", "clear and cold.\n~\n", "clear and cold.\n"),
        "redit 3001\n2\nNew\n0\n", kSplits},
       {"tmob.mob", damaged("tmob.mob", "#3000\n", "#\n3000\n"), "medit 0\n8\n77\n0\n",
-       "*** Record #0 would be written as #3000: not written.\n"},
+       "*** The record is not in tmob.mob: not written.\n"},
       {"twld.wld", damaged("twld.wld", "#3001\n", "#\n3001\n"), "redit 0\n2\nNew\n0\n",
-       "*** Record #0 would be written as #3001: not written.\n"},
+       "*** The record is not in twld.wld: not written.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

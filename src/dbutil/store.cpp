@@ -267,6 +267,12 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
                 wf.path.c_str());
     return 0;
   }
+  // A caller that looked a record up by a number the index does not hold
+  // (a damaged # line) has no place to change.
+  if (nr < 0 || nr > wf.top + (mode == kStoreCreate ? 1 : 0)) {
+    std::printf("*** The record is not in %s: not written.\n", wf.path.c_str());
+    return 0;
+  }
   std::string record;
   if (mode != kStoreDelete) {
     record = rendered(write_record);
