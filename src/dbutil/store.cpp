@@ -4,7 +4,6 @@
 // new one, whatever happens in between.
 #include "store.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 #include <memory>
 #include <new>
 #include <string_view>
+
+#include "fileops.h"
 
 namespace {
 
@@ -33,27 +34,29 @@ std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
   end_program();
 }
 
-// Copies `count` characters from `from` to `to`; returns false on a write error.
+// Copies `count` characters from `from` to `to`; false when they could not
+// all be read or written.
 bool copy_count(FILE* from, FILE* to, size_t count) {
   size_t size;
   auto buf = copy_buffer(count, size);
   while (count > 0) {
-    size_t n = std::fread(buf.get(), 1, count < size ? count : size, from);
-    if (n == 0) break;
-    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
+    size_t n = fileops::read(buf.get(), count < size ? count : size, from);
+    if (n == 0) return false;
+    if (fileops::write(buf.get(), n, to) != n) return false;
     count -= n;
   }
   return true;
 }
 
-// Copies from the current position of `from` to its end.
+// Copies from the current position of `from` to its end; false when a read
+// or a write failed (a failed read must not pass for the end of the file).
 bool copy_rest(FILE* from, FILE* to, size_t hint) {
   size_t size;
   auto buf = copy_buffer(hint, size);
   size_t n;
-  while ((n = std::fread(buf.get(), 1, size, from)) > 0)
-    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
-  return true;
+  while ((n = fileops::read(buf.get(), size, from)) > 0)
+    if (fileops::write(buf.get(), n, to) != n) return false;
+  return std::feof(from) != 0;
 }
 
 long file_length(FILE* f) {
@@ -66,7 +69,7 @@ long file_length(FILE* f) {
 
 // Flushes a file written by us through to the disk, then closes it.
 bool finish_file(FILE* f) {
-  bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
+  bool ok = fileops::flush(f) == 0 && !std::ferror(f) && fileops::sync(fileno(f)) == 0;
   return std::fclose(f) == 0 && ok;
 }
 
@@ -111,21 +114,21 @@ bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EW
 
 // Puts the scratch file's contents in place of the world file.
 void replace_world_file(WorldFile& wf, const StoreWords& words) {
-  FILE* scratch = std::fopen(wf.temp_path.c_str(), "r");
+  FILE* scratch = fileops::open(wf.temp_path.c_str(), "r");
   if (!scratch) {
     std::printf("%sCan't reopen temporary file for copying!", words.prefix);
     end_program();
   }
   std::string target = real_target(wf.path);
   std::string fresh = target + ".XXXXXX";
-  int fd = mkstemp(fresh.data());
+  int fd = fileops::make_temp(fresh.data());
   if (fd < 0) cant_save(words, wf);
   // Locked before it takes the world file's name: the world is never found unlocked.
   lock_file(fd);
   struct stat st;
   if (stat(target.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
-  int out_fd = dup(fd);
-  FILE* out = out_fd >= 0 ? fdopen(out_fd, "w") : nullptr;
+  int out_fd = fileops::duplicate(fd);
+  FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
   if (!out) {
     if (out_fd >= 0) close(out_fd);
     close(fd);
@@ -135,20 +138,22 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   bool ok = copy_rest(scratch, out, static_cast<size_t>(file_length(scratch)));
   std::fclose(scratch);
   ok = finish_file(out) && ok;
-  if (!ok || std::rename(fresh.c_str(), target.c_str()) != 0) {
+  if (!ok || fileops::rename(fresh.c_str(), target.c_str()) != 0) {
     close(fd);
     unlink(fresh.c_str());
     cant_save(words, wf);
   }
-  int dir = open(directory_of(target).c_str(), O_RDONLY);
+  // The new contents are in place: a directory that cannot be synced only
+  // leaves the rename less sure to survive a power failure.
+  int dir = fileops::open_directory(directory_of(target).c_str());
   if (dir >= 0) {
-    fsync(dir);
+    fileops::sync_directory(dir);
     close(dir);
   }
   // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
   lseek(fd, 0, SEEK_SET);
-  wf.f = fdopen(fd, "r");
+  wf.f = fileops::open_fd(fd, "r");
   if (!wf.f) {
     close(fd);
     std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
@@ -296,7 +301,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   }
 
   std::rewind(wf.f);
-  FILE* scratch = std::fopen(wf.temp_path.c_str(), "w");
+  FILE* scratch = fileops::open(wf.temp_path.c_str(), "w");
   if (!scratch) {
     std::printf("%s", words.cant_open_temp);
     end_program();
@@ -306,7 +311,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   if (here.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(here.cpos));
   int32_t b_new = 0, c_new = 0;
   if (mode != kStoreDelete) {
-    ok = std::fwrite(record.data(), 1, record.size(), scratch) == record.size() && ok;
+    ok = fileops::write(record.data(), record.size(), scratch) == record.size() && ok;
     b_new = static_cast<int32_t>(record.size());
     c_new = b_new;  // one byte is one character on this platform
   }
