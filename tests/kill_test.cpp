@@ -1,0 +1,109 @@
+// The tool killed (SIGKILL) at random moments while it saves a world file of
+// several megabytes: afterwards the world file is byte for byte either the
+// old or the new contents, whenever the kill came.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "dutil.h"
+#include "session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An item file of about 4 MB: 3000 items numbered 10, 20, ..., each with an
+// action description of 15 lines.
+std::string big_item_file() {
+  std::string line(76, 'x');
+  std::string desc;
+  for (int i = 0; i < 15; ++i) desc += line + "\n";
+  std::string file;
+  for (int v = 10; v <= 30000; v += 10) {
+    file += "#" + std::to_string(v) + "\nthing" + std::to_string(v) + " big~\na big thing~\n" +
+            "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";
+  }
+  return file + "#32000\n$~\n";
+}
+
+// True when the text indexes cleanly: it reaches its $ line, with the
+// records in ascending order.
+bool indexes_cleanly(const std::string& text) {
+  if (text.find("\n$") == std::string::npos) return false;
+  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  int16_t top = 0;
+  std::vector<index_data> index = generate_indices(f, &top);
+  std::fclose(f);
+  for (int i = 1; i <= top; ++i)
+    if (index[i - 1].virtual_ >= index[i].virtual_) return false;
+  return top >= 0;
+}
+
+struct KillCase {
+  const char* what;
+  const char* input;  // one save, then the end of input
+};
+
+TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
+  const KillCase cases[] = {
+      {"create at the front", "icreate 5\n\n"},
+      {"clone", "iclone 20 25\n\n"},
+      {"edit", "iedit 15000\n2\nrenamed thing\n0\n\n"},
+      {"purge", "ipurge 15000\ny\n"},
+  };
+  constexpr int kKillsPerCase = 75;
+  const std::string old_file = big_item_file();
+  ASSERT_TRUE(indexes_cleanly(old_file));
+  std::mt19937 random(20261220);
+  int kills = 0, left_old = 0, left_new = 0, inside_save = 0;
+  const Clock::time_point begun = Clock::now();
+  for (const KillCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s(Overlay{{"tobj.obj", old_file}});
+    const Clock::time_point t0 = Clock::now();
+    RunResult clean = s.run(c.input, 60);
+    const auto whole_run = Clock::now() - t0;
+    ASSERT_EQ(clean.status, 0);
+    const std::string new_file = *s.file("tobj.obj");
+    ASSERT_NE(new_file, old_file);
+    ASSERT_TRUE(indexes_cleanly(new_file));
+
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
+    for (int k = 0; k < kKillsPerCase; ++k) {
+      s.write("tobj.obj", old_file);
+      std::remove((s.dir() + "/ietemp.obj").c_str());
+      pid_t pid = s.start(c.input);
+      std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+      kill(pid, SIGKILL);
+      s.finish(pid);
+      ++kills;
+      const std::string after = *s.file("tobj.obj");
+      if (after == old_file) {
+        ++left_old;
+        if (s.file("ietemp.obj")) ++inside_save;
+      } else if (after == new_file) {
+        ++left_new;
+      } else {
+        ADD_FAILURE() << "a kill left a world file of " << after.size() << " bytes";
+      }
+    }
+  }
+  // Kills came before the save, inside it, and after it.
+  EXPECT_GT(left_old, 0);
+  EXPECT_GT(inside_save, 0);
+  EXPECT_GT(left_new, 0);
+  std::printf(
+      "kills: %d (old file left: %d, %d of them inside the save; new file: %d) in %lld ms\n", kills,
+      left_old, inside_save, left_new,
+      static_cast<long long>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count()));
+}
+
+}  // namespace
