@@ -11,13 +11,21 @@
 // Reads an answer: its number when it is one (a non-zero value, or the answer
 // begins with the digit 0), otherwise nothing.
 std::optional<int32_t> ask_number();
+// The same for a 16-bit field: the value is cut to 16 bits first, so an
+// answer that wraps to 0 without the digit 0 typed is no number.
+std::optional<int16_t> ask_number16();
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 int32_t ask_menu_number();
+// The same for menus whose choices are read as 16-bit numbers.
+int32_t ask_menu_number16();
 
 // Reads a one-line text. Nothing for an empty line, and for a line that would
 // break the file format (refused with a message naming `field`); the caller
 // then prints its own unchanged message.
 std::optional<std::string> ask_text_line(const char* field);
+// The one-line text field: reads the new text into `text`; an empty or
+// refused line keeps the old one and prints `unchanged`. True when it changed.
+bool edit_text_line(Text& text, const char* field, const char* unchanged);
 // Reads a multi-line text ending with ~. Nothing when a line would break the
 // file format (refused with a message naming `field`); an absent text when
 // only ~ was typed.
@@ -26,7 +34,8 @@ std::optional<Text> ask_multi_text(const char* field);
 // The bit-toggle loop: lists the names once, then shows `heading` and the set
 // bits and toggles bit n-1 for an answer n in 1..max until 0. Returns true
 // when anything was toggled.
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number);
+bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
+                 int32_t (*read_choice)() = ask_menu_number);
 
 // The number field of every editor: asks for a new virtual number, printing
 // `kind` ("Item", "Mobile", "Room", "Zone") in its messages. Gives the new
@@ -37,11 +46,11 @@ std::optional<int16_t> ask_new_number(const char* kind, int16_t current);
 // builder picks, shows it again, until 0. Returns the store's save mode.
 template <class Record>
 int16_t run_field_menu(Record& rec, void (*const editors[])(Record&), int count,
-                       void (*show)(const Record&)) {
+                       void (*show)(const Record&), int32_t (*read_choice)() = ask_menu_number) {
   show(rec);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", count);
-    int32_t n = ask_menu_number();
+    int32_t n = read_choice();
     if (n == 0) return 2;
     if (n >= 1 && n <= count) {
       editors[n - 1](rec);

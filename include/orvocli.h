@@ -60,6 +60,13 @@ void dc_rfind(std::string_view args);
 void dc_rlist(std::string_view args);
 void dc_rpurge(std::string_view args);
 void dc_rshow(std::string_view args);
+void dc_zclone(std::string_view args);
+void dc_zcreate(std::string_view args);
+void dc_zedit(std::string_view args);
+void dc_zfind(std::string_view args);
+void dc_zlist(std::string_view args);
+void dc_zpurge(std::string_view args);
+void dc_zshow(std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 
@@ -118,3 +125,30 @@ void kind_show(const KindCommands& k, std::string_view args);
 
 // Resolves a number or counted pattern to a real number; negative when not found.
 int resolve_record(const KindCommands& k, const std::string& word);
+
+// ---------------------------------------------------------------- the simulation commands
+
+void dc_goto(std::string_view args);
+void dc_look(std::string_view args);
+void dc_exits(std::string_view args);
+void dc_north(std::string_view args);
+void dc_east(std::string_view args);
+void dc_south(std::string_view args);
+void dc_west(std::string_view args);
+void dc_up(std::string_view args);
+void dc_down(std::string_view args);
+void dc_load(std::string_view args);
+void dc_give(std::string_view args);
+void dc_put(std::string_view args);
+void dc_wear(std::string_view args);
+void dc_purge(std::string_view args);
+void dc_doorstate(std::string_view args);
+
+// Resolves a number with `by_number(value)`, any other word as a counted
+// pattern with `by_pattern(count, pattern)`.
+template <class ByNumber, class ByPattern>
+int resolve_word(const std::string& word, ByNumber by_number, ByPattern by_pattern) {
+  if (is_number(word)) return by_number(word_value(word));
+  CountedPattern cp = split_counted(word);
+  return by_pattern(cp.count, cp.pattern.c_str());
+}

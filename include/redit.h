@@ -117,9 +117,4 @@ int CreateExtra(room_data& wroom, int wext);
 
 // Pieces shared by the room, exit and extra-description menus.
 void edit_description(Text& field, const char* field_name);
-// A room editor answer as a 16-bit number: nothing when it is 0 without the
-// digit 0 typed first.
-std::optional<int16_t> re_ask_number();
-// A menu choice: the answer's 16-bit number, 0 when it is none.
-int16_t re_ask_choice();
 

@@ -138,6 +138,47 @@ void ze_saveactive();
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);
 
+// ---------------------------------------------------------------- simulating
+
+// The operations behind the simulation commands. They work on the active
+// zone and the node of the room the simulator stands in (the current room).
+// Mobiles and items are given by virtual number, placed ones by their
+// position in the current room's node, as the Find operations return it.
+
+// `zon` when there is one; otherwise creates zone `wint` from the template
+// after its question and gives it with its model, or none.
+std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint);
+
+// Place a mobile (item) in the current room with max-exist 99, creating the
+// room's zone first when none is active.
+void ze_LoadMobile(int16_t nr);
+void ze_LoadItem(int16_t nr);
+// Give, wear and put: `mob` and `obj2` are positions in the current room.
+void ze_GiveItemMob(int16_t obj, int mob);
+void ze_WearItemMob(int16_t obj, int mob, int16_t pos);
+void ze_GiveItemItem(int16_t obj, int obj2);
+// Sets a door of the current room (`state` indexes zd_list), creating the
+// room's zone first when none is active.
+void ze_DoorState(int dir, int16_t state);
+// Remove the first placed mobile (item) of number `nr` from the current room.
+void ze_purgemob(int16_t nr);
+void ze_purgeobj(int16_t nr);
+inline void ze_PurgeMobile(int16_t nr) {
+  ze_purgemob(nr);
+}
+inline void ze_PurgeItem(int16_t nr) {
+  ze_purgeobj(nr);
+}
+// Empties the current room's node; its doors stay.
+void ze_PurgeAll();
+
+// The position in `room` of the n-th placed mobile (item) with number `nr`,
+// or whose keywords match `pattern`; -1 when there is none or no node.
+int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room);
+int ze_FindMobRoom(int n, const char* pattern, const ze_zone* room);
+int ze_FindNrItemRoom(int n, int16_t nr, const ze_zone* room);
+int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
+
 // ---------------------------------------------------------------- saving
 
 // Deletes (mode 1), replaces (2) or inserts (3) zone `nr` (real) in the zone
@@ -146,10 +187,37 @@ void ze_LoadZone(int16_t nr);
 // question was refused.
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
 
-// ---------------------------------------------------------------- creating
+// ---------------------------------------------------------------- creating and deleting
 
 // Inserts a new zone `wint` whose header is a copy of `wzon`'s, after the
 // question; nothing when the number is taken.
 void ze_doclone(const zone_data& wzon, int16_t wint);
 // `nr1` below 0: zone `nr2` from the template; otherwise a copy of zone `nr1` (real).
 void ze_CloneZone(int nr1, int16_t nr2);
+// Deletes zone `nr` (real) after the question; deleting the active zone drops it.
+void ze_PurgeZone(int nr);
+
+// ---------------------------------------------------------------- lookup and display
+
+// The name of zone `nr` (real) when one of its words matches `wstr`, else none.
+Text ze_FindZone(int nr, const char* wstr);
+// Lists the zones whose names match.
+void ze_FindZones(const char* wstr);
+// Real number of the `nr`-th matching zone (from 1, in file order), or -1.
+int ze_FindNrZone(int nr, const char* wstr);
+// What the displays show for a reset mode that zresets.def does not name.
+inline constexpr const char* kUnknownResetMode =
+    "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZRESETS.DEF-!!!";
+// The name of a reset mode, or `unknown` when the list has none for it.
+const char* reset_mode_name(int16_t mode, const char* unknown);
+// The "Zone-Values" block of a zone header.
+void print_zon(const zone_data& wzon);
+void ze_ShowZone(int nr);
+
+// ---------------------------------------------------------------- the editor
+
+// Edits the header of zone `nr` (real) and saves it when a field changed; the
+// active zone's own header is saved with the active zone's model.
+void ze_EditZone(int nr);
+// The menu loop; returns the store's save mode.
+int16_t EditAllZone(zone_data& wzon);

@@ -85,10 +85,3 @@ inline const std::string kMobList =
     "Mob-Nr  Name\n-------------------------\n"
     "[3000] guard sturdy\n[3001] priest old\n[3002] janitor\n[3010] guard gate\n";
 
-// `s` with its first `from` replaced by `to`; empty when `from` is missing,
-// so that a wrong expectation cannot pass unnoticed.
-inline std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  if (at == std::string::npos) return "";
-  return s.replace(at, from.size(), to);
-}

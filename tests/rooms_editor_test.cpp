@@ -29,13 +29,6 @@ std::string shown(const Fields& f) {
 const std::string kSave = "Do you really want to save the changes (YES/no)? ";
 const std::string kWorld = fixture_file("twld.wld");
 
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 const std::string kBlanks17(17, ' '), kBlanks22(22, ' ');
 
 const Fields k3002 = {

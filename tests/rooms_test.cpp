@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 const std::string kWorld = fixture_file("twld.wld");
 const std::string kFullDisplay = "MudName TestMud\nCompactRoomEdit 0\n";
 

@@ -175,3 +175,10 @@ std::string session_out(const std::vector<std::string>& outputs, bool quit,
   if (quit) s += "> Are you sure (yes/NO)? \n";
   return s;
 }
+
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}

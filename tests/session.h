@@ -70,4 +70,7 @@ std::string startup_showing(const std::string& look);
 std::string session_out(const std::vector<std::string>& outputs, bool quit = true,
                         const std::string& start = startup());
 
+// `s` with the first `from` replaced by `to`; a test fails when `from` is not there.
+std::string replaced(std::string s, const std::string& from, const std::string& to);
+
 inline const char* const kNotFound = "*** Nothing found, matching the parameter!\n";

@@ -9,9 +9,10 @@ namespace {
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
 // What cmds prints: every command of every letter table, in table order.
 const std::string kCommandList =
-    "cmds  commands  credits  help  iclone  icreate  iedit  ifind  ilist  ipurge  ishow  mclone  "
-    "mcreate  medit  mfind  mlist  mpurge  mshow  quit  rclone  rcreate  redit  rfind  rlist  "
-    "rpurge  rshow  version  \n";
+    "cmds  commands  credits  down  doorstate  east  exits  give  goto  help  iclone  icreate  "
+    "iedit  ifind  ilist  ipurge  ishow  look  load  mclone  mcreate  medit  mfind  mlist  mpurge  "
+    "mshow  north  purge  put  quit  rclone  rcreate  redit  rfind  rlist  rpurge  rshow  south  "
+    "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

@@ -407,6 +407,34 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
   }
 }
 
+struct HeaderEditCase {
+  const char* answer;
+  std::string out_end;
+  std::string file;
+};
+
+TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
+  // The header goes into the active zone, which is written with its unsaved
+  // mobile; the change then counts as offered, whatever the answer.
+  std::string renamed = kChanged30;
+  renamed.replace(renamed.find("Testing Grounds"), 15, "Proving Grounds");
+  const HeaderEditCase cases[] = {
+      {"\n", kSavePrompt, renamed},
+      {"n\n", std::string(kSavePrompt) + "Not Done.\n", kFixture},
+  };
+  for (const HeaderEditCase& c : cases) {
+    ZoneDir d(kFixture);
+    ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
+      change_zone_30();
+      ze_EditZone(ze_GetRealNumber(30));
+      return active_state() + " " + txt(ze_activezone->name);
+    });
+    EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
+    EXPECT_EQ(d.zone_file(), c.file) << c.answer;
+    EXPECT_EQ(r.probe, "30 0 Proving Grounds") << c.answer;
+  }
+}
+
 TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {

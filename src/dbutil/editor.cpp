@@ -16,7 +16,16 @@ std::optional<int32_t> ask_number() {
   return std::nullopt;
 }
 
+std::optional<int16_t> ask_number16() {
+  std::string a = read_answer();
+  int16_t v = leading_number16(a);
+  if (v != 0 || zero_typed(a)) return v;
+  return std::nullopt;
+}
+
 int32_t ask_menu_number() { return leading_number(read_answer()); }
+
+int32_t ask_menu_number16() { return leading_number16(read_answer()); }
 
 std::optional<std::string> ask_text_line(const char* field) {
   std::string a = read_answer();
@@ -28,6 +37,16 @@ std::optional<std::string> ask_text_line(const char* field) {
   return a;
 }
 
+bool edit_text_line(Text& text, const char* field, const char* unchanged) {
+  std::optional<std::string> line = ask_text_line(field);
+  if (!line) {
+    std::printf("%s", unchanged);
+    return false;
+  }
+  text = std::move(*line);
+  return true;
+}
+
 std::optional<Text> ask_multi_text(const char* field) {
   Text t = read_multi_string();
   if (t && breaks_record_format(*t)) {
@@ -37,14 +56,15 @@ std::optional<Text> ask_multi_text(const char* field) {
   return t;
 }
 
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number) {
+bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
+                 int32_t (*read_choice)()) {
   bool toggled = false;
   print_two_columns(list, 1);
   for (;;) {
     std::printf("%s", heading);
     print_flag_names(list, bits);
     std::printf("Enter 0 to quit or the Number to toggle :");
-    int32_t n = ask_menu_number();
+    int32_t n = read_choice();
     if (n == 0) return toggled;
     if (n >= 1 && n <= list.max && n <= 32) {
       bits ^= 1u << (n - 1);

@@ -14,12 +14,7 @@ void ie_EditNr(obj_data& wobj) {
 
 // Fields 2 to 4 share one message for an unchanged text.
 void edit_line(Text& field, const char* field_name) {
-  if (auto line = ask_text_line(field_name)) {
-    field = *line;
-    ie_changed = 1;
-  } else {
-    std::printf("Description unchanged.\n");
-  }
+  if (edit_text_line(field, field_name, "Description unchanged.\n")) ie_changed = 1;
 }
 
 void ie_EditNameList(obj_data& wobj) {

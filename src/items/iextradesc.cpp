@@ -17,12 +17,7 @@ namespace {
 void edit_keywords(extra_descr_data& e) {
   std::printf("Old keywords: %s\n", txt(e.keyword));
   std::printf("Enter new keywords :");
-  if (auto line = ask_text_line("Keywords")) {
-    e.keyword = *line;
-    ie_changed = 1;
-  } else {
-    std::printf("Keywords unchanged.\n");
-  }
+  if (edit_text_line(e.keyword, "Keywords", "Keywords unchanged.\n")) ie_changed = 1;
 }
 
 void edit_description(extra_descr_data& e) {

@@ -38,12 +38,7 @@ void ask_field(T& field, const char* refusal) {
 void edit_line(Text& field, const char* old_label, const char* new_label) {
   std::printf("Old %s: %s\n", old_label, txt(field));
   std::printf("Enter New %s :", new_label);
-  if (std::optional<std::string> line = ask_text_line(old_label)) {
-    field = make_text(*line);
-    me_changed = 1;
-  } else {
-    std::printf("Description unchanged.\n");
-  }
+  if (edit_text_line(field, old_label, "Description unchanged.\n")) me_changed = 1;
 }
 
 void edit_dice(const char* label, int32_t& number, int32_t& size, int32_t& add,

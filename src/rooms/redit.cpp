@@ -17,12 +17,7 @@ void re_EditNr(room_data& wroom) {
 void re_EditName(room_data& wroom) {
   std::printf("Old Name : %s\n", txt(wroom.name));
   std::printf("Enter New Name:");
-  if (std::optional<std::string> line = ask_text_line("Room-Name")) {
-    wroom.name = std::move(*line);
-    re_changed = 1;
-  } else {
-    std::printf("Description unchanged.\n");
-  }
+  if (edit_text_line(wroom.name, "Room-Name", "Description unchanged.\n")) re_changed = 1;
 }
 
 void re_EditDesc(room_data& wroom) {
@@ -32,7 +27,7 @@ void re_EditDesc(room_data& wroom) {
 void re_EditZone(room_data& wroom) {
   std::printf("Old zone number: %d\n", wroom.zone_nr);
   std::printf("Enter new zone number: ");
-  int16_t zone = re_ask_number().value_or(-1);
+  int16_t zone = ask_number16().value_or(-1);
   if (zone >= 0) {
     wroom.zone_nr = zone;
     re_changed = 1;
@@ -42,14 +37,15 @@ void re_EditZone(room_data& wroom) {
 }
 
 void re_EditFlags(room_data& wroom) {
-  if (toggle_bits(rf_list, wroom.flags, "\nOld Flags:", "Ilegal Input. Try again.\n"))
+  if (toggle_bits(rf_list, wroom.flags, "\nOld Flags:", "Ilegal Input. Try again.\n",
+                  ask_menu_number16))
     re_changed = 1;
 }
 
 void re_EditSec(room_data& wroom) {
   print_two_columns(rs_list, 1, -1);  // sector v is named by entry v + 1
   std::printf("New number of sector type (%s): ", sector_name(wroom.sector));
-  int16_t sector = re_ask_number().value_or(-1);
+  int16_t sector = ask_number16().value_or(-1);
   if (sector >= 0 && sector < rs_list.max) {
     wroom.sector = sector;
     re_changed = 1;
@@ -85,17 +81,6 @@ void (*const re_edit[])(room_data&) = {
 
 }  // namespace
 
-std::optional<int16_t> re_ask_number() {
-  std::string a = read_answer();
-  int16_t v = leading_number16(a);
-  if (v != 0 || zero_typed(a)) return v;
-  return std::nullopt;
-}
-
-int16_t re_ask_choice() {
-  return leading_number16(read_answer());
-}
-
 void edit_description(Text& field, const char* field_name) {
   std::printf("Old Description: ");
   print_text_or_unset(field, 17);
@@ -108,7 +93,8 @@ void edit_description(Text& field, const char* field_name) {
 }
 
 int16_t EditAllRoom(room_data& wroom) {
-  return run_field_menu(wroom, re_edit, static_cast<int>(std::size(re_edit)), print_room);
+  return run_field_menu(wroom, re_edit, static_cast<int>(std::size(re_edit)), print_room,
+                        ask_menu_number16);
 }
 
 void re_EditRoom(int nr) {

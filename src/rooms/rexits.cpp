@@ -50,12 +50,7 @@ void red_EditName(room_data& wroom, int idir) {
   std::printf("Old Door-Name : ");
   print_line_or_unset(d.doorname);
   std::printf("Enter new name :");
-  if (std::optional<std::string> line = ask_text_line("Door-Name")) {
-    d.doorname = std::move(*line);
-    re_changed = 1;
-  } else {
-    std::printf("Door-Name unchanged.\n");
-  }
+  if (edit_text_line(d.doorname, "Door-Name", "Door-Name unchanged.\n")) re_changed = 1;
 }
 
 void red_Key(room_data& wroom, int idir) {
@@ -67,7 +62,7 @@ void red_Key(room_data& wroom, int idir) {
 
 void red_Flags(room_data& wroom, int idir) {
   if (toggle_bits(rd_list, wroom.exits[idir].doorflag,
-                  "\nOld Flags:", "**Illegal Input. Try again.\n"))
+                  "\nOld Flags:", "**Illegal Input. Try again.\n", ask_menu_number16))
     re_changed = 1;
 }
 
@@ -119,7 +114,7 @@ void re_EditDoor(room_data& wroom, int idir) {
   print_door(wroom, idir);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", kExitFields);
-    int16_t n = re_ask_choice();
+    int16_t n = ask_menu_number16();
     if (n == 0) return;
     if (n >= 1 && n <= kExitFields) {
       red_edit[n - 1](wroom, idir);

@@ -20,12 +20,7 @@ void show_extra(const room_data& wroom, size_t cur) {
 void edit_keywords(extra_desc& e) {
   std::printf("Old keywords: %s\n", txt(e.key));
   std::printf("Enter new keywords :");
-  if (std::optional<std::string> line = ask_text_line("Keywords")) {
-    e.key = std::move(*line);
-    re_changed = 1;
-  } else {
-    std::printf("Keywords unchanged.\n");
-  }
+  if (edit_text_line(e.key, "Keywords", "Keywords unchanged.\n")) re_changed = 1;
 }
 
 }  // namespace
@@ -41,7 +36,7 @@ void re_EditExtraDesc(room_data& wroom) {
   int cur = wroom.extra.empty() ? CreateExtra(wroom, -1) : 0;
   for (;;) {
     show_extra(wroom, static_cast<size_t>(cur));
-    switch (re_ask_choice()) {
+    switch (ask_menu_number16()) {
       case 0:
         return;
       case 1:

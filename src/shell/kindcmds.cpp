@@ -5,9 +5,7 @@
 #include "orvocli.h"
 
 int resolve_record(const KindCommands& k, const std::string& word) {
-  if (is_number(word)) return k.get_real(word_value(word));
-  CountedPattern cp = split_counted(word);
-  return k.find_nr(cp.count, cp.pattern.c_str());
+  return resolve_word(word, k.get_real, k.find_nr);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// Creating a zone from the template, and cloning a zone's header.
+// Creating a zone from the template, cloning a zone's header, deleting a zone.
 #include <cstdio>
 
 #include "zedit.h"
@@ -30,4 +30,9 @@ void ze_CloneZone(int nr1, int16_t nr2) {
   }
   std::unique_ptr<zone_data> source = read_zone(nr1, 0);
   ze_doclone(*source, nr2);
+}
+
+void ze_PurgeZone(int nr) {
+  // The store drops the active zone itself when it is this one.
+  SaveToZETemp(nr, kStoreDelete, nullptr);
 }

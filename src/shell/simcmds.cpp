@@ -1,0 +1,267 @@
+// The simulation commands: walking and looking around, and changing what the
+// active zone places in the current room.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "orvosim.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {
+
+// A record of the item (mobile) file: its virtual number, or -1.
+int item_in_file(const std::string& word) {
+  return resolve_word(
+      word, [](int16_t v) { return ie_GetRealNumber(v) < 0 ? -1 : v; }, ie_FindNrRealItem);
+}
+
+int mobile_in_file(const std::string& word) {
+  return resolve_word(
+      word, [](int16_t v) { return me_GetRealNumber(v) < 0 ? -1 : v; }, me_FindNrRealMobile);
+}
+
+const ze_zone* current_node() {
+  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
+}
+
+// A placed mobile (item) of the current room: its position, or -1.
+int mobile_in_room(const std::string& word) {
+  const ze_zone* node = current_node();
+  return resolve_word(
+      word, [node](int16_t v) { return ze_FindNrMobRoom(1, v, node); },
+      [node](int n, const char* p) { return ze_FindMobRoom(n, p, node); });
+}
+
+int item_in_room(const std::string& word) {
+  const ze_zone* node = current_node();
+  return resolve_word(
+      word, [node](int16_t v) { return ze_FindNrItemRoom(1, v, node); },
+      [node](int n, const char* p) { return ze_FindItemRoom(n, p, node); });
+}
+
+// Runs `resolve` on `word`; a negative result prints the not-found message.
+bool resolved(int (*resolve)(const std::string&), const std::string& word, int& result) {
+  result = resolve(word);
+  if (result < 0) dc_NotFound();
+  return result >= 0;
+}
+
+// Only a word's first letter counts, in either case.
+char first_letter(const std::string& word) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+}
+
+// The direction a word's first letter names (N E S W U D), or -1.
+int direction_of(const std::string& word) {
+  static const char kLetters[] = "NESWUD";
+  const char* at = std::strchr(kLetters, first_letter(word));
+  return at && *at ? static_cast<int>(at - kLetters) : -1;
+}
+
+// The first entry of `list`, from entry 0, whose name begins with `word`
+// (case ignored), or -1.
+int16_t name_starting(const DefList& list, const std::string& word) {
+  for (int16_t k = 0; list.has(k); ++k)
+    if (list.str[k] &&
+        strnccmp(word.c_str(), list.str[k]->c_str(), static_cast<int>(word.size())) == 0)
+      return k;
+  return -1;
+}
+
+int current_real_room() {
+  return re_GetRealNumber(sim_get_curr_room());
+}
+
+void walk(int dir) {
+  int16_t target = sim_GetExit(current_real_room(), dir);
+  if (target == -1) {
+    std::printf("No exit in this direction.\n");
+    return;
+  }
+  int nr = re_GetRealNumber(target);
+  if (nr < 0)
+    dc_NotFound();
+  else
+    sim_DoGoto(nr);
+}
+
+void load_syntax() {
+  std::printf("*** Syntax: LOAD MOB <MobNr|[Nr.]Pattern>\n");
+  std::printf("            LOAD OBJ <ObjNr|[Nr.]Pattern>\n");
+}
+
+void purge_syntax() {
+  std::printf("*** Syntax: PURGE MOB <MobNr|[Nr.]Pattern>\n");
+  std::printf("            PURGE OBJ <ObjNr|[Nr.]Pattern>\n");
+  std::printf("            PURGE ALL\n");
+}
+
+void give_syntax() {
+  std::printf("*** Syntax: GIVE <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern>\n");
+}
+
+void put_syntax() {
+  std::printf("*** Syntax: PUT <ObjNr|[Nr.]Pattern> <ObjNr|[Nr.]Pattern>\n");
+}
+
+void wear_syntax() {
+  std::printf("*** Syntax: WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> or\n");
+  std::printf("            WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> <WearPos>\n");
+}
+
+// MOB or OBJ and a word resolved in the files, for load and purge; without
+// the word nothing happens. False when the first word is neither.
+bool mob_or_obj(const std::vector<std::string>& w, void (*for_mobile)(int16_t),
+                void (*for_item)(int16_t)) {
+  char c = first_letter(w[0]);
+  if (c != 'M' && c != 'O') return false;
+  int nr;
+  if (w.size() >= 2 && resolved(c == 'M' ? mobile_in_file : item_in_file, w[1], nr))
+    (c == 'M' ? for_mobile : for_item)(static_cast<int16_t>(nr));
+  return true;
+}
+
+// An item of the file and, in the current room, the placed entry `in_room`
+// resolves; false (after the message) when either is missing or not found.
+bool item_and_target(const std::vector<std::string>& w, int (*in_room)(const std::string&),
+                     void (*syntax)(), int& item, int& target) {
+  if (w.empty()) {
+    syntax();
+    return false;
+  }
+  if (!resolved(item_in_file, w[0], item)) return false;
+  if (w.size() < 2) {
+    syntax();
+    return false;
+  }
+  return resolved(in_room, w[1], target);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- walking and looking
+
+void dc_goto(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  if (w.empty()) {
+    std::printf("*** Syntax: GOTO <RoomNumber>  or  GOTO <[Nr.]Pattern>\n");
+    return;
+  }
+  int nr = resolve_word(w[0], re_GetRealNumber, re_FindNrRoom);
+  if (nr < 0)
+    dc_NotFound();
+  else
+    sim_DoGoto(nr);
+}
+
+void dc_look(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  if (w.empty()) {
+    sim_DoLook(current_real_room());
+    return;
+  }
+  char c = first_letter(w[0]);
+  int pos;
+  if (c == 'A') {
+    if (w.size() >= 2 && resolved(mobile_in_room, w[1], pos)) sim_LookMobile(pos);
+  } else if (c == 'I') {
+    if (w.size() >= 2 && resolved(item_in_room, w[1], pos)) sim_LookItem(pos);
+  } else if (int dir = direction_of(w[0]); dir >= 0) {
+    sim_LookDir(dir);
+  } else {
+    std::printf("*** SYNTAX: LOOK or LOOK AT <MobNr|[Nr.]Pattern>\n");
+    std::printf("                    LOOK IN <ObjNr|[Nr].Pattern>\n");
+    std::printf("                    LOOK <Direction>\n");
+  }
+}
+
+void dc_exits(std::string_view args) {
+  if (!split_words(args).empty())
+    std::printf("*** Syntax: EXITS\n");
+  else
+    sim_DoExits(current_real_room());
+}
+
+void dc_north(std::string_view) {
+  walk(0);
+}
+void dc_east(std::string_view) {
+  walk(1);
+}
+void dc_south(std::string_view) {
+  walk(2);
+}
+void dc_west(std::string_view) {
+  walk(3);
+}
+void dc_up(std::string_view) {
+  walk(4);
+}
+void dc_down(std::string_view) {
+  walk(5);
+}
+
+// ---------------------------------------------------------------- changing the active zone
+
+void dc_load(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  if (w.empty() || !mob_or_obj(w, ze_LoadMobile, ze_LoadItem)) load_syntax();
+}
+
+void dc_purge(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  if (!w.empty() && first_letter(w[0]) == 'A')
+    ze_PurgeAll();
+  else if (w.empty() || !mob_or_obj(w, ze_PurgeMobile, ze_PurgeItem))
+    purge_syntax();
+}
+
+void dc_give(std::string_view args) {
+  int item, mob;
+  if (item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob))
+    ze_GiveItemMob(static_cast<int16_t>(item), mob);
+}
+
+void dc_put(std::string_view args) {
+  int item, container;
+  if (item_and_target(split_words(args), item_in_room, put_syntax, item, container))
+    ze_GiveItemItem(static_cast<int16_t>(item), container);
+}
+
+void dc_wear(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  int item, mob;
+  if (!item_and_target(w, mobile_in_room, wear_syntax, item, mob)) return;
+  if (w.size() < 3) {
+    ze_GiveItemMob(static_cast<int16_t>(item), mob);
+    return;
+  }
+  int16_t pos = name_starting(zw_list, w[2]);
+  if (pos < 0)
+    std::printf("Unknown WearPosition.\n");
+  else
+    ze_WearItemMob(static_cast<int16_t>(item), mob, pos);
+}
+
+void dc_doorstate(std::string_view args) {
+  std::vector<std::string> w = split_words(args);
+  if (w.size() < 2) {
+    std::printf("*** SYNTAX: DOORSTATE <Direction> <State>\n");
+    return;
+  }
+  // The state is looked at before the direction.
+  int16_t state = name_starting(zd_list, w[1]);
+  if (state < 0) {
+    std::printf("Unknown DoorState.\n");
+    return;
+  }
+  int dir = direction_of(w[0]);
+  if (dir < 0)
+    std::printf("Invalid direction.\n");
+  else
+    ze_DoorState(dir, state);
+}

@@ -1,0 +1,167 @@
+// The simulation operations: what the builder's commands do to the active
+// zone in the room the simulator stands in.
+#include <cstdio>
+
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "orvosim.h"
+#include "redit.h"
+#include "strext.h"
+#include "zedit.h"
+
+namespace {
+
+ze_zone* current_node() {
+  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
+}
+
+// The current room's node, created if needed, in the active zone; when no
+// zone is active the room's zone is created first. None (after printing
+// `no_zone`) when there is still no zone. A success marks the zone changed.
+ze_zone* node_for_change(const char* no_zone) {
+  int16_t room = sim_get_curr_room();
+  // A room missing from the room file has no zone to create.
+  if (ze_activezone || re_GetRealNumber(room) >= 0)
+    ze_activezone = ze_existzone(std::move(ze_activezone), re_RoomZone(room));
+  if (!ze_activezone) {
+    std::printf("%s", no_zone);
+    return nullptr;
+  }
+  ze_activechanged = 1;
+  return &ze_existroom(*ze_activezone, room);
+}
+
+// The entry at `pos` of a node's list, or none.
+template <class Entry>
+Entry* entry_at(std::vector<Entry>& list, int pos) {
+  return pos >= 0 && pos < static_cast<int>(list.size()) ? &list[static_cast<size_t>(pos)]
+                                                         : nullptr;
+}
+
+// Removes the first entry of number `nr` from the current room's mobiles or
+// items; what it holds goes with it.
+template <class Entry>
+void purge_first(std::vector<Entry> ze_zone::*list, int16_t nr, const char* purged) {
+  if (!ze_activezone) {
+    std::printf("*** No active zone.\n");
+    return;
+  }
+  ze_zone* node = current_node();
+  if (!node) {
+    dc_NotFound();
+    return;
+  }
+  std::vector<Entry>& entries = node->*list;
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
+    if (it->nr != nr) continue;
+    entries.erase(it);
+    ze_activechanged = 1;
+    std::printf("%s", purged);
+    return;
+  }
+  dc_NotFound();
+}
+
+template <class Entry>
+int find_nr(const std::vector<Entry>& list, int n, int16_t nr) {
+  int count = 0;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].nr == nr && ++count == n) return static_cast<int>(i);
+  return -1;
+}
+
+// Keyword lists are read from the world file at each search: rooms hold few
+// entries, and the file is the only truth about a number's names.
+template <class Entry, class ReadName>
+int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, ReadName read_name) {
+  int count = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Text names = read_name(list[i].nr);
+    if (names && name_list_matches(pattern, *names) && ++count == n) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint) {
+  if (zon) return zon;
+  std::printf("There exists no valid zone for this room.\n");
+  ze_doclone(ze_defaultzone, wint);
+  // A zone that was there already comes with its reset commands.
+  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, 1);
+}
+
+void ze_LoadMobile(int16_t nr) {
+  if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
+    ze_loadmob(*node, 99, nr);
+    std::printf("Mobile loaded\n");
+  }
+}
+
+void ze_LoadItem(int16_t nr) {
+  if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
+    ze_loadobj(*node, 99, nr);
+    std::printf("Item loaded\n");
+  }
+}
+
+void ze_GiveItemMob(int16_t obj, int mob) {
+  ze_zone* node = current_node();
+  if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
+    ze_activechanged = 1;
+    ze_giveobj(*m, obj);
+  }
+}
+
+void ze_WearItemMob(int16_t obj, int mob, int16_t pos) {
+  ze_zone* node = current_node();
+  if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
+    ze_activechanged = 1;
+    ze_eqobj(*m, obj, pos);
+  }
+}
+
+void ze_GiveItemItem(int16_t obj, int obj2) {
+  ze_zone* node = current_node();
+  if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
+    ze_activechanged = 1;
+    ze_putobj(*o, obj);
+  }
+}
+
+void ze_DoorState(int dir, int16_t state) {
+  if (ze_zone* node = node_for_change("No DoorState set (No valid zone)\n")) {
+    ze_setdoorstate(*node, static_cast<int16_t>(dir), state);
+    std::printf("DoorState set\n");
+  }
+}
+
+void ze_purgemob(int16_t nr) {
+  purge_first(&ze_zone::mobs, nr, "Mobile purged.\n");
+}
+
+void ze_purgeobj(int16_t nr) {
+  purge_first(&ze_zone::objs, nr, "Item purged.\n");
+}
+
+void ze_PurgeAll() {
+  if (ze_activezone) ze_free_zoneroom(ze_activezone.get(), sim_get_curr_room(), 0);
+}
+
+int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room) {
+  return room ? find_nr(room->mobs, n, nr) : -1;
+}
+
+int ze_FindMobRoom(int n, const char* pattern, const ze_zone* room) {
+  return room ? find_pattern(room->mobs, n, pattern, me_ReadName) : -1;
+}
+
+int ze_FindNrItemRoom(int n, int16_t nr, const ze_zone* room) {
+  return room ? find_nr(room->objs, n, nr) : -1;
+}
+
+int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room) {
+  return room ? find_pattern(room->objs, n, pattern, ie_ReadName) : -1;
+}

@@ -1,0 +1,155 @@
+// The bundled sample world: every reference names a record that exists, a
+// zone saved without real changes keeps its lines, and a new builder can
+// walk, look, load, give, wear, put and set a door and find it in the file.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "sim_fixture.h"
+
+namespace {
+
+const std::string kSample = "../../world";
+
+// What the session printed after start-up (which lists help entries of
+// commands this build may not have yet).
+std::string after_startup(const std::string& out) {
+  size_t at = out.find("> ");
+  return at == std::string::npos ? out : out.substr(at);
+}
+
+// The numbers of a world file's records, without its end marker.
+std::vector<std::string> record_numbers(const std::string& file) {
+  std::vector<std::string> nrs;
+  std::istringstream in(fixture_file(file, kSample));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.size() > 1 && line[0] == '#') nrs.push_back(line.substr(1));
+  nrs.pop_back();
+  return nrs;
+}
+
+TEST(SampleWorld, EveryReferenceNamesARecord) {
+  const char* const dirs[] = {"north", "east", "south", "west", "up", "down"};
+  std::string input;
+  // Every room, the view in every direction and every exit followed.
+  for (const std::string& room : record_numbers("twld.wld")) {
+    input += "goto " + room + "\n";
+    for (const char* d : dirs)
+      input += "look " + std::string(d) + "\ngoto " + room + "\n" + d + "\n";
+  }
+  // Every placed mobile and item, looked at in its room.
+  std::istringstream zones(fixture_file("tzon.zon", kSample));
+  std::string line;
+  while (std::getline(zones, line)) {
+    std::istringstream w(line);
+    std::string cmd, flag, nr, max, room;
+    if (!(w >> cmd >> flag >> nr >> max >> room)) continue;
+    if (cmd == "M") input += "goto " + room + "\nlook at " + nr + "\n";
+    if (cmd == "O") input += "goto " + room + "\nlook in " + nr + "\n";
+  }
+  Session s({}, kSample);
+  const std::string out = after_startup(s.run(input + "quit\ny\n").out);
+  for (const char* bad : {"Nonexisting", kNotFound, "*** Error in Zonefile", "R-command"})
+    EXPECT_EQ(out.find(bad), std::string::npos) << bad;
+  EXPECT_NE(out.find("The Mobile has equipted:\nhead : an iron helm\n"), std::string::npos);
+
+  // Every key of a door is an item.
+  std::string keys;
+  const std::regex key(R"(Key \[(-?\d+)\])");
+  for (std::sregex_iterator it(out.begin(), out.end(), key), end; it != end; ++it)
+    keys += "ishow " + (*it)[1].str() + "\n";
+  ASSERT_FALSE(keys.empty());
+  Session k({}, kSample);
+  EXPECT_EQ(after_startup(k.run(keys + "quit\ny\n").out).find(kNotFound), std::string::npos);
+}
+
+// A door set and set back in one room of each zone: each zone is saved, on
+// leaving it and at quit, and must come out as it was.
+TEST(SampleWorld, SavingAZoneUnchangedKeepsItsLines) {
+  Session s({}, kSample);
+  std::string input;
+  for (const char* room : {"3000", "3100", "3201"})
+    input += std::string("goto ") + room + "\n\ndoorstate up closed\ndoorstate up open\n";
+  const std::string out = after_startup(s.run(input + "quit\ny\n\n").out);
+  size_t questions = 0;
+  for (size_t at = out.find(kSaveZone); at != std::string::npos; at = out.find(kSaveZone, at + 1))
+    ++questions;
+  EXPECT_EQ(questions, 3u);
+  EXPECT_EQ(out.find("Not Done."), std::string::npos);
+  EXPECT_EQ(s.file("tzon.zon"), fixture_file("tzon.zon", kSample));
+}
+
+TEST(SampleWorld, ANewBuildersSession) {
+  const std::string kGreen =
+      "The Village Green [3000]\n"
+      "A trampled square of grass lies at the heart of Greystone. A weathered\n\r"
+      "stone marker stands in the middle, and lanes lead off in every direction.\n\r"
+      "A leather waterskin lies here.\n";
+  const std::string kRow =
+      "Cobbler Row [3006]\n"
+      "Tiny workshops lean against one another, each with a boot or a shoe\n\r"
+      "hung over its door.\n\r";
+  const std::string kInnRoom =
+      "The Wobbly Ladle [3004]\n"
+      "Smoke, song and the smell of stew fill the low common room of the inn.\n\r"
+      "A narrow stair climbs to the guest rooms.\n\r"
+      "A grey alley cat is curled up between two barrels.\n\r";
+  const std::string kInnItems =
+      "A cask of ale stands in the corner.\n"
+      "An iron-bound oak chest sits heavily against the wall.\n";
+  const std::string kStair = "The stair ends at a stout door with a brass lock.\n\r\n";
+  Session s({}, kSample);
+  Script sc = script({
+      {"west", kRow},
+      {"west",
+       "The West Gate [3007]\nTwo squat towers flank a gate of oak beams. It is barred shut.\n\r"
+       "An old watchman leans on his halberd, squinting at passers-by.\n\r"},
+      {"look at watchman",
+       "The Mobile has equipted:\nhead : an iron helm\nshield : an oak shield\n"
+       "wield : a broadsword\nYou peek into the inventory:\na small brass key\na heavy iron key\n"},
+      {"east", kRow},
+      {"east", kGreen},
+      {"east",
+       "Market Street [3003]\n"
+       "Stalls of turnips, cheese and copper pots crowd both sides of the street.\n\r"
+       "The sign of an inn creaks to the east.\n\r"
+       "A plump baker kneads dough behind the counter.\n\r"},
+      {"e", kInnRoom + kInnItems},
+      {"look in chest", "The Item contains:\na pile of gold coins\na red potion\n"},
+      {"load obj bread", "Item loaded\n"},
+      {"put lantern chest", ""},
+      {"load mob baker", "Mobile loaded\n"},
+      {"wear ring baker finger", ""},
+      {"give bread baker", ""},
+      {"look", kInnRoom + "A plump baker kneads dough behind the counter.\n\r" + kInnItems +
+                   "A loaf of rye bread lies here.\n"},
+      {"look at baker",
+       "The Mobile has equipted:\nfinger right : a silver ring\n"
+       "You peek into the inventory:\na loaf of rye bread\n"},
+      {"look u", kStair + "Door (door guest) Key [3009] is locked.\n"},
+      {"doorstate up open", "DoorState set\n"},
+      {"look u", kStair + "Door (door guest) Key [3009] is open.\n"},
+      {"goto Mill\n", std::string(kSaveZone) +
+                          "The Old Mill [3102]\n"
+                          "The great wheel groans outside; inside, millstones turn with a deep\n\r"
+                          "rumble that you feel in your teeth.\n\r"
+                          "A dented brass lantern stands on the ground.\n"},
+  });
+  const std::string out = s.run(sc.input).out;
+  EXPECT_EQ(after_startup(out), after_startup(sc.output));
+
+  std::string zones = fixture_file("tzon.zon", kSample);
+  const std::string inn =
+      "M 0 3001 1 3004\nO 0 3011 1 3004\nO 0 3008 1 3004\nP 1 3014 99 3008\nP 1 3007 99 3008\n"
+      "D 0 3004 4 2\n";
+  ASSERT_NE(zones.find(inn), std::string::npos);
+  zones.replace(zones.find(inn), inn.size(),
+                "M 0 3001 1 3004\nM 0 3000 99 3004\nE 1 3013 99 1\nG 1 3012 99\n"
+                "O 0 3011 1 3004\nO 0 3008 1 3004\nP 1 3014 99 3008\nP 1 3007 99 3008\n"
+                "P 1 3000 99 3008\nO 0 3012 99 3004\n");
+  EXPECT_EQ(s.file("tzon.zon"), zones);
+}
+
+}  // namespace
