@@ -48,8 +48,9 @@ void spit(const fs::path& p, const std::string& contents) {
 }  // namespace
 
 Session::Session(const Overlay& overlay, const std::string& fixture) {
-  char tmpl[] = "/tmp/orvo-session-XXXXXX";
-  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
+  // Under $TMPDIR when set: on a memory file system the tool's syncs cost nothing.
+  std::string tmpl = (fs::temp_directory_path() / "orvo-session-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
   dir_ = tmpl;
   fs::copy(fs::path(ORVO_FIXTURES) / fixture, dir_, fs::copy_options::recursive);
   for (const auto& [name, contents] : overlay) {
