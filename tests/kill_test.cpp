@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "dutil.h"
 #include "session.h"
+#include "world_check.h"
 
 namespace {
 
@@ -30,19 +30,6 @@ std::string big_item_file() {
             "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";
   }
   return file + "#32000\n$~\n";
-}
-
-// True when the text indexes cleanly: it reaches its $ line, with the
-// records in ascending order.
-bool indexes_cleanly(const std::string& text) {
-  if (text.find("\n$") == std::string::npos) return false;
-  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  int16_t top = 0;
-  std::vector<index_data> index = generate_indices(f, &top);
-  std::fclose(f);
-  for (int i = 1; i <= top; ++i)
-    if (index[i - 1].virtual_ >= index[i].virtual_) return false;
-  return top >= 0;
 }
 
 struct KillCase {
