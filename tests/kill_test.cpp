@@ -32,49 +32,66 @@ std::string big_item_file() {
   return file + "#32000\n$~\n";
 }
 
+// The fixture's zone file with 1000 zones of 250 reset lines each after its
+// own zones, about 4 MB.
+std::string big_zone_file() {
+  std::string zones = fixture_file("tzon.zon");
+  zones.erase(zones.find("#99\n"));
+  std::string lines;
+  for (int i = 0; i < 250; ++i) lines += "O 0 3012 1 " + std::to_string(4000 + i) + "\n";
+  for (int z = 100; z < 1100; ++z)
+    zones += "#" + std::to_string(z) + "\nA big zone~\n" + std::to_string(z * 100 + 99) +
+             " 10 1\n" + lines + "S\n";
+  return zones + "#9999\n$~\n";
+}
+
 struct KillCase {
   const char* what;
+  const char* file;   // the world file the save rewrites
   const char* input;  // one save, then the end of input
 };
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
   const KillCase cases[] = {
-      {"create at the front", "icreate 5\n\n"},
-      {"clone", "iclone 20 25\n\n"},
-      {"edit", "iedit 15000\n2\nrenamed thing\n0\n\n"},
-      {"purge", "ipurge 15000\ny\n"},
+      {"create at the front", "tobj.obj", "icreate 5\n\n"},
+      {"clone", "tobj.obj", "iclone 20 25\n\n"},
+      {"edit", "tobj.obj", "iedit 15000\n2\nrenamed thing\n0\n\n"},
+      {"purge", "tobj.obj", "ipurge 15000\ny\n"},
+      {"zone save at quit", "tzon.zon", "load mob 3010\nquit\ny\n\n"},
   };
-  constexpr int kKillsPerCase = 75;
-  const std::string old_file = big_item_file();
-  ASSERT_TRUE(indexes_cleanly(old_file));
+  const Overlay big = {{"tobj.obj", big_item_file()}, {"tzon.zon", big_zone_file()}};
+  constexpr int kKillsPerCase = 60;
   std::mt19937 random(20261220);
   int kills = 0, left_old = 0, left_new = 0, inside_save = 0;
   const Clock::time_point begun = Clock::now();
   for (const KillCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Session s(Overlay{{"tobj.obj", old_file}});
+    const std::string& old_file = *big.at(c.file);
+    ASSERT_TRUE(indexes_cleanly(old_file));
+    Session s(big);
     const Clock::time_point t0 = Clock::now();
     RunResult clean = s.run(c.input, 60);
     const auto whole_run = Clock::now() - t0;
     ASSERT_EQ(clean.status, 0);
-    const std::string new_file = *s.file("tobj.obj");
+    const std::string new_file = *s.file(c.file);
     ASSERT_NE(new_file, old_file);
     ASSERT_TRUE(indexes_cleanly(new_file));
 
     std::uniform_int_distribution<long> delay(
         0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
     for (int k = 0; k < kKillsPerCase; ++k) {
-      s.write("tobj.obj", old_file);
-      std::remove((s.dir() + "/ietemp.obj").c_str());
+      s.write(c.file, old_file);
+      for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
+        std::remove((s.dir() + scratch).c_str());
       pid_t pid = s.start(c.input);
       std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
       kill(pid, SIGKILL);
       s.finish(pid);
       ++kills;
-      const std::string after = *s.file("tobj.obj");
+      const std::string after = *s.file(c.file);
       if (after == old_file) {
         ++left_old;
-        if (s.file("ietemp.obj")) ++inside_save;
+        if (s.file("ietemp.obj") || s.file("zetemp.zon")) ++inside_save;
       } else if (after == new_file) {
         ++left_new;
       } else {
