@@ -1,19 +1,17 @@
 #include "harness.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 FILE* memory_file(const uint8_t* data, size_t size) {
-  // fmemopen wants a buffer even for no bytes.
-  static const char none = 0;
-  FILE* f = fmemopen(size ? const_cast<uint8_t*>(data) : (void*)&none, size, "r");
+  // fmemopen wants a buffer even for no bytes; it only reads from it.
+  static char none = 0;
+  void* buf = size ? const_cast<uint8_t*>(data) : static_cast<void*>(&none);
+  FILE* f = fmemopen(buf, size, "r");
   if (!f) fuzz_failed("fmemopen", __FILE__, __LINE__);
   return f;
 }

@@ -10,7 +10,6 @@
 // saves it comes back to what it was two saves before (two, because every
 // save reverses an item's or room's extra descriptions). A save the store
 // refuses leaves the file as it was.
-#include <functional>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,8 @@
 // written, taking exactly those bytes; the index has one entry for every
 // line that begins with # before the first line that begins with $, and the
 // scan ends the program when there is no such $ line.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
