@@ -231,12 +231,14 @@ bool WorldFile::changed_on_disk() const {
 }
 
 void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new) {
-  wf.f = std::fopen(wf.path.c_str(), "r");
+  wf.f = fileops::open(wf.path.c_str(), "r");
   if (!wf.f) {
     std::printf("*** Can't open %s-file!\n", wf.path.c_str());
     std::printf("Want to create a new one (YES/no)? ");
     if (AskYesNo("no")) end_program();
-    FILE* out = std::fopen(wf.path.c_str(), "w");
+    // Exclusive: a world file that exists but could not be opened for
+    // reading is never replaced by a new one.
+    FILE* out = std::fopen(wf.path.c_str(), "wx");
     if (!out) {
       std::printf("*** Can't create %s-file!\n", wf.path.c_str());
       end_program();
