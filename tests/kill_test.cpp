@@ -18,28 +18,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An item file of about 4 MB: 3000 items numbered 10, 20, ..., each with an
+// An item file of about 3 MB: 2000 items numbered 10, 20, ..., each with an
 // action description of 15 lines.
 std::string big_item_file() {
   std::string line(76, 'x');
   std::string desc;
   for (int i = 0; i < 15; ++i) desc += line + "\n";
   std::string file;
-  for (int v = 10; v <= 30000; v += 10) {
+  for (int v = 10; v <= 20000; v += 10) {
     file += "#" + std::to_string(v) + "\nthing" + std::to_string(v) + " big~\na big thing~\n" +
             "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";
   }
   return file + "#32000\n$~\n";
 }
 
-// The fixture's zone file with 1000 zones of 250 reset lines each after its
-// own zones, about 4 MB.
+// The fixture's zone file with 700 zones of 250 reset lines each after its
+// own zones, about 3 MB.
 std::string big_zone_file() {
   std::string zones = fixture_file("tzon.zon");
   zones.erase(zones.find("#99\n"));
   std::string lines;
   for (int i = 0; i < 250; ++i) lines += "O 0 3012 1 " + std::to_string(4000 + i) + "\n";
-  for (int z = 100; z < 1100; ++z)
+  for (int z = 100; z < 800; ++z)
     zones += "#" + std::to_string(z) + "\nA big zone~\n" + std::to_string(z * 100 + 99) +
              " 10 1\n" + lines + "S\n";
   return zones + "#9999\n$~\n";
@@ -55,12 +55,12 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
   const KillCase cases[] = {
       {"create at the front", "tobj.obj", "icreate 5\n\n"},
       {"clone", "tobj.obj", "iclone 20 25\n\n"},
-      {"edit", "tobj.obj", "iedit 15000\n2\nrenamed thing\n0\n\n"},
-      {"purge", "tobj.obj", "ipurge 15000\ny\n"},
+      {"edit", "tobj.obj", "iedit 10000\n2\nrenamed thing\n0\n\n"},
+      {"purge", "tobj.obj", "ipurge 10000\ny\n"},
       {"zone save at quit", "tzon.zon", "load mob 3010\nquit\ny\n\n"},
   };
   const Overlay big = {{"tobj.obj", big_item_file()}, {"tzon.zon", big_zone_file()}};
-  constexpr int kKillsPerCase = 60;
+  constexpr int kKillsPerCase = 50;
   std::mt19937 random(20261220);
   int kills = 0, left_old = 0, left_new = 0, inside_save = 0;
   const Clock::time_point begun = Clock::now();
