@@ -1,8 +1,12 @@
-// The bundled sample world: every reference names a record that exists, a
-// zone saved without real changes keeps its lines, and a new builder can
-// walk, look, load, give, wear, put and set a door and find it in the file.
+// The bundled sample world: every reference names a record that exists and
+// every exit leads back, a zone saved without real changes keeps its lines,
+// and a new builder can walk, look, load, give, wear, put and set a door and
+// find it in the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -54,15 +58,117 @@ TEST(SampleWorld, EveryReferenceNamesARecord) {
   for (const char* bad : {"Nonexisting", kNotFound, "*** Error in Zonefile", "R-command"})
     EXPECT_EQ(out.find(bad), std::string::npos) << bad;
   EXPECT_NE(out.find("The Mobile has equipted:\nhead : an iron helm\n"), std::string::npos);
+}
 
-  // Every key of a door is an item.
-  std::string keys;
-  const std::regex key(R"(Key \[(-?\d+)\])");
-  for (std::sregex_iterator it(out.begin(), out.end(), key), end; it != end; ++it)
-    keys += "ishow " + (*it)[1].str() + "\n";
-  ASSERT_FALSE(keys.empty());
-  Session k({}, kSample);
-  EXPECT_EQ(after_startup(k.run(keys + "quit\ny\n").out).find(kNotFound), std::string::npos);
+// The pieces of `out` that begin with `marker`, each up to the next one.
+std::vector<std::string> blocks(const std::string& out, const std::string& marker) {
+  std::vector<std::string> found;
+  for (size_t at = out.find(marker); at != std::string::npos;) {
+    size_t next = out.find(marker, at + 1);
+    found.push_back(out.substr(at, next == std::string::npos ? next : next - at));
+    at = next;
+  }
+  return found;
+}
+
+// The first group of `re` in `text`, or "" when it is not there.
+std::string first_match(const std::string& text, const std::regex& re) {
+  std::smatch m;
+  return std::regex_search(text, m, re) ? m[1].str() : "";
+}
+
+// Every room, zone and item as the tool shows it: exits lead back, rooms lie
+// in zones that exist, every key of a door or a container is a key, and the
+// items give the value editor each kind of value it edits.
+TEST(SampleWorld, TheRecordsFitTogether) {
+  std::string input;
+  for (const std::string& nr : record_numbers("twld.wld")) input += "rshow " + nr + "\n";
+  for (const std::string& nr : record_numbers("tzon.zon")) input += "zshow " + nr + "\n";
+  for (const std::string& nr : record_numbers("tobj.obj")) input += "ishow " + nr + "\n";
+  Session s({}, kSample);
+  const std::string out = after_startup(s.run(input + "quit\ny\n").out);
+  ASSERT_EQ(out.find(kNotFound), std::string::npos);
+
+  std::map<int, int> zone_top;
+  for (const std::string& b : blocks(out, "Zone-Values:"))
+    zone_top[std::stoi(first_match(b, std::regex(R"(Zone-Nr +: (\d+))")))] =
+        std::stoi(first_match(b, std::regex(R"(Zone-Top +: (\d+))")));
+
+  std::map<int, std::string> item_type;
+  std::vector<int> container_keys;
+  for (const std::string& b : blocks(out, "Item-Values:")) {
+    int nr = std::stoi(first_match(b, std::regex(R"(Item-Nr +: (\d+))")));
+    item_type[nr] = first_match(b, std::regex(R"(Item-Type +: ([^\n]*))"));
+    std::istringstream values(first_match(b, std::regex(R"(Values\[0\.\.3\] +: ([^\n]*))")));
+    int v[4] = {};
+    values >> v[0] >> v[1] >> v[2] >> v[3];
+    if (item_type[nr] == "CONTAINER" && v[2] != -1) container_keys.push_back(v[2]);
+  }
+  for (const char* type :
+       {"SCROLL", "WAND", "STAFF", "POTION", "WEAPON", "CONTAINER", "DRINK CONTAINER"}) {
+    bool present = false;
+    for (const auto& [nr, t] : item_type) present = present || t == type;
+    EXPECT_TRUE(present) << type;
+  }
+
+  const char* const dirs[] = {"North", "East", "South", "West", "Up", "Down"};
+  const std::regex exit_re(R"(Exit-(\w+) +to : \[(-?\d+)\]([^\n]*))");
+  const std::regex key_re(R"(Key\((-?\d+)\))");
+  std::map<int, std::map<int, int>> exits;  // room -> direction -> target
+  std::vector<int> door_keys;
+  for (const std::string& b : blocks(out, "Room-Values:")) {
+    int nr = std::stoi(first_match(b, std::regex(R"(Room-Nr +: (\d+))")));
+    int zone = std::stoi(first_match(b, std::regex(R"(Room-Zone +: (-?\d+))")));
+    ASSERT_TRUE(zone_top.count(zone)) << "room " << nr << " in zone " << zone;
+    EXPECT_LE(nr, zone_top[zone]) << "room " << nr;
+    for (std::sregex_iterator it(b.begin(), b.end(), exit_re), end; it != end; ++it) {
+      int dir = static_cast<int>(std::find(std::begin(dirs), std::end(dirs), (*it)[1].str()) -
+                                 std::begin(dirs));
+      ASSERT_LT(dir, 6) << (*it)[0];
+      exits[nr][dir] = std::stoi((*it)[2].str());
+      std::string key = first_match((*it)[3].str(), key_re);
+      if (!key.empty()) door_keys.push_back(std::stoi(key));
+    }
+  }
+  ASSERT_EQ(exits.size(), record_numbers("twld.wld").size());
+  for (const auto& [room, out_of] : exits)
+    for (const auto& [dir, to] : out_of) {
+      const int back = dir < 4 ? (dir + 2) % 4 : 9 - dir;
+      EXPECT_EQ(exits[to].count(back) ? exits[to][back] : -1, room)
+          << room << " " << dirs[dir] << " leads to " << to;
+    }
+
+  ASSERT_FALSE(door_keys.empty());
+  ASSERT_FALSE(container_keys.empty());
+  for (const std::vector<int>* keys : {&door_keys, &container_keys})
+    for (int key : *keys) EXPECT_EQ(item_type[key], "KEY") << key;
+}
+
+// The help file loads without a message and gives every command a text that
+// begins with the command's own usage line.
+TEST(SampleWorld, EveryCommandHasItsHelp) {
+  Session s({}, kSample);
+  const std::string listed = s.run("cmds\nquit\ny\n").out;
+  std::istringstream names(first_match(listed, std::regex("> (cmds [^\n]*)")));
+  std::vector<std::string> commands;
+  std::string input;
+  for (std::string name; names >> name;) {
+    commands.push_back(name);
+    input += "help " + name + "\n";
+  }
+  ASSERT_EQ(commands.size(), 49u);
+  const std::string out = s.run(input + "quit\ny\n").out;
+  EXPECT_EQ(out.rfind(" --- ORVO STYLE CLI V1.1 --- \n", 0), 0u) << out.substr(0, 200);
+  std::vector<std::string> texts = blocks(out, "\n> ");
+  ASSERT_GE(texts.size(), commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    std::string usage = commands[i];
+    for (char& c : usage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string head = "\n> " + usage;
+    EXPECT_TRUE(texts[i].rfind(head, 0) == 0 &&
+                (texts[i][head.size()] == '\n' || texts[i][head.size()] == ' '))
+        << texts[i];
+  }
 }
 
 // A door set and set back in one room of each zone: each zone is saved, on
@@ -86,6 +192,7 @@ TEST(SampleWorld, ANewBuildersSession) {
       "The Village Green [3000]\n"
       "A trampled square of grass lies at the heart of Greystone. A weathered\n\r"
       "stone marker stands in the middle, and lanes lead off in every direction.\n\r"
+      "The town crier rings his handbell and clears his throat.\n\r"
       "A leather waterskin lies here.\n";
   const std::string kRow =
       "Cobbler Row [3006]\n"
