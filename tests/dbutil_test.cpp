@@ -198,8 +198,17 @@ TEST(Pattern, Table) {
       {"", "a", 1},         {"!*", "*", 0},         {"!*", "x", 1},        {"Sword", "sword", 1},
       {"*sword*", "longswords", 0}, {"[-^]x", "^x", 0}, {"[ab", "b", 0},   {"a!", "a", 0},
       {"a!", "ab", 1},      {"!!", "!", 0},         {"?", "", 1},          {"*x*", "abxcd", 0},
+      {"a*!", "ab", 1},     {"a*!", "a", 0},        {"*?", "", 1},         {"**b", "ab", 0},
   };
   for (auto c : cases) EXPECT_EQ(strpcmp(c.pattern, c.word), c.want) << c.pattern << " / " << c.word;
+}
+
+TEST(Pattern, ManyStarsFailAtOnce) {
+  // Trying every start for every star again would take days here.
+  std::string pattern;
+  for (int i = 0; i < 24; ++i) pattern += "*a";
+  EXPECT_EQ(strpcmp((pattern + "b").c_str(), std::string(48, 'a').c_str()), 1);
+  EXPECT_EQ(strpcmp((pattern + "b").c_str(), (std::string(48, 'a') + "b").c_str()), 0);
 }
 
 TEST(Pattern, NameLists) {
