@@ -6,11 +6,13 @@
 // index says, and every other record stands byte for byte as before. Saved
 // again and again, the record settles: a save may put it into the writer's
 // layout and drop what the reader takes as empty (an apply slot of location
-// 0, say, which lets what follows be read the next time), but within a few
-// saves it comes back to what it was two saves before (two, because every
+// 0, say, which lets what follows be read the next time), but in the end it
+// comes back to what it was two saves before (two, because every
 // save reverses an item's or room's extra descriptions). A save the store
 // refuses leaves the file as it was.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness.h"
@@ -67,14 +69,21 @@ bool save_once(const Kind& k, int nr) {
   return true;
 }
 
-constexpr int kSavesToSettle = 8;
-
 // Saves record `nr` until it settles; false when the program ended on the way.
+// A save that does not settle it has taken one more section of those kept as
+// they stood into the record, so it settles within about as many saves as it
+// has lines.
 bool saves_settle(const Kind& k, int nr) {
+  const WorldFile& wf = *k.world;
+  const std::string file = read_file(wf.path);
+  const auto record =
+      std::string_view(file).substr(static_cast<size_t>(wf.index[nr].pos),
+                                    static_cast<size_t>(wf.index[nr + 1].pos - wf.index[nr].pos));
+  const size_t bound = 4 + static_cast<size_t>(std::count(record.begin(), record.end(), '\n'));
   std::vector<std::string> saved;  // the file after each save
-  while (static_cast<int>(saved.size()) < kSavesToSettle) {
+  while (saved.size() < bound) {
     if (!save_once(k, nr)) return false;
-    saved.push_back(read_file(k.world->path));
+    saved.push_back(read_file(wf.path));
     if (saved.size() >= 3 && saved.back() == saved[saved.size() - 3]) return true;
   }
   fuzz_failed("the record settles", __FILE__, __LINE__);
