@@ -31,7 +31,10 @@ struct ScratchDir {
 
 const std::string& scratch_dir() {
   static const ScratchDir dir = [] {
-    std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string base = tmpdir                         ? tmpdir
+                       : fs::is_directory("/dev/shm") ? "/dev/shm"
+                                                      : fs::temp_directory_path().string();
     std::string tmpl = base + "/orvo-fuzz-XXXXXX";
     if (!mkdtemp(tmpl.data())) fuzz_failed("mkdtemp", __FILE__, __LINE__);
     return ScratchDir{tmpl};

@@ -12,8 +12,9 @@
 
 // The input as a file open for reading.
 FILE* memory_file(const uint8_t* data, size_t size);
-// A directory of its own for this harness process, removed at exit; on a
-// memory file system where there is one, since the store syncs every save.
+// A directory of its own for this harness process, removed at exit (not after
+// a crash): below $TMPDIR, else on a memory file system where there is one,
+// since the store syncs every save.
 const std::string& scratch_dir();
 void write_file(const std::string& path, std::string_view contents);
 std::string read_file(const std::string& path);
