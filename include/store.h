@@ -68,7 +68,8 @@ enum StoreMode { kStoreDelete = 1, kStoreSave = 2, kStoreCreate = 3 };
 // Deletes (mode 1), replaces (2) or inserts (3) record `nr`, after the kind's
 // question. `virt` is the new record's number (mode 3), `write_record` writes
 // the record (modes 2 and 3), `before_delete` runs once a deletion is
-// confirmed. Returns 1 when the file was changed, 0 when the question was refused.
+// confirmed. Returns 1 when the file was changed, 0 when the question was
+// refused or the record would not index as one record (a message says so).
 int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
                  const std::function<void(FILE*)>& write_record,
                  const std::function<void()>& before_delete = {});

@@ -275,33 +275,24 @@ TEST(Pattern, Table) {
     const char* word;
     int want;
   } cases[] = {
-      {"sw*", "sword", 0},
-      {"sword", "swords", 1},
-      {"*d", "sword", 0},
-      {"s?ord", "sword", 0},
-      {"s?ord", "sord", 1},
-      {"[bs]word", "sword", 0},
-      {"[bs]word", "word", 1},
-      {"[ab]", "]", 1},
-      {"a*c", "abc", 0},
-      {"a*c", "a", 1},
-      {"*", "", 0},
-      {"", "", 0},
-      {"", "a", 1},
-      {"!*", "*", 0},
-      {"!*", "x", 1},
-      {"Sword", "sword", 1},
-      {"*sword*", "longswords", 0},
-      {"[-^]x", "^x", 0},
-      {"[ab", "b", 0},
-      {"a!", "a", 0},
-      {"a!", "ab", 1},
-      {"!!", "!", 0},
-      {"?", "", 1},
-      {"*x*", "abxcd", 0},
+      {"sw*", "sword", 0},  {"sword", "swords", 1}, {"*d", "sword", 0},    {"s?ord", "sword", 0},
+      {"s?ord", "sord", 1}, {"[bs]word", "sword", 0}, {"[bs]word", "word", 1}, {"[ab]", "]", 1},
+      {"a*c", "abc", 0},    {"a*c", "a", 1},        {"*", "", 0},          {"", "", 0},
+      {"", "a", 1},         {"!*", "*", 0},         {"!*", "x", 1},        {"Sword", "sword", 1},
+      {"*sword*", "longswords", 0}, {"[-^]x", "^x", 0}, {"[ab", "b", 0},   {"a!", "a", 0},
+      {"a!", "ab", 1},      {"!!", "!", 0},         {"?", "", 1},          {"*x*", "abxcd", 0},
+      {"a*!", "ab", 1},     {"a*!", "a", 0},        {"*?", "", 1},         {"**b", "ab", 0},
   };
   for (auto c : cases)
     EXPECT_EQ(strpcmp(c.pattern, c.word), c.want) << c.pattern << " / " << c.word;
+}
+
+TEST(Pattern, ManyStarsFailAtOnce) {
+  // Trying every start for every star again would take days here.
+  std::string pattern;
+  for (int i = 0; i < 24; ++i) pattern += "*a";
+  EXPECT_EQ(strpcmp((pattern + "b").c_str(), std::string(48, 'a').c_str()), 1);
+  EXPECT_EQ(strpcmp((pattern + "b").c_str(), (std::string(48, 'a') + "b").c_str()), 0);
 }
 
 TEST(Pattern, NameLists) {

@@ -48,8 +48,9 @@ void spit(const fs::path& p, const std::string& contents) {
 }  // namespace
 
 Session::Session(const Overlay& overlay, const std::string& fixture) {
-  char tmpl[] = "/tmp/orvo-session-XXXXXX";
-  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
+  // Under $TMPDIR when set: on a memory file system the tool's syncs cost nothing.
+  std::string tmpl = (fs::temp_directory_path() / "orvo-session-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
   dir_ = tmpl;
   fs::copy(fs::path(ORVO_FIXTURES) / fixture, dir_, fs::copy_options::recursive);
   for (const auto& [name, contents] : overlay) {
@@ -65,9 +66,28 @@ Session::~Session() {
   fs::remove_all(dir_, ec);
 }
 
-RunResult Session::run(const std::string& input, int timeout_seconds) const {
-  const fs::path in = fs::path(dir_) / ".stdin", out = fs::path(dir_) / ".stdout",
-                 err = fs::path(dir_) / ".stderr";
+namespace {
+
+// Where a run's standard input, output and error stream are kept.
+struct RunFiles {
+  explicit RunFiles(const std::string& dir)
+      : in(fs::path(dir) / ".stdin"),
+        out(fs::path(dir) / ".stdout"),
+        err(fs::path(dir) / ".stderr") {}
+  fs::path in, out, err;
+};
+
+// The tool's error stream tells of a sanitizer report (in a sanitizer build).
+bool sanitizer_report(const std::string& err) {
+  return err.find("Sanitizer") != std::string::npos ||
+         err.find("runtime error:") != std::string::npos;
+}
+
+}  // namespace
+
+pid_t Session::start(const std::string& input, const Launch& launch) const {
+  const RunFiles files(dir_);
+  const fs::path &in = files.in, &out = files.out, &err = files.err;
   spit(in, input);
   pid_t pid = fork();
   if (pid == 0) {
@@ -77,9 +97,20 @@ RunResult Session::run(const std::string& input, int timeout_seconds) const {
     dup2(i, 0);
     dup2(o, 1);
     dup2(e, 2);
-    execl(ORVOCLI_BIN, "orvocli", static_cast<char*>(nullptr));
+    // In a sanitizer build every run of the tool is checked for leaks too.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(asan ? asan : "") + ":detect_leaks=1";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+    for (const std::string& var : launch.env) putenv(const_cast<char*>(var.c_str()));
+    const char* binary = launch.binary ? launch.binary : ORVOCLI_BIN;
+    execl(binary, "orvocli", static_cast<char*>(nullptr));
     _exit(127);
   }
+  return pid;
+}
+
+RunResult Session::finish(pid_t pid, int timeout_seconds) const {
+  const RunFiles files(dir_);
   RunResult r;
   int status = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
@@ -93,11 +124,15 @@ RunResult Session::run(const std::string& input, int timeout_seconds) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   if (!r.timed_out && WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  r.out = slurp(out);
-  r.err = slurp(err);
-  fs::remove(in);
-  fs::remove(out);
-  fs::remove(err);
+  r.out = slurp(files.out);
+  r.err = slurp(files.err);
+  for (const fs::path& p : {files.in, files.out, files.err}) fs::remove(p);
+  return r;
+}
+
+RunResult Session::run(const std::string& input, int timeout_seconds, const Launch& launch) const {
+  RunResult r = finish(start(input, launch), timeout_seconds);
+  if (sanitizer_report(r.err)) ADD_FAILURE() << "the tool's error stream:\n" << r.err;
   return r;
 }
 

@@ -2,6 +2,8 @@
 // an exact standard input, and look at its exact output and files.
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +19,13 @@ struct RunResult {
   bool timed_out = false;
 };
 
+// How to start the tool: which binary (the built tool when null) and extra
+// environment variables ("NAME=value").
+struct Launch {
+  const char* binary = nullptr;
+  std::vector<std::string> env;
+};
+
 // A scratch copy of tests/fixtures/<fixture>, removed again at the end.
 class Session {
  public:
@@ -25,8 +34,15 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Runs the tool once with `input` as its standard input.
-  RunResult run(const std::string& input, int timeout_seconds = 10) const;
+  // Runs the tool once with `input` as its standard input. A sanitizer
+  // report on its error stream (a leak, say) fails the test.
+  RunResult run(const std::string& input, int timeout_seconds = 10,
+                const Launch& launch = {}) const;
+  // Starts the tool with `input` as its standard input and returns at once;
+  // `finish` waits for it (killing it after `timeout_seconds`) and reads
+  // what it printed.
+  pid_t start(const std::string& input, const Launch& launch = {}) const;
+  RunResult finish(pid_t pid, int timeout_seconds = 10) const;
   // A file of the scratch directory; nullopt when it does not exist.
   std::optional<std::string> file(const std::string& name) const;
   void write(const std::string& name, const std::string& contents) const;

@@ -230,19 +230,20 @@ TEST(WorldFile, ListsNameByNameAsSingleReadsDo) {
 TEST(Store, RefusedQuestionChangesNothing) {
   const struct {
     Op op;
+    int16_t virt;  // a free number to create, a record to save or delete
     const char* answer;
     const char* prompt;
   } cases[] = {
-      {kCreate, "n\n", "Do you really want to CREATE/CLONE the item (YES/no)? "},
-      {kSave, "NO\n", "Do you really want to SAVE the changes (YES/no)? "},
-      {kDelete, "\n", "Do you really want to DELETE the item (yes/NO)? "},
+      {kCreate, 15, "n\n", "Do you really want to CREATE/CLONE the item (YES/no)? "},
+      {kSave, 20, "NO\n", "Do you really want to SAVE the changes (YES/no)? "},
+      {kDelete, 20, "\n", "Do you really want to DELETE the item (yes/NO)? "},
   };
   for (const auto& c : cases) {
     ItemFile f(file_of({10, 20}));
     const std::vector<Entry> before = entries(ie_world.index);
     f.answer(c.answer);
     testing::internal::CaptureStdout();
-    apply({"", {}, c.op, 20, "other", {}});
+    apply({"", {}, c.op, c.virt, "other", {}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.prompt) + "Not Done.\n");
     EXPECT_EQ(f.contents(), file_of({10, 20}));
     EXPECT_EQ(entries(ie_world.index), before);

@@ -35,7 +35,12 @@ class Running {
   }
   ~Running() {
     if (to_ >= 0) close(to_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    if (pid_ > 0) {
+      // A sanitizer report (a leak, say) ends the tool with another status.
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
     if (from_ >= 0) close(from_);
   }
   void send(const std::string& line) {

@@ -5,14 +5,11 @@
 
 #include "dutil.h"
 
-namespace {
-bool input_ended = false;
-}
-
 bool read_line(std::string& line, size_t limit) {
   line.clear();
   std::fflush(stdout);  // the prompt must be visible before we wait
-  if (input_ended) return false;
+  // The stream remembers its end, so a reopened standard input starts afresh.
+  if (console_at_end()) return false;
   int c;
   bool got_any = false;
   while ((c = std::getchar()) != EOF) {
@@ -20,17 +17,15 @@ bool read_line(std::string& line, size_t limit) {
     if (c == '\n') break;
     if (line.size() < limit) line.push_back(static_cast<char>(c));
   }
-  if (c == EOF && !got_any) {
-    input_ended = true;
-    return false;
-  }
-  if (c == EOF) input_ended = true;
+  if (c == EOF && !got_any) return false;
   // A NUL byte ends the line, as it would for any C string reader.
   line.resize(std::char_traits<char>::length(line.c_str()));
   return true;
 }
 
-bool console_at_end() { return input_ended; }
+bool console_at_end() {
+  return std::feof(stdin) || std::ferror(stdin);
+}
 
 std::string read_answer() {
   std::string line;

@@ -2,11 +2,13 @@
 #include <cstdio>
 
 #include "dutil.h"
+#include "file_ptr.h"
 
 int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
   std::string path = dbpath + a_fname;
-  FILE* fl = std::fopen(path.c_str(), "r");
-  if (!fl) return 5;
+  FilePtr file(std::fopen(path.c_str(), "r"));
+  if (!file) return 5;
+  FILE* fl = file.get();
   int n = 0;  // a file without a number reads one entry
   if (std::fscanf(fl, "%d\n", &n) != 1) n = 0;
   DefList loaded;
@@ -14,7 +16,6 @@ int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
   // Entries are read one by one, so that a wild count runs into the end of
   // the file instead of asking for memory it will never fill.
   for (int k = 0; k <= n; ++k) loaded.str.push_back(fread_string(fl));
-  std::fclose(fl);
   list = std::move(loaded);
   return 0;
 }

@@ -1,11 +1,26 @@
 // The program's fatal endings, kept in one place so that every one of them
-// reports the same way.
+// reports the same way. They are the only ways the program ends early; a
+// fuzzing build turns them into an exception so that its harness can go on.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "dutil.h"
+#include "program.h"
+
+namespace {
+
+[[noreturn]] void leave(bool aborted) {
+#ifdef ORVO_FATAL_THROWS
+  throw ProgramEnded{aborted};
+#else
+  if (aborted) std::abort();
+  std::exit(0);
+#endif
+}
+
+}  // namespace
 
 void sys_error(const char* text) {
   int err = errno;
@@ -14,10 +29,12 @@ void sys_error(const char* text) {
   end_program();
 }
 
-void end_program() { std::exit(0); }
+void end_program() {
+  leave(false);
+}
 
 void malloc_failure() {
   std::fflush(stdout);
   std::fprintf(stderr, "malloc failure: %s\n", std::strerror(ENOMEM));
-  std::abort();
+  leave(true);
 }

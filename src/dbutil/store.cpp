@@ -4,7 +4,6 @@
 // new one, whatever happens in between.
 #include "store.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string_view>
+
+#include "fileops.h"
 
 namespace {
 
@@ -54,27 +56,29 @@ std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
   end_program();
 }
 
-// Copies `count` characters from `from` to `to`; returns false on a write error.
+// Copies `count` characters from `from` to `to`; false when they could not
+// all be read or written.
 bool copy_count(FILE* from, FILE* to, size_t count) {
   size_t size;
   auto buf = copy_buffer(count, size);
   while (count > 0) {
-    size_t n = std::fread(buf.get(), 1, count < size ? count : size, from);
-    if (n == 0) break;
-    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
+    size_t n = fileops::read(buf.get(), count < size ? count : size, from);
+    if (n == 0) return false;
+    if (fileops::write(buf.get(), n, to) != n) return false;
     count -= n;
   }
   return true;
 }
 
-// Copies from the current position of `from` to its end.
+// Copies from the current position of `from` to its end; false when a read
+// or a write failed (a failed read must not pass for the end of the file).
 bool copy_rest(FILE* from, FILE* to, size_t hint) {
   size_t size;
   auto buf = copy_buffer(hint, size);
   size_t n;
-  while ((n = std::fread(buf.get(), 1, size, from)) > 0)
-    if (std::fwrite(buf.get(), 1, n, to) != n) return false;
-  return true;
+  while ((n = fileops::read(buf.get(), size, from)) > 0)
+    if (fileops::write(buf.get(), n, to) != n) return false;
+  return std::feof(from) != 0;
 }
 
 long file_length(FILE* f) {
@@ -87,7 +91,7 @@ long file_length(FILE* f) {
 
 // Flushes a file written by us through to the disk, then closes it.
 bool finish_file(FILE* f) {
-  bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
+  bool ok = fileops::flush(f) == 0 && !std::ferror(f) && fileops::sync(fileno(f)) == 0;
   return std::fclose(f) == 0 && ok;
 }
 
@@ -132,21 +136,21 @@ bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EW
 
 // Puts the scratch file's contents in place of the world file.
 void replace_world_file(WorldFile& wf, const StoreWords& words) {
-  FILE* scratch = std::fopen(wf.temp_path.c_str(), "r");
+  FILE* scratch = fileops::open(wf.temp_path.c_str(), "r");
   if (!scratch) {
     std::printf("%sCan't reopen temporary file for copying!", words.prefix);
     end_program();
   }
   std::string target = real_target(wf.path);
   std::string fresh = target + ".XXXXXX";
-  int fd = mkstemp(fresh.data());
+  int fd = fileops::make_temp(fresh.data());
   if (fd < 0) cant_save(words, wf);
   // Locked before it takes the world file's name: the world is never found unlocked.
   lock_file(fd);
   struct stat st;
   if (stat(target.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
-  int out_fd = dup(fd);
-  FILE* out = out_fd >= 0 ? fdopen(out_fd, "w") : nullptr;
+  int out_fd = fileops::duplicate(fd);
+  FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
   if (!out) {
     if (out_fd >= 0) close(out_fd);
     close(fd);
@@ -156,19 +160,21 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   bool ok = copy_rest(scratch, out, static_cast<size_t>(file_length(scratch)));
   std::fclose(scratch);
   ok = finish_file(out) && ok;
-  if (!ok || std::rename(fresh.c_str(), target.c_str()) != 0) {
+  if (!ok || fileops::rename(fresh.c_str(), target.c_str()) != 0) {
     close(fd);
     unlink(fresh.c_str());
     cant_save(words, wf);
   }
-  int dir = open(directory_of(target).c_str(), O_RDONLY);
+  // The new contents are in place: a directory that cannot be synced only
+  // leaves the rename less sure to survive a power failure.
+  int dir = fileops::open_directory(directory_of(target).c_str());
   if (dir >= 0) {
-    fsync(dir);
+    fileops::sync_directory(dir);
     close(dir);
   }
   // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
-  wf.f = fdopen(fd, "r");
+  wf.f = fileops::open_fd(fd, "r");
   if (!wf.f) {
     close(fd);
     std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
@@ -179,6 +185,46 @@ void replace_world_file(WorldFile& wf, const StoreWords& words) {
   // stream knows its position: telling it then costs no system call.
   std::rewind(wf.f);
   remember_identity(wf);
+}
+
+// The record as its writer writes it.
+std::string rendered(const std::function<void(FILE*)>& write_record) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* mem = open_memstream(&buf, &len);
+  if (!mem) throw std::bad_alloc();
+  write_record(mem);
+  std::fclose(mem);
+  std::string record(buf, len);
+  std::free(buf);
+  return record;
+}
+
+// True when the record would not index as one record: it does not begin with
+// its # line, a later line begins with # or $, or its last line has no line
+// end. A record read from a damaged file (a string missing its ~) can hold
+// such lines.
+bool splits_record(std::string_view record) {
+  if (record.empty() || record[0] != '#' || record.back() != '\n') return true;
+  for (size_t i = 0; i + 1 < record.size(); ++i)
+    if (record[i] == '\n' && (record[i + 1] == '#' || record[i + 1] == '$')) return true;
+  return false;
+}
+
+// Refuses, with a message, a record that would not index as record `virt`.
+bool fits_index(std::string_view record, int16_t virt) {
+  if (splits_record(record)) {
+    std::printf("*** Record #%d holds a line beginning with '#' or '$': not written.\n", virt);
+    return false;
+  }
+  // A damaged # line (its number on the next line) can give the record read
+  // another number than the index has for it.
+  int16_t written = leading_number16(record.substr(1, record.find('\n') - 1));
+  if (written != virt) {
+    std::printf("*** Record #%d would be written as #%d: not written.\n", virt, written);
+    return false;
+  }
+  return true;
 }
 
 bool confirmed(const StoreWords& words, int mode) {
@@ -220,12 +266,14 @@ bool WorldFile::changed_on_disk() const {
 }
 
 void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new) {
-  wf.f = std::fopen(wf.path.c_str(), "r");
+  wf.f = fileops::open(wf.path.c_str(), "r");
   if (!wf.f) {
     std::printf("*** Can't open %s-file!\n", wf.path.c_str());
     std::printf("Want to create a new one (YES/no)? ");
     if (AskYesNo("no")) end_program();
-    FILE* out = std::fopen(wf.path.c_str(), "w");
+    // Exclusive: a world file that exists but could not be opened for
+    // reading is never replaced by a new one.
+    FILE* out = std::fopen(wf.path.c_str(), "wx");
     if (!out) {
       std::printf("*** Can't create %s-file!\n", wf.path.c_str());
       end_program();
@@ -262,6 +310,17 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
                 wf.path.c_str());
     return 0;
   }
+  // A caller that looked a record up by a number the index does not hold
+  // (a damaged # line) has no place to change.
+  if (nr < 0 || nr > wf.top + (mode == kStoreCreate ? 1 : 0)) {
+    std::printf("*** The record is not in %s: not written.\n", wf.path.c_str());
+    return 0;
+  }
+  std::string record;
+  if (mode != kStoreDelete) {
+    record = rendered(write_record);
+    if (!fits_index(record, mode == kStoreCreate ? virt : wf.virtual_at(nr))) return 0;
+  }
   if (!confirmed(words, mode)) {
     std::printf("Not Done.\n");
     return 0;
@@ -280,7 +339,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   }
 
   std::rewind(wf.f);
-  FILE* scratch = std::fopen(wf.temp_path.c_str(), "w");
+  FILE* scratch = fileops::open(wf.temp_path.c_str(), "w");
   if (!scratch) {
     std::printf("%s", words.cant_open_temp);
     end_program();
@@ -290,8 +349,8 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
   if (here.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(here.cpos));
   int32_t b_new = 0, c_new = 0;
   if (mode != kStoreDelete) {
-    write_record(scratch);
-    b_new = static_cast<int32_t>(std::ftell(scratch)) - here.pos;
+    ok = fileops::write(record.data(), record.size(), scratch) == record.size() && ok;
+    b_new = static_cast<int32_t>(record.size());
     c_new = b_new;  // one byte is one character on this platform
   }
   std::fseek(wf.f, wf.index[nr + 1].pos, SEEK_SET);

@@ -1,40 +1,96 @@
 // Pattern comparison for name searches.
 #include "strext.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
-int strpcmp(const char* p, const char* s) {
-  for (;;) {
+namespace {
+
+// One piece of a pattern: it matches one character of the string, any run of
+// characters (*), or only the end of the string (a ! that ends the pattern).
+struct Piece {
+  enum Kind { kStar, kAny, kChar, kSet, kAtEnd };
+  Piece(Kind k, char ch = 0, std::string_view members = {}) : kind(k), c(ch), set(members) {}
+  Kind kind;
+  char c;                // kChar
+  std::string_view set;  // kSet: its members
+};
+
+std::vector<Piece> pieces_of(const char* p) {
+  std::vector<Piece> pieces;
+  for (; *p; ++p) {
     switch (*p) {
-      case '\0':
-        return *s == '\0' ? 0 : 1;
       case '*':
-        if (p[1] == '\0') return 0;
-        if (*s == '\0') return strpcmp(p + 1, s);
-        for (; *s; ++s)
-          if (strpcmp(p + 1, s) == 0) return 0;
-        return 1;
+        pieces.emplace_back(Piece::kStar);
+        break;
       case '?':
-        if (*s == '\0') return 1;
+        pieces.emplace_back(Piece::kAny);
         break;
       case '[': {
+        // Up to the next ], or to the end of the pattern when there is none.
         const char* end = std::strchr(p + 1, ']');
         size_t members = end ? static_cast<size_t>(end - (p + 1)) : std::strlen(p + 1);
-        if (*s == '\0' || !std::memchr(p + 1, *s, members)) return 1;
-        p = end ? end : p + 1 + members - 1;  // the walk goes on after the set
+        pieces.emplace_back(Piece::kSet, 0, std::string_view(p + 1, members));
+        p = end ? end : p + members;
         break;
       }
       case '!':
-        ++p;
-        if (*p == '\0') return *s == '\0' ? 0 : 1;
-        if (*p != *s) return 1;
+        if (p[1] == '\0') {
+          pieces.emplace_back(Piece::kAtEnd);
+        } else {
+          pieces.emplace_back(Piece::kChar, *++p);
+        }
         break;
       default:
-        if (*p != *s) return 1;
+        pieces.emplace_back(Piece::kChar, *p);
     }
-    ++p;
-    ++s;
   }
+  return pieces;
+}
+
+bool matches_one(const Piece& piece, char c) {
+  switch (piece.kind) {
+    case Piece::kAny:
+      return true;
+    case Piece::kChar:
+      return c == piece.c;
+    default:
+      return piece.set.find(c) != std::string_view::npos;
+  }
+}
+
+}  // namespace
+
+// Whether the pattern from piece k on matches the string from position i on,
+// for every i, worked out from the last piece back: a run of stars costs no
+// more than one, where trying every start for every star again would take
+// time that grows with the power of the stars.
+int strpcmp(const char* p, const char* s) {
+  const std::vector<Piece> pieces = pieces_of(p);
+  const size_t len = std::strlen(s);
+  // The end of the pattern matches only the end of the string.
+  std::vector<char> next(len + 1, 0), here(len + 1);
+  next[len] = 1;
+  for (size_t k = pieces.size(); k-- > 0;) {
+    const Piece& piece = pieces[k];
+    if (piece.kind == Piece::kStar && k + 1 == pieces.size()) {
+      std::fill(here.begin(), here.end(), 1);  // the whole rest, nothing included
+    } else if (piece.kind == Piece::kStar) {
+      // The rest of the pattern from this character or any later one (not
+      // from the string's end), or, once the string has ended, from its end.
+      here[len] = next[len];
+      for (size_t i = len; i-- > 0;) here[i] = next[i] || (i + 1 < len && here[i + 1]);
+    } else if (piece.kind == Piece::kAtEnd) {
+      std::fill(here.begin(), here.end(), 0);
+      here[len] = 1;
+    } else {
+      here[len] = 0;
+      for (size_t i = 0; i < len; ++i) here[i] = matches_one(piece, s[i]) && next[i + 1];
+    }
+    std::swap(next, here);
+  }
+  return next[0] ? 0 : 1;
 }
 
 std::vector<std::string> split_blank_words(const std::string& list) {

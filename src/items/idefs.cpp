@@ -2,6 +2,7 @@
 // of the four values per item type, and the spells.
 #include <cstdio>
 
+#include "file_ptr.h"
 #include "iedit.h"
 
 DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
@@ -12,7 +13,9 @@ const char* const itv_notused = "<NOT USED>";
 
 namespace {
 
-FILE* open_def(const char* name) { return std::fopen((ie_world.dbpath + name).c_str(), "r"); }
+FilePtr open_def(const char* name) {
+  return FilePtr(std::fopen((ie_world.dbpath + name).c_str(), "r"));
+}
 
 // Reads one number and the white space after it; a number that is not there
 // leaves `v` as it was.
@@ -26,8 +29,9 @@ void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
 }  // namespace
 
 int16_t GetITWDef() {
-  FILE* fl = open_def("iweapons.def");
-  if (!fl) return 5;
+  FilePtr file = open_def("iweapons.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
   itw_entries.clear();
   int nr = 0;
   read_int(fl, nr);
@@ -35,15 +39,15 @@ int16_t GetITWDef() {
     itw_entries.push_back({static_cast<int16_t>(nr), fread_string(fl)});
     read_int(fl, nr);
   }
-  std::fclose(fl);
   return 0;
 }
 
 void FreeITWDef() { itw_entries.clear(); }
 
 int16_t GetITVDef() {
-  FILE* fl = open_def("itvals.def");
-  if (!fl) return 5;
+  FilePtr file = open_def("itvals.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
   itv_entries.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
                      itv_entry{{0, 0, 0, 0}, {}, {false, false, false, false}});
   int type = 0, value = 0, special = 0;
@@ -61,15 +65,15 @@ int16_t GetITVDef() {
     }
     read_int(fl, type);
   }
-  std::fclose(fl);
   return 0;
 }
 
 void FreeITVDef() { itv_entries.clear(); }
 
 int16_t GetISDef() {
-  FILE* fl = open_def("ispells.def");
-  if (!fl) return 5;
+  FilePtr file = open_def("ispells.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
   is_entries.clear();
   int v[6];
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {
@@ -81,7 +85,6 @@ int16_t GetISDef() {
                           static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]),
                           fread_string(fl)});
   }
-  std::fclose(fl);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The help file orvocli.hlp and the help command.
 #include <cstdio>
 
+#include "file_ptr.h"
 #include "orvocli.h"
 
 namespace {
@@ -21,7 +22,8 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 }  // namespace
 
 void ReadHelpFile() {
-  FILE* fl = std::fopen("orvocli.hlp", "r");
+  FilePtr file(std::fopen("orvocli.hlp", "r"));
+  FILE* fl = file.get();
   if (!fl) {
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
     return;
@@ -41,7 +43,6 @@ void ReadHelpFile() {
     else
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
   }
-  std::fclose(fl);
 }
 
 void FreeHelp() {

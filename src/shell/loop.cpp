@@ -20,6 +20,8 @@ bool is_repetition(const std::string& line) {
 }  // namespace
 
 void SimulateOrvoCli() {
+  dc_quitflag = 0;
+  lastcommand.clear();
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
   sim_DoLook(re_GetRealNumber(sim_get_curr_room()));

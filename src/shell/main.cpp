@@ -2,28 +2,12 @@
 // current directory.
 #include <new>
 
-#include "iedit.h"
-#include "medit.h"
-#include "orvocli.h"
-#include "orvosim.h"
-#include "redit.h"
-#include "zedit.h"
+#include "dutil.h"
+#include "program.h"
 
 int main() {
   try {
-    DoConfigFile();
-    ie_InitIEdit();
-    me_InitMEdit();
-    re_InitREdit();
-    ze_InitZEdit();
-    sim_InitOrvoSim();
-    ReadHelpFile();
-    SimulateOrvoCli();
-    ie_CloseIEdit();
-    me_CloseMEdit();
-    re_CloseREdit();
-    ze_CloseZEdit();
-    FreeHelp();
+    run_orvocli();
   } catch (const std::bad_alloc&) {
     malloc_failure();
   }

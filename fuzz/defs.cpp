@@ -1,0 +1,51 @@
+// The definition-list readers on arbitrary file bytes (the first byte picks
+// the reader): a plain list, iweapons.def, itvals.def and ispells.def, each
+// followed by what shows a loaded list.
+#include <string>
+
+#include "harness.h"
+#include "iedit.h"
+
+namespace {
+
+void plain_list() {
+  DefList list;
+  if (GetADef("plain.def", ie_world.dbpath, list) != 0)
+    fuzz_failed("plain.def", __FILE__, __LINE__);
+  print_two_columns(list, 0);
+  print_flag_names(list, ~0u);
+}
+
+struct Reader {
+  const char* file;
+  void (*load_and_show)();
+};
+
+const Reader kReaders[] = {
+    {"plain.def", plain_list},
+    {"iweapons.def", [] { GetITWDef(); }},
+    {"itvals.def", [] { GetITVDef(); }},
+    {"ispells.def", [] { GetISDef(); }},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  silence_stdout();
+  // The value meanings are read for the item types of the sample world.
+  if (GetADef("itypes.def", ORVO_SAMPLE_WORLD "/", it_list) != 0)
+    fuzz_failed("itypes.def", __FILE__, __LINE__);
+  ie_SetDBPath((scratch_dir() + "/").c_str());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const Reader& r = kReaders[data[0] % 4];
+  write_file(ie_world.dbpath + r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
+  completes(r.load_and_show);
+  FreeITWDef();
+  FreeITVDef();
+  FreeISDef();
+  return 0;
+}

@@ -1,0 +1,45 @@
+// The help file and configuration readers on arbitrary file bytes (the first
+// byte picks the file), each followed by what uses what it read.
+#include <unistd.h>
+
+#include <string>
+
+#include "harness.h"
+#include "orvocli.h"
+
+namespace {
+
+void help_file() {
+  ReadHelpFile();
+  dc_help("");
+  for (const hashentry& h : dc_cmdhash)
+    for (int i = 0; i < h.nr; ++i) dc_help(h.cmds[i].cmd);
+}
+
+struct Reader {
+  const char* file;
+  void (*read_and_use)();
+};
+
+const Reader kReaders[] = {
+    {"orvocli.hlp", help_file},
+    {"iconfig.def", DoConfigFile},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  silence_stdout();
+  // Both files are read from the working directory.
+  if (chdir(scratch_dir().c_str()) != 0) fuzz_failed("chdir", __FILE__, __LINE__);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const Reader& r = kReaders[data[0] % 2];
+  write_file(r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
+  completes(r.read_and_use);
+  FreeHelp();
+  return 0;
+}

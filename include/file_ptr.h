@@ -1,0 +1,11 @@
+// An open stdio file that closes itself, also when a fatal ending unwinds the
+// reader that holds it (the fuzzing build throws instead of exiting).
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;

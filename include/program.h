@@ -1,0 +1,16 @@
+// The program as a whole: start-up, the command loop and shut-down, callable
+// by main and by the fuzzing harness that runs it many times in one process.
+#pragma once
+
+// Starts the databases, runs the command loop until quit or end of input,
+// then shuts down.
+void run_orvocli();
+// Closes the four databases (offering to save a changed active zone) and
+// releases the help texts.
+void shut_down();
+
+// What the fatal endings throw instead of ending the process in a build with
+// ORVO_FATAL_THROWS (the fuzzing harnesses): `aborted` for the abnormal end.
+struct ProgramEnded {
+  bool aborted;
+};

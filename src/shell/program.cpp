@@ -1,0 +1,29 @@
+// Start-up and shut-down, in the order the databases depend on each other.
+#include "program.h"
+
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "orvosim.h"
+#include "redit.h"
+#include "zedit.h"
+
+void run_orvocli() {
+  DoConfigFile();
+  ie_InitIEdit();
+  me_InitMEdit();
+  re_InitREdit();
+  ze_InitZEdit();
+  sim_InitOrvoSim();
+  ReadHelpFile();
+  SimulateOrvoCli();
+  shut_down();
+}
+
+void shut_down() {
+  ie_CloseIEdit();
+  me_CloseMEdit();
+  re_CloseREdit();
+  ze_CloseZEdit();
+  FreeHelp();
+}

@@ -1,0 +1,113 @@
+// The tool killed (SIGKILL) at random moments while it saves a world file of
+// several megabytes: afterwards the world file is byte for byte either the
+// old or the new contents, whenever the kill came.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "session.h"
+#include "world_check.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An item file of about 3 MB: 2000 items numbered 10, 20, ..., each with an
+// action description of 15 lines.
+std::string big_item_file() {
+  std::string line(76, 'x');
+  std::string desc;
+  for (int i = 0; i < 15; ++i) desc += line + "\n";
+  std::string file;
+  for (int v = 10; v <= 20000; v += 10) {
+    file += "#" + std::to_string(v) + "\nthing" + std::to_string(v) + " big~\na big thing~\n" +
+            "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";
+  }
+  return file + "#32000\n$~\n";
+}
+
+// The fixture's zone file with 700 zones of 250 reset lines each after its
+// own zones, about 3 MB.
+std::string big_zone_file() {
+  std::string zones = fixture_file("tzon.zon");
+  zones.erase(zones.find("#99\n"));
+  std::string lines;
+  for (int i = 0; i < 250; ++i) lines += "O 0 3012 1 " + std::to_string(4000 + i) + "\n";
+  for (int z = 100; z < 800; ++z)
+    zones += "#" + std::to_string(z) + "\nA big zone~\n" + std::to_string(z * 100 + 99) +
+             " 10 1\n" + lines + "S\n";
+  return zones + "#9999\n$~\n";
+}
+
+struct KillCase {
+  const char* what;
+  const char* file;   // the world file the save rewrites
+  const char* input;  // one save, then the end of input
+};
+
+TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
+  const KillCase cases[] = {
+      {"create at the front", "tobj.obj", "icreate 5\n\n"},
+      {"clone", "tobj.obj", "iclone 20 25\n\n"},
+      {"edit", "tobj.obj", "iedit 10000\n2\nrenamed thing\n0\n\n"},
+      {"purge", "tobj.obj", "ipurge 10000\ny\n"},
+      {"zone save at quit", "tzon.zon", "load mob 3010\nquit\ny\n\n"},
+  };
+  const Overlay big = {{"tobj.obj", big_item_file()}, {"tzon.zon", big_zone_file()}};
+  constexpr int kKillsPerCase = 50;
+  std::mt19937 random(20261220);
+  int kills = 0, left_old = 0, left_new = 0, inside_save = 0;
+  const Clock::time_point begun = Clock::now();
+  for (const KillCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string& old_file = *big.at(c.file);
+    ASSERT_TRUE(indexes_cleanly(old_file));
+    Session s(big);
+    const Clock::time_point t0 = Clock::now();
+    RunResult clean = s.run(c.input, 60);
+    const auto whole_run = Clock::now() - t0;
+    ASSERT_EQ(clean.status, 0);
+    const std::string new_file = *s.file(c.file);
+    ASSERT_NE(new_file, old_file);
+    ASSERT_TRUE(indexes_cleanly(new_file));
+
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
+    for (int k = 0; k < kKillsPerCase; ++k) {
+      s.write(c.file, old_file);
+      for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
+        std::remove((s.dir() + scratch).c_str());
+      pid_t pid = s.start(c.input);
+      std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+      kill(pid, SIGKILL);
+      s.finish(pid);
+      ++kills;
+      const std::string after = *s.file(c.file);
+      if (after == old_file) {
+        ++left_old;
+        if (s.file("ietemp.obj") || s.file("zetemp.zon")) ++inside_save;
+      } else if (after == new_file) {
+        ++left_new;
+      } else {
+        ADD_FAILURE() << "a kill left a world file of " << after.size() << " bytes";
+      }
+    }
+  }
+  // Kills came before the save, inside it, and after it.
+  EXPECT_GT(left_old, 0);
+  EXPECT_GT(inside_save, 0);
+  EXPECT_GT(left_new, 0);
+  std::printf(
+      "kills: %d (old file left: %d, %d of them inside the save; new file: %d) in %lld ms\n", kills,
+      left_old, inside_save, left_new,
+      static_cast<long long>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count()));
+}
+
+}  // namespace
