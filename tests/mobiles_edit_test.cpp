@@ -22,7 +22,7 @@ const std::string kSexList =
     "00.) neutral                            01.) male                              \n"
     "02.) female\n";
 const std::string kActionList =
-    "01.) SPEC                               02.) SENTINEL                          \n"
+    "01.) SPECIAL                            02.) SENTINEL                          \n"
     "03.) SCAVENGER                          04.) ISNPC                             \n"
     "05.) NICE-THIEF                         06.) AGGRESSIVE                        \n"
     "07.) STAY-ZONE                          08.) WIMPY                             \n"
@@ -98,9 +98,9 @@ TEST(MobileEditor, FieldEditors) {
            "\nOld Actions:None\n" + kToggle,
        "", "", "", "", true},
       {"6\n1\n13\n0\n",
-       kActionList + "\nOld Actions:None\n" + kToggle + "\nOld Actions:SPEC  \n" + kToggle +
-           "Ilegal Input. Try again.\n\nOld Actions:SPEC  \n" + kToggle,
-       "None\n7.)", "SPEC  \n7.)", "0 8 0 S", "1 8 0 S", true},
+       kActionList + "\nOld Actions:None\n" + kToggle + "\nOld Actions:SPECIAL  \n" + kToggle +
+           "Ilegal Input. Try again.\n\nOld Actions:SPECIAL  \n" + kToggle,
+       "None\n7.)", "SPECIAL  \n7.)", "0 8 0 S", "1 8 0 S", true},
       {"7\n1\n24\n0\n",
        kAffectList + "\nOld Affects:DETECT-INVISIBLE  \n" + kToggle +
            "\nOld Affects:BLIND  DETECT-INVISIBLE  \n" + kToggle +
