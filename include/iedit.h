@@ -126,8 +126,7 @@ void clear_object(obj_data& obj);
 void free_obj(std::unique_ptr<obj_data> obj);
 // Writes an item record, starting with its # line.
 void write_object(FILE* f, const obj_data& obj);
-// The `n`-th string (0 = the name list) of the item at real number `nr`.
-Text ie_ReadString(int nr, int n);
+
 // The first, second and third string of the item with virtual number `nr`;
 // absent when no item has it.
 Text ie_ReadName(int16_t nr);

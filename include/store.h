@@ -36,7 +36,11 @@ struct WorldFile {
   void seek(int nr) const;
   // Record `nr`'s first string (the name list every kind is searched by),
   // read straight from the file.
-  Text first_string(int nr) const;
+  Text first_string(int nr) const { return string_at(nr, 0); }
+  // Record `nr`'s `n`-th string (from 0), the ones before it read and dropped.
+  Text string_at(int nr, int n) const;
+  // The same for the record with virtual number `virt`; absent when no record has it.
+  Text string_of(int16_t virt, int n) const;
   // That name list when one of its words matches `pattern`, else absent.
   Text matching_name(int nr, const char* pattern) const;
   // The real number of the `nr`-th match in index order (from 1), or -1.

@@ -149,7 +149,7 @@ TEST(ItemFile, DamagedRecordIsNeverWritten) {
   const std::string damaged = "#1\nbroken name\n#2\nsecond~\nshort~\nlong~\n~\n" + kNumbers + kEnd;
   Session s(Overlay{{"tobj.obj", damaged}});
   auto refused = [](const char* nr) {
-    return std::string("*** Item #") + nr +
+    return std::string("*** Record #") + nr +
            " holds a line beginning with '#' or '$': not written.\n";
   };
   RunResult r = s.run("iclone 1 5\niedit 1\n9\n5\n0\nquit\ny\n");

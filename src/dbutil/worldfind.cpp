@@ -145,11 +145,17 @@ Text if_matches(Text name, const char* pattern) {
 
 }  // namespace
 
-Text WorldFile::first_string(int nr) const {
+Text WorldFile::string_at(int nr, int n) const {
   seek(nr);
   FileChars chars{f};
   skip_hash_line(chars);
+  for (int i = 0; i < n; ++i) fread_string(f);
   return fread_string(f);
+}
+
+Text WorldFile::string_of(int16_t virt, int n) const {
+  int nr = real_number(virt);
+  return nr < 0 ? std::nullopt : string_at(nr, n);
 }
 
 Text WorldFile::matching_name(int nr, const char* pattern) const {

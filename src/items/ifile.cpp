@@ -63,23 +63,6 @@ std::string read_span(FILE* f, long from, long to) {
   return s;
 }
 
-// The `n`-th string of the item with virtual number `virt`.
-Text read_item_string(int16_t virt, int n) {
-  int nr = ie_GetRealNumber(virt);
-  if (nr < 0) return std::nullopt;
-  return ie_ReadString(nr, n);
-}
-
-bool breaks_record_format(const obj_data& obj) {
-  auto breaks = [](const Text& t) { return t && ::breaks_record_format(*t); };
-  if (breaks(obj.name) || breaks(obj.short_description) || breaks(obj.description) ||
-      breaks(obj.action_description))
-    return true;
-  for (const extra_descr_data& e : obj.ex_description)
-    if (breaks(e.keyword) || breaks(e.description)) return true;
-  return false;
-}
-
 const StoreWords kItemWords = {
     "Do you really want to CREATE/CLONE the item (YES/no)? ",
     "Do you really want to SAVE the changes (YES/no)? ",
@@ -188,31 +171,17 @@ void write_object(FILE* f, const obj_data& obj) {
   std::fwrite(obj.unread_sections.data(), 1, obj.unread_sections.size(), f);
 }
 
-Text ie_ReadString(int nr, int n) {
-  ie_world.seek(nr);
-  read_hash_line(ie_world.f);
-  for (int i = 0; i < n; ++i) fread_string(ie_world.f);
-  return fread_string(ie_world.f);
-}
-
 Text ie_ReadName(int16_t nr) {
-  return read_item_string(nr, 0);
+  return ie_world.string_of(nr, 0);
 }
 Text ie_ReadSDesc(int16_t nr) {
-  return read_item_string(nr, 1);
+  return ie_world.string_of(nr, 1);
 }
 Text ie_ReadLDesc(int16_t nr) {
-  return read_item_string(nr, 2);
+  return ie_world.string_of(nr, 2);
 }
 
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
-  // Only a damaged file (a string missing its ~) can give an item such a
-  // line; writing it would split the record when the file is indexed again.
-  if (wobj && breaks_record_format(*wobj)) {
-    std::printf("*** Item #%d holds a line beginning with '#' or '$': not written.\n",
-                wobj->virt_number);
-    return 0;
-  }
   store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
                [wobj](FILE* f) { write_object(f, *wobj); });
   return 0;

@@ -232,15 +232,9 @@ int OpenMobFile() {
   return 0;
 }
 
-Text me_ReadName(int nr) {
-  MobPtr m = read_mobile(nr, 1);
-  return m ? m->name : std::nullopt;
-}
+Text me_ReadName(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 0); }
 
-Text me_ReadLDesc(int nr) {
-  MobPtr m = read_mobile(nr, 1);
-  return m ? m->long_descr : std::nullopt;
-}
+Text me_ReadLDesc(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 2); }
 
 int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
   return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0,
