@@ -15,6 +15,7 @@ void sim_set_curr_room(int16_t wint);
 
 struct room_data;
 struct ze_zone;
+struct ze_held;
 
 // Makes room `nr` (real) the current room and shows it.
 void sim_DoGoto(int nr);
@@ -30,5 +31,5 @@ void sim_LookItem(int nr);
 
 void sim_look(const room_data& room);
 void sim_lookdir(const ze_zone* zone, const room_data& room, int dir);
-void sim_lookinv(const std::vector<int16_t>& inv);
+void sim_lookinv(const std::vector<ze_held>& inv);
 void sim_exits(const room_data& room);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dutil.h"
@@ -33,10 +34,27 @@ struct reset_com {
   int16_t if_flag, arg1, arg2, arg3;
 };
 
+// What a command line read from the zone file brings into the model: the
+// line as it stood (written back while the simulation leaves it as it is) and
+// the lines before it that the model does not simulate (comments, R lines,
+// lines it could not attach), written back in front of it. What the
+// simulation makes has no line and no kept lines.
+struct ze_source {
+  std::vector<std::string> kept;
+  std::string line;  // without its line end; empty when the simulation made the entry
+};
+
 // One worn item.
 struct ze_mob_eq {
   int16_t pos;  // wear position, an index into zw_list
   int16_t obj;  // item number
+  ze_source src;
+};
+
+// An item a mobile carries or a container holds.
+struct ze_held {
+  int16_t nr;
+  ze_source src;
 };
 
 // A mobile placed in a room, with what it wears and carries.
@@ -44,14 +62,16 @@ struct ze_mob {
   int16_t nr;
   int16_t maxexist;
   std::vector<ze_mob_eq> eq;
-  std::vector<int16_t> inv;  // item numbers
+  std::vector<ze_held> inv;
+  ze_source src;
 };
 
 // An item placed on the floor of a room, with what was put into it.
 struct ze_obj {
   int16_t nr;
   int16_t maxexist;
-  std::vector<int16_t> inv;  // item numbers; contents hold nothing themselves
+  std::vector<ze_held> inv;  // contents hold nothing themselves
+  ze_source src;
 };
 
 // A room of the model. Its door states index zd_list.
@@ -60,6 +80,11 @@ struct ze_zone {
   int16_t door[kDirections] = {};
   std::vector<ze_mob> mobs;  // in placing order
   std::vector<ze_obj> objs;  // in placing order
+  // The D line read for each door and the state it set: the line is written
+  // back while the door keeps that state. A door without a D line still holds
+  // the lines kept before it, as every room writes its doors last.
+  ze_source door_src[kDirections];
+  int16_t door_read[kDirections] = {};
 };
 
 struct zone_data {
@@ -71,6 +96,10 @@ struct zone_data {
   int16_t reset_mode = 0;      // an index into zr_list
   std::vector<reset_com> cmd;  // always empty: the model holds the commands
   std::vector<ze_zone> zone;   // the model, one node per room, in creation order
+  // The S line with the lines kept before it, and the lines after it up to
+  // the next record: they belong to this record and are written back.
+  ze_source end;
+  std::vector<std::string> after_end;
 };
 
 // The template of new zones.
@@ -112,11 +141,16 @@ ze_obj& ze_loadobj(ze_zone& room, int16_t maxe, int16_t objnr);
 void ze_giveobj(ze_mob& mob, int16_t obj);
 void ze_eqobj(ze_mob& mob, int16_t obj, int16_t pos);
 void ze_putobj(ze_obj& obj, int16_t obj1);
-// Puts item `obj1` into the last item `obj2` on the node's floor: 1 when
-// there is one, 0 when not.
-int16_t ze_putroomobj(ze_zone& room, int16_t obj1, int16_t obj2);
+// Puts item `obj1` into the last item `obj2` on the node's floor and gives
+// the new content; none when the floor holds no such item.
+ze_held* ze_putroomobj(ze_zone& room, int16_t obj1, int16_t obj2);
 // Sets a door state; a direction outside 0..5 changes nothing.
 void ze_setdoorstate(ze_zone& room, int16_t dir, int16_t state);
+// Remove mobile (item) `pos` of the node with all it holds. The lines kept
+// before its lines are not the builder's to purge: they move in front of
+// what the room writes next.
+void ze_removemob(ze_zone& room, size_t pos);
+void ze_removeobj(ze_zone& room, size_t pos);
 
 // Releases the whole model: the zone is left without room nodes.
 void ze_free_zone(zone_data& wzone);
@@ -151,10 +185,11 @@ void ze_LoadZone(int16_t nr);
 // after its question and gives it with its model, or none.
 std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint);
 
-// Place a mobile (item) in the current room with max-exist 99, creating the
-// room's zone first when none is active.
-void ze_LoadMobile(int16_t nr);
-void ze_LoadItem(int16_t nr);
+// Place a mobile (item) in the current room with max-exist `maxexist`,
+// creating the room's zone first when none is active.
+inline constexpr int16_t kLoadedMaxExist = 99;
+void ze_LoadMobile(int16_t nr, int16_t maxexist = kLoadedMaxExist);
+void ze_LoadItem(int16_t nr, int16_t maxexist = kLoadedMaxExist);
 // Give, wear and put: `mob` and `obj2` are positions in the current room.
 void ze_GiveItemMob(int16_t obj, int mob);
 void ze_WearItemMob(int16_t obj, int mob, int16_t pos);

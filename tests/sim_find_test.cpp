@@ -7,7 +7,8 @@
 namespace {
 
 TEST(SimFind, NthPlacedEntryOfANumber) {
-  ze_zone room{3001, {}, {}, {}};
+  ze_zone room;
+  room.room_nr = 3001;
   for (int16_t nr : {3000, 3001, 3000}) {
     ze_loadmob(room, 99, nr);
     ze_loadobj(room, 99, nr);

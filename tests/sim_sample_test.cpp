@@ -172,12 +172,15 @@ TEST(SampleWorld, EveryCommandHasItsHelp) {
 }
 
 // A door set and set back in one room of each zone: each zone is saved, on
-// leaving it and at quit, and must come out as it was.
+// leaving it and at quit, and must come out as it was, D lines read included.
 TEST(SampleWorld, SavingAZoneUnchangedKeepsItsLines) {
   Session s({}, kSample);
   std::string input;
-  for (const char* room : {"3000", "3100", "3201"})
-    input += std::string("goto ") + room + "\n\ndoorstate up closed\ndoorstate up open\n";
+  const char* const doors[][3] = {{"3003", "east closed", "east open"},
+                                  {"3101", "east open", "east locked"},
+                                  {"3201", "north locked", "north closed"}};
+  for (const auto& [room, set, back] : doors)
+    input += std::string("goto ") + room + "\n\ndoorstate " + set + "\ndoorstate " + back + "\n";
   const std::string out = after_startup(s.run(input + "quit\ny\n\n").out);
   size_t questions = 0;
   for (size_t at = out.find(kSaveZone); at != std::string::npos; at = out.find(kSaveZone, at + 1))

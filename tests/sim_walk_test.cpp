@@ -47,11 +47,10 @@ TEST(SimWalk, LeavingAChangedZoneOffersToSaveIt) {
 TEST(SimWalk, ChangesAreOfferedForSavingAtQuit) {
   for (const std::string answer : {"", "no"}) {
     Session s;
-    Script sc = script({{"doorstate n locked", "DoorState set\n"}}, answer);
+    Script sc = script({{"doorstate s locked", "DoorState set\n"}}, answer);
     EXPECT_EQ(s.run(sc.input).out, sc.output) << answer;
-    EXPECT_EQ(s.file("tzon.zon"), answer == "no"
-                                      ? fixture_file("tzon.zon")
-                                      : zone_file(kGuard + kSword + "D 0 3001 0 2\n" + kSouthDoor))
+    EXPECT_EQ(s.file("tzon.zon"), answer == "no" ? fixture_file("tzon.zon")
+                                                 : zone_file(kGuard + kSword + "D 0 3001 2 2\n"))
         << answer;
   }
 }
@@ -91,12 +90,12 @@ TEST(SimWalk, RoomWithoutAZone) {
        std::nullopt,
        fixture_file("tzon.zon")},
       {"doorstate creates the zone as load does",
-       {to3050, {"doorstate w closed\n", kCreate40 + "DoorState set\n"}},
+       {to3050, {"doorstate w open\n", kCreate40 + "DoorState set\n"}},
        "",
-       zone_file(kZone30Lines, "", zone40("D 0 3050 3 1\n"))},
+       zone_file(kZone30Lines, "", zone40())},
       {"doorstate with the creation declined",
        {to3050,
-        {"doorstate w closed\nno", kCreate40 + "Not Done.\nNo DoorState set (No valid zone)\n"},
+        {"doorstate w open\nno", kCreate40 + "Not Done.\nNo DoorState set (No valid zone)\n"},
         {"look w", "You see nothing special.\n"}},
        std::nullopt,
        fixture_file("tzon.zon")},

@@ -1,8 +1,12 @@
 // The simulation commands: walking and looking around, and changing what the
 // active zone places in the current room.
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "iedit.h"
 #include "medit.h"
@@ -113,16 +117,39 @@ void wear_syntax() {
   std::printf("            WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> <WearPos>\n");
 }
 
-// MOB or OBJ and a word resolved in the files, for load and purge; without
-// the word nothing happens. False when the first word is neither.
-bool mob_or_obj(const std::vector<std::string>& w, void (*for_mobile)(int16_t),
-                void (*for_item)(int16_t)) {
-  char c = first_letter(w[0]);
-  if (c != 'M' && c != 'O') return false;
-  int nr;
-  if (w.size() >= 2 && resolved(c == 'M' ? mobile_in_file : item_in_file, w[1], nr))
-    (c == 'M' ? for_mobile : for_item)(static_cast<int16_t>(nr));
-  return true;
+// 'M' or 'O' when a word names MOB or OBJ (its first letter counts), else 0.
+char mob_or_obj(const std::string& word) {
+  char c = first_letter(word);
+  return c == 'M' || c == 'O' ? c : 0;
+}
+
+// A word resolved in the mobile file (`kind` 'M') or the item file.
+bool in_file(char kind, const std::string& word, int& nr) {
+  return resolved(kind == 'M' ? mobile_in_file : item_in_file, word, nr);
+}
+
+// The max-exist a load writes on its M or O line: the word after the mobile
+// or item, a number from 1 to 32767; 99 without it; none for anything else.
+std::optional<int16_t> load_maxexist(const std::vector<std::string>& w) {
+  if (w.size() < 3) return kLoadedMaxExist;
+  if (w.size() > 3) return std::nullopt;
+  const std::string& word = w[2];
+  int value = 0;
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < 1 || value > INT16_MAX)
+    return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+// Why exit `dir` of the current room cannot take door state `state`, or none.
+// The game cannot boot on a door state of an exit that is not there, and an
+// exit without a door (door flags 0) that is closed can never be opened.
+const char* door_refusal(int dir, int16_t state) {
+  int nr = current_real_room();
+  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(nr, 0);
+  if (!room || room->exits[dir].isset != 1) return "No exit in this direction.\n";
+  if (room->exits[dir].doorflag == 0 && state != 0) return "No door in this direction.\n";
+  return nullptr;
 }
 
 // An item of the file and, in the current room, the placed entry `in_room`
@@ -209,15 +236,34 @@ void dc_down(std::string_view) {
 
 void dc_load(std::string_view args) {
   std::vector<std::string> w = split_words(args);
-  if (w.empty() || !mob_or_obj(w, ze_LoadMobile, ze_LoadItem)) load_syntax();
+  const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
+  if (!kind) {
+    load_syntax();
+    return;
+  }
+  if (w.size() < 2) return;
+  std::optional<int16_t> maxexist = load_maxexist(w);
+  if (!maxexist) {
+    load_syntax();
+    return;
+  }
+  int nr;
+  if (in_file(kind, w[1], nr))
+    (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(static_cast<int16_t>(nr), *maxexist);
 }
 
 void dc_purge(std::string_view args) {
   std::vector<std::string> w = split_words(args);
-  if (!w.empty() && first_letter(w[0]) == 'A')
+  if (!w.empty() && first_letter(w[0]) == 'A') {
     ze_PurgeAll();
-  else if (w.empty() || !mob_or_obj(w, ze_PurgeMobile, ze_PurgeItem))
+    return;
+  }
+  const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
+  int nr;
+  if (!kind)
     purge_syntax();
+  else if (w.size() >= 2 && in_file(kind, w[1], nr))
+    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(static_cast<int16_t>(nr));
 }
 
 void dc_give(std::string_view args) {
@@ -260,8 +306,12 @@ void dc_doorstate(std::string_view args) {
     return;
   }
   int dir = direction_of(w[0]);
-  if (dir < 0)
+  if (dir < 0) {
     std::printf("Invalid direction.\n");
+    return;
+  }
+  if (const char* refusal = door_refusal(dir, state))
+    std::printf("%s", refusal);
   else
     ze_DoorState(dir, state);
 }

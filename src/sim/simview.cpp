@@ -22,16 +22,19 @@ const char* door_state_name(int16_t state) {
   return zd_list.has(state) ? zd_list.name(state) : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
 }
 
+// The short description of an item, one line.
+void look_item_line(int16_t nr) {
+  Text sdesc = ie_ReadSDesc(nr);
+  if (sdesc)
+    std::printf("%s\n", sdesc->c_str());
+  else
+    std::printf("Nonexisting Obj [%d].\n", nr);
+}
+
 }  // namespace
 
-void sim_lookinv(const std::vector<int16_t>& inv) {
-  for (int16_t nr : inv) {
-    Text sdesc = ie_ReadSDesc(nr);
-    if (sdesc)
-      std::printf("%s\n", sdesc->c_str());
-    else
-      std::printf("Nonexisting Obj [%d].\n", nr);
-  }
+void sim_lookinv(const std::vector<ze_held>& inv) {
+  for (const ze_held& item : inv) look_item_line(item.nr);
 }
 
 void sim_look(const room_data& room) {
@@ -132,7 +135,7 @@ void sim_LookMobile(int nr) {
       std::printf("On invalid position: ");
     else
       std::printf("%s : ", zw_list.name(e.pos));
-    sim_lookinv({e.obj});
+    look_item_line(e.obj);
   }
   std::printf("You peek into the inventory:\n");
   sim_lookinv(mob.inv);

@@ -1,5 +1,7 @@
 // The zone store: a zone's record with its model written as reset commands.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "zedit.h"
 
@@ -13,20 +15,48 @@ const StoreWords kZoneWords = {
     "",
 };
 
+void write_lines(FILE* f, const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) std::fprintf(f, "%s\n", l.c_str());
+}
+
+// An entry's kept lines, then the line it was read from, or the line that
+// `make` writes for what the simulation made.
+template <class Make>
+void write_entry(FILE* f, const ze_source& src, Make make) {
+  write_lines(f, src.kept);
+  if (src.line.empty())
+    make();
+  else
+    std::fprintf(f, "%s\n", src.line.c_str());
+}
+
+// A door writes the D line it was read from while it keeps that line's
+// state; a changed door is written anew, and state 0 writes nothing.
+void write_door(FILE* f, const ze_zone& room, int dir) {
+  const ze_source& src = room.door_src[dir];
+  write_lines(f, src.kept);
+  if (!src.line.empty() && room.door[dir] == room.door_read[dir])
+    std::fprintf(f, "%s\n", src.line.c_str());
+  else if (room.door[dir] != 0)
+    std::fprintf(f, "D 0 %d %d %d\n", room.room_nr, dir, room.door[dir]);
+}
+
 // A room's lines: its mobiles with what they wear and carry, its floor items
-// with their contents, then the doors that are not in state 0.
+// with their contents, then its doors.
 void write_room(FILE* f, const ze_zone& room) {
   for (const ze_mob& m : room.mobs) {
-    std::fprintf(f, "M 0 %d %d %d\n", m.nr, m.maxexist, room.room_nr);
-    for (const ze_mob_eq& e : m.eq) std::fprintf(f, "E 1 %d 99 %d\n", e.obj, e.pos);
-    for (int16_t item : m.inv) std::fprintf(f, "G 1 %d 99\n", item);
+    write_entry(f, m.src, [&] { std::fprintf(f, "M 0 %d %d %d\n", m.nr, m.maxexist, room.room_nr); });
+    for (const ze_mob_eq& e : m.eq)
+      write_entry(f, e.src, [&] { std::fprintf(f, "E 1 %d 99 %d\n", e.obj, e.pos); });
+    for (const ze_held& item : m.inv)
+      write_entry(f, item.src, [&] { std::fprintf(f, "G 1 %d 99\n", item.nr); });
   }
   for (const ze_obj& o : room.objs) {
-    std::fprintf(f, "O 0 %d %d %d\n", o.nr, o.maxexist, room.room_nr);
-    for (int16_t item : o.inv) std::fprintf(f, "P 1 %d 99 %d\n", item, o.nr);
+    write_entry(f, o.src, [&] { std::fprintf(f, "O 0 %d %d %d\n", o.nr, o.maxexist, room.room_nr); });
+    for (const ze_held& item : o.inv)
+      write_entry(f, item.src, [&] { std::fprintf(f, "P 1 %d 99 %d\n", item.nr, o.nr); });
   }
-  for (int dir = 0; dir < kDirections; ++dir)
-    if (room.door[dir] != 0) std::fprintf(f, "D 0 %d %d %d\n", room.room_nr, dir, room.door[dir]);
+  for (int dir = 0; dir < kDirections; ++dir) write_door(f, room, dir);
 }
 
 void write_zone(FILE* f, const zone_data& zon) {
@@ -34,7 +64,8 @@ void write_zone(FILE* f, const zone_data& zon) {
   fwrite_string(f, zon.name);
   std::fprintf(f, "%d %d %d\n", zon.top, zon.lifespan, zon.reset_mode);
   for (const ze_zone& room : zon.zone) write_room(f, room);
-  std::fprintf(f, "S\n");
+  write_entry(f, zon.end, [f] { std::fprintf(f, "S\n"); });
+  write_lines(f, zon.after_end);
 }
 
 }  // namespace

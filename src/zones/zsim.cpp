@@ -42,7 +42,8 @@ Entry* entry_at(std::vector<Entry>& list, int pos) {
 // Removes the first entry of number `nr` from the current room's mobiles or
 // items; what it holds goes with it.
 template <class Entry>
-void purge_first(std::vector<Entry> ze_zone::*list, int16_t nr, const char* purged) {
+void purge_first(std::vector<Entry> ze_zone::*list, void (*remove)(ze_zone&, size_t), int16_t nr,
+                 const char* purged) {
   if (!ze_activezone) {
     std::printf("*** No active zone.\n");
     return;
@@ -52,10 +53,10 @@ void purge_first(std::vector<Entry> ze_zone::*list, int16_t nr, const char* purg
     dc_NotFound();
     return;
   }
-  std::vector<Entry>& entries = node->*list;
-  for (auto it = entries.begin(); it != entries.end(); ++it) {
-    if (it->nr != nr) continue;
-    entries.erase(it);
+  const std::vector<Entry>& entries = node->*list;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].nr != nr) continue;
+    remove(*node, i);
     ze_activechanged = 1;
     std::printf("%s", purged);
     return;
@@ -93,16 +94,16 @@ std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t 
   return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, 1);
 }
 
-void ze_LoadMobile(int16_t nr) {
+void ze_LoadMobile(int16_t nr, int16_t maxexist) {
   if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
-    ze_loadmob(*node, 99, nr);
+    ze_loadmob(*node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
-void ze_LoadItem(int16_t nr) {
+void ze_LoadItem(int16_t nr, int16_t maxexist) {
   if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
-    ze_loadobj(*node, 99, nr);
+    ze_loadobj(*node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
@@ -139,11 +140,11 @@ void ze_DoorState(int dir, int16_t state) {
 }
 
 void ze_purgemob(int16_t nr) {
-  purge_first(&ze_zone::mobs, nr, "Mobile purged.\n");
+  purge_first(&ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
 }
 
 void ze_purgeobj(int16_t nr) {
-  purge_first(&ze_zone::objs, nr, "Item purged.\n");
+  purge_first(&ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
 }
 
 void ze_PurgeAll() {
