@@ -106,24 +106,31 @@ struct RoundTripCase {
   std::string messages;  // what building the model prints
   std::string written;   // the command lines the store writes back
   std::string header = "3099 15 2\n";
+  // What building the model from the saved lines prints: the lines kept
+  // unattached are reported again.
+  std::optional<std::string> messages_again = std::nullopt;
 };
 
 // Zone 30 is loaded from `lines` and saved again; then the saved file is
-// loaded and saved once more, which must change nothing and report nothing.
+// loaded and saved once more, which must change nothing.
 TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
-  const std::string pad49 = std::string(49 - 15, ' '), pad48 = std::string(48 - 15, ' ');
+  const std::string comment = "   the crier, who rings his bell on the green every morning";
+  const std::string doors = "D 0 3001 5 1\nD 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 2\nD 0 3002 1 0\n";
+  const std::string incomplete =
+      "M 0 3000 5 3001\nM 0 3001 5\nG 1\nE 1 3010 99\nO 0 x 1 3001\nP 1 3021 99\nD 0 3001 2\n"
+      "M\nG 1 3011 7\n";
   const RoundTripCase cases[] = {
-      {"every letter; if-flags and the max-exist of E, G, P are fixed",
+      {"every letter keeps its if-flag and max-exist",
        "M 1 3000 5 3001\nE 0 3010 7 5\nG 0 3011 3\nO 1 3020 1 3001\nP 0 3021 4 3020\n"
        "D 1 3001 2 1\nS\n",
        "",
-       "M 0 3000 5 3001\nE 1 3010 99 5\nG 1 3011 99\nO 0 3020 1 3001\nP 1 3021 99 3020\n"
-       "D 0 3001 2 1\nS\n"},
-      {"G and E before any M", "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n",
+       "M 1 3000 5 3001\nE 0 3010 7 5\nG 0 3011 3\nO 1 3020 1 3001\nP 0 3021 4 3020\n"
+       "D 1 3001 2 1\nS\n"},
+      {"G and E before any M are kept before it", "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n",
        "*** Error in Zonefile, lonely G-command!! Ignoring.\n"
        "*** Error in Zonefile, lonely E-command!! Ignoring.\n",
-       "M 0 3000 5 3001\nS\n"},
-      {"G and E belong to the last M whatever stands between",
+       "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n"},
+      {"G and E belong to the last M whatever stands between; grouped by room",
        "M 0 3000 5 3001\nO 0 3020 1 3002\nD 0 3003 1 1\nG 1 3011 99\nE 1 3010 99 5\n"
        "M 0 3001 2 3001\nG 1 3012 99\nS\n",
        "",
@@ -132,32 +139,31 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
       {"P goes into the last of two equal items",
        "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n", "",
        "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n"},
-      {"P into an item that lies inside another, or before any M or O",
+      {"P into an item that lies inside another, or before any M or O, is kept",
        "P 1 3021 99 3020\nO 0 3020 1 3001\nP 1 3021 99 3020\nP 1 3022 99 3021\nS\n",
        "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n"
        "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n",
-       "O 0 3020 1 3001\nP 1 3021 99 3020\nS\n"},
+       "P 1 3021 99 3020\nO 0 3020 1 3001\nP 1 3021 99 3020\nP 1 3022 99 3021\nS\n"},
       {"P looks only in the room of the last M or O",
        "O 0 3020 1 3001\nM 0 3000 5 3002\nP 1 3021 99 3020\nS\n",
        "*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n",
-       "O 0 3020 1 3001\nM 0 3000 5 3002\nS\n"},
+       "O 0 3020 1 3001\nM 0 3000 5 3002\nP 1 3021 99 3020\nS\n"},
       {"a D line making a new room between O and P",
        "O 0 3020 1 3001\nD 0 3005 0 2\nP 1 3021 99 3020\nS\n", "",
        "O 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3005 0 2\nS\n"},
-      {"doors: the last line wins, state 0 writes nothing, directions in order",
-       "D 0 3001 5 1\nD 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 2\nD 0 3002 1 0\nS\n", "",
-       "D 0 3001 0 2\nD 0 3001 5 2\nS\n"},
-      {"a D line with a direction outside 0..5 makes no room",
+      {"doors: the last line wins and the one it overrides goes; a state 0 read stays",
+       doors + "S\n", "", "D 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 0\nS\n"},
+      {"a D line with a direction outside 0..5 makes no room and is kept",
        "D 0 3001 6 1\nD 0 3001 -1 1\nO 0 3020 1 3002\nD 0 3001 1 1\nS\n",
        "*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n"
        "*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n",
-       "O 0 3020 1 3002\nD 0 3001 1 1\nS\n"},
-      {"R lines are reported, comments and empty lines skipped",
+       "D 0 3001 6 1\nD 0 3001 -1 1\nO 0 3020 1 3002\nD 0 3001 1 1\nS\n"},
+      {"R lines, comments, empty lines and lines of other letters are kept",
        "* guards of the square\n\nR 0 3001 2\nM 0 3000 5 3001\nx 1 2 3\nS\n",
-       "*** R-command ignored.\n", "M 0 3000 5 3001\nS\n"},
-      {"lines with fewer integers than their command needs",
-       "M 0 3000 5 3001\nM 0 3001 5\nG 1\nE 1 3010 99\nO 0 x 1 3001\nP 1 3021 99\nD 0 3001 2\n"
-       "M\nG 1 3011 7\nS\n",
+       "*** R-command ignored.\n",
+       "* guards of the square\n\nR 0 3001 2\nM 0 3000 5 3001\nx 1 2 3\nS\n"},
+      {"lines with fewer integers than their command needs are kept",
+       incomplete + "S\n",
        "*** Error in Zonefile, incomplete M-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete G-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete E-command!! Ignoring.\n"
@@ -165,14 +171,20 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "*** Error in Zonefile, incomplete P-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete D-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete M-command!! Ignoring.\n",
-       "M 0 3000 5 3001\nG 1 3011 99\nS\n"},
-      {"a line longer than 49 characters goes on as a line of its own",
-       "M 0 3000 5 3001" + pad49 + "G 1 3011 99\nO 0 3020 1 3001" + pad48 + "P 1 3021 99 3020\nS\n",
-       "", "M 0 3000 5 3001\nG 1 3011 99\nO 0 3020 1 3001\nS\n"},
+       incomplete + "S\n"},
+      {"a line of any length is one command: what follows its numbers is its comment",
+       "M 0 3000 1 3000" + comment + "\nG 1 3011 99" + std::string(200, ' ') + "SODY) MASTER\n" +
+           "O 0 3020 1 3001 " + std::string(4000, 'x') + "\nS\n",
+       "",
+       "M 0 3000 1 3000" + comment + "\nG 1 3011 99" + std::string(200, ' ') + "SODY) MASTER\n" +
+           "O 0 3020 1 3001 " + std::string(4000, 'x') + "\nS\n"},
+      {"lines kept after the last command, the S line's comment and what follows it",
+       "O 0 3020 1 3001\n* the end\nS  end of the grounds\n\n* next: the annex\n", "",
+       "O 0 3020 1 3001\n* the end\nS  end of the grounds\n\n* next: the annex\n"},
       {"only S", "S\n", "", "S\n"},
       {"the end of the file before S", "M 0 3000 5 3001\n",
        "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n",
-       "M 0 3000 5 3001\nS\n"},
+       "M 0 3000 5 3001\nS\n", "3099 15 2\n", ""},
       {"a header on three lines", "O 0 3020 1 3001\nS\n", "", "O 0 3020 1 3001\nS\n",
        "3099\n  15\n2\n"},
   };
@@ -189,7 +201,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
     EXPECT_EQ(first.out, c.messages + kSavePrompt) << c.name;
     EXPECT_EQ(d.zone_file(), saved) << c.name;
     ChildRun second = in_child(d, "\n", load_and_save);
-    EXPECT_EQ(second.out, kSavePrompt) << c.name;
+    EXPECT_EQ(second.out, c.messages_again.value_or(c.messages) + kSavePrompt) << c.name;
     EXPECT_EQ(d.zone_file(), saved) << c.name;
   }
 }

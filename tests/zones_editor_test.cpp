@@ -189,8 +189,8 @@ TEST(ZoneEditor, TheActiveZonesHeaderIsSavedWithItsModel) {
 }
 
 TEST(ZoneEditor, OpeningReportsCommandsThatCannotBeAttached) {
-  // The model is built as the editor opens the zone; a save writes it back
-  // without the line that could not be attached.
+  // The model is built as the editor opens the zone; a save writes back the
+  // line that could not be attached where it stood.
   const std::string lonely =
       replaced(kZones, "#31\nThe Annex~\n3199 10 1\n", "#31\nThe Annex~\n3199 10 1\nG 1 3012 99\n");
   Session s(Overlay{{"tzon.zon", lonely}});
@@ -198,7 +198,7 @@ TEST(ZoneEditor, OpeningReportsCommandsThatCannotBeAttached) {
   EXPECT_EQ(r.out, session_out({"*** Error in Zonefile, lonely G-command!! Ignoring.\n" +
                                 shown({}) + "Old Lifespan: 10\nEnter new Lifespan: " +
                                 shown(Header{.lifespan = "11"}) + kSave}));
-  EXPECT_EQ(s.file("tzon.zon"), replaced(kZones, "3199 10 1", "3199 11 1"));
+  EXPECT_EQ(s.file("tzon.zon"), replaced(lonely, "3199 10 1", "3199 11 1"));
 }
 
 TEST(ZoneEditor, ValuesWithoutNames) {
