@@ -317,10 +317,48 @@ TEST(ZoneModel, EmptyingARoom) {
   EXPECT_EQ(ze_activechanged, 1);
 
   ze_activechanged = 0;
+  z.zone[0].door_src[3] = {{"* the west door"}, "D 0 3001 3 0"};  // read with state 0
   ze_free_zoneroom(&z, 3001, 1);  // the room store's delete: doors go, no change noted
   EXPECT_EQ(z.zone[0].door[2], 0);
+  EXPECT_EQ(z.zone[0].door_src[3].line, "");
+  EXPECT_EQ(z.zone[0].door_src[3].kept, std::vector<std::string>{"* the west door"});
   EXPECT_EQ(ze_activechanged, 0);
   ASSERT_EQ(z.zone.size(), 1u);
+}
+
+// A purge removes what was placed; the lines kept before it stand before what
+// the room writes next: the next mobile, the first item, the doors.
+TEST(ZoneModel, PurgedEntriesPassOnTheirKeptLines) {
+  auto kept = [](const char* line) { return ze_source{{line}, ""}; };
+  auto room_with_lines = [&kept] {
+    ze_zone room;
+    room.room_nr = 3001;
+    ze_loadmob(room, 5, 3000).src = kept("* a");
+    ze_giveobj(room.mobs[0], 3011);
+    room.mobs[0].inv[0].src = kept("* a's bread");
+    ze_loadmob(room, 5, 3010).src = kept("* b");
+    ze_loadobj(room, 1, 3020).src = kept("R 0 3001 3020");
+    ze_putobj(room.objs[0], 3021);
+    room.objs[0].inv[0].src = kept("* c's coin");
+    room.door_src[0] = kept("* doors");
+    return room;
+  };
+  using Lines = std::vector<std::string>;
+  ze_zone room = room_with_lines();
+  ze_removemob(room, 0);
+  EXPECT_EQ(room.mobs[0].src.kept, (Lines{"* a", "* a's bread", "* b"}));
+  ze_removemob(room, 0);
+  EXPECT_EQ(room.objs[0].src.kept, (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020"}));
+  ze_removeobj(room, 0);
+  EXPECT_EQ(room.door_src[0].kept,
+            (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020", "* c's coin", "* doors"}));
+
+  zone_data z;
+  z.zone.push_back(room_with_lines());
+  ze_free_zoneroom(&z, 3001, 0);
+  EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
+  EXPECT_EQ(z.zone[0].door_src[0].kept,
+            (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020", "* c's coin", "* doors"}));
 }
 
 // ---------------------------------------------------------------- the zone file

@@ -120,8 +120,10 @@ void ze_free_zoneroom(zone_data* wzone, int16_t nr, int mode) {
   // One by one, so that the kept lines reach the doors in their order.
   while (!room->mobs.empty()) ze_removemob(*room, room->mobs.size() - 1);
   while (!room->objs.empty()) ze_removeobj(*room, room->objs.size() - 1);
-  if (mode == 1)
+  if (mode == 1) {
+    // The room is gone: no D line of it stays, not even one read with state 0.
     std::fill(std::begin(room->door), std::end(room->door), int16_t{0});
-  else
+    for (ze_source& door : room->door_src) door.line.clear();
+  } else
     ze_activechanged = 1;
 }
