@@ -56,7 +56,8 @@ TEST(ZoneKeeps, OneChangeShowsOnlyWhereItIs) {
       {"a door set to another state: its line is written anew",
        {{"doorstate s locked", "DoorState set\n"}},
        replaced(kBuilt, kDoorLine, "D 0 3001 2 2\n")},
-      {"a door opened: its line goes", {{"doorstate s open", "DoorState set\n"}},
+      {"a door opened: its line goes",
+       {{"doorstate s open", "DoorState set\n"}},
        replaced(kBuilt, kDoorLine, "")},
   };
   for (const KeepCase& c : cases) {
@@ -93,9 +94,8 @@ TEST(ZoneKeeps, LongLinesAreOneCommand) {
 // A later D line for the same door overrides an earlier one, at reset as in
 // the tool; the save drops the earlier one and says so when the zone is read.
 TEST(ZoneKeeps, AnOverriddenDoorLineIsReportedAndDropped) {
-  const std::string zone =
-      zone_file(kGuard + kSword + "* the vault door\nD 0 3001 2 2\n* closed after all\n" +
-                kSouthDoor);
+  const std::string zone = zone_file(
+      kGuard + kSword + "* the vault door\nD 0 3001 2 2\n* closed after all\n" + kSouthDoor);
   Session s(Overlay{{"tzon.zon", zone}});
   Script sc = script({{"give bread guard", ""}}, "");
   RunResult r = s.run(sc.input);

@@ -115,7 +115,8 @@ struct RoundTripCase {
 // loaded and saved once more, which must change nothing.
 TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   const std::string comment = "   the crier, who rings his bell on the green every morning";
-  const std::string doors = "D 0 3001 5 1\nD 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 2\nD 0 3002 1 0\n";
+  const std::string doors =
+      "D 0 3001 5 1\nD 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 2\nD 0 3002 1 0\n";
   const std::string incomplete =
       "M 0 3000 5 3001\nM 0 3001 5\nG 1\nE 1 3010 99\nO 0 x 1 3001\nP 1 3021 99\nD 0 3001 2\n"
       "M\nG 1 3011 7\n";
@@ -126,7 +127,8 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "",
        "M 1 3000 5 3001\nE 0 3010 7 5\nG 0 3011 3\nO 1 3020 1 3001\nP 0 3021 4 3020\n"
        "D 1 3001 2 1\nS\n"},
-      {"G and E before any M are kept before it", "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n",
+      {"G and E before any M are kept before it",
+       "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n",
        "*** Error in Zonefile, lonely G-command!! Ignoring.\n"
        "*** Error in Zonefile, lonely E-command!! Ignoring.\n",
        "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n"},
@@ -162,8 +164,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "* guards of the square\n\nR 0 3001 2\nM 0 3000 5 3001\nx 1 2 3\nS\n",
        "*** R-command ignored.\n",
        "* guards of the square\n\nR 0 3001 2\nM 0 3000 5 3001\nx 1 2 3\nS\n"},
-      {"lines with fewer integers than their command needs are kept",
-       incomplete + "S\n",
+      {"lines with fewer integers than their command needs are kept", incomplete + "S\n",
        "*** Error in Zonefile, incomplete M-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete G-command!! Ignoring.\n"
        "*** Error in Zonefile, incomplete E-command!! Ignoring.\n"

@@ -12,14 +12,19 @@
 namespace {
 
 // The current room's node in the active zone, or none.
-ze_zone* current_node() { return ze_getroom(ze_activezone.get(), sim_get_curr_room()); }
+ze_zone* current_node() {
+  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
+}
 
 // A room that is not in the room file cannot be shown; say so instead.
-void no_such_room() { std::printf("*** Room [%d] does not exist in the room file!\n", sim_curroom); }
+void no_such_room() {
+  std::printf("*** Room [%d] does not exist in the room file!\n", sim_curroom);
+}
 
 // A name of a definition list, or a notice when the list has none for it.
 const char* door_state_name(int16_t state) {
-  return zd_list.has(state) ? zd_list.name(state) : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
+  return zd_list.has(state) ? zd_list.name(state)
+                            : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
 }
 
 // The short description of an item, one line.

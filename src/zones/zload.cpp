@@ -14,9 +14,9 @@ namespace {
 // M line, a P line looks on the floor of the room of the last M or O line.
 // Held as positions, because appending to the model moves its entries.
 struct Reading {
-  int room = -1;      // node of the last M or O line
-  int mob_room = -1;  // node of the last M line
-  int mob = -1;       // its mobile in that node
+  int room = -1;                  // node of the last M or O line
+  int mob_room = -1;              // node of the last M line
+  int mob = -1;                   // its mobile in that node
   std::vector<std::string> kept;  // lines not taken since the last one taken
   // The node of every room named so far, by room number (-1: none yet). A
   // search of the nodes for every line would make loading a zone of many
