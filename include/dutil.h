@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "file_ptr.h"
+
 // Directions everywhere: 0 North, 1 East, 2 South, 3 West, 4 Up, 5 Down.
 constexpr int kDirections = 6;
 
@@ -112,7 +114,18 @@ struct DefList {
   const char* name(int k) const { return has(k) ? txt(str[k]) : "(null)"; }
 };
 
-// Loads `dbpath` + `a_fname`; 0 when loaded, 5 when the file cannot be opened.
+// Opens `dbpath` + `a_fname`, or, when the world lacks it, the file of that
+// name installed with the tool, which report_installed_defs then names.
+FilePtr open_def_file(const char* a_fname, const std::string& dbpath);
+// Prints "*** Can't open a *.def file!", then the line on standard error
+// that names the file.
+void cant_open_def(const char* a_fname, const std::string& dbpath);
+// Names, in one line on standard error, the definition files taken from the
+// installation since the last call, if any.
+void report_installed_defs();
+
+// Loads `dbpath` + `a_fname` (see open_def_file); 0 when loaded, 5 when the
+// file cannot be opened.
 int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list);
 // Releases a list.
 void FreeADef(DefList& list);

@@ -19,11 +19,12 @@ struct RunResult {
   bool timed_out = false;
 };
 
-// How to start the tool: which binary (the built tool when null) and extra
-// environment variables ("NAME=value").
+// How to start the tool: which binary (the built tool when null), extra
+// environment variables ("NAME=value") and the words after the program name.
 struct Launch {
   const char* binary = nullptr;
   std::vector<std::string> env;
+  std::vector<std::string> args;
 };
 
 // A scratch copy of tests/fixtures/<fixture>, removed again at the end.

@@ -3,10 +3,38 @@
 
 #include "dutil.h"
 #include "file_ptr.h"
+#include "installed.h"
+
+namespace {
+
+std::vector<std::string> taken_from_install;
+
+}  // namespace
+
+FilePtr open_def_file(const char* a_fname, const std::string& dbpath) {
+  bool installed = false;
+  FilePtr file = open_or_installed(dbpath + a_fname, a_fname, &installed);
+  if (installed) taken_from_install.emplace_back(a_fname);
+  return file;
+}
+
+void cant_open_def(const char* a_fname, const std::string& dbpath) {
+  std::printf("*** Can't open a *.def file!\n");
+  report_unopened(dbpath + a_fname);
+}
+
+void report_installed_defs() {
+  if (taken_from_install.empty()) return;
+  std::string names;
+  for (const std::string& name : taken_from_install) names += " " + name;
+  std::fflush(stdout);
+  std::fprintf(stderr, "orvocli: the world lacks these, taken from %s:%s\n",
+               installed_dir().c_str(), names.c_str());
+  taken_from_install.clear();
+}
 
 int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
-  std::string path = dbpath + a_fname;
-  FilePtr file(std::fopen(path.c_str(), "r"));
+  FilePtr file = open_def_file(a_fname, dbpath);
   if (!file) return 5;
   FILE* fl = file.get();
   int n = 0;  // a file without a number reads one entry

@@ -13,9 +13,7 @@ const char* const itv_notused = "<NOT USED>";
 
 namespace {
 
-FilePtr open_def(const char* name) {
-  return FilePtr(std::fopen((ie_world.dbpath + name).c_str(), "r"));
-}
+FilePtr open_def(const char* name) { return open_def_file(name, ie_world.dbpath); }
 
 // Reads one number and the white space after it; a number that is not there
 // leaves `v` as it was.
@@ -23,8 +21,6 @@ void read_int(FILE* fl, int& v) {
   int got;
   if (std::fscanf(fl, "%d ", &got) == 1) v = got;
 }
-
-void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
 
 }  // namespace
 
@@ -96,10 +92,10 @@ void ie_LoadDefs() {
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
                          "iapplies.def", "iliquids.def", "icontain.def"};
   for (int i = 0; i < 7; ++i)
-    if (GetADef(names[i], path, *lists[i])) cant_open();
-  if (GetITWDef()) cant_open();
-  if (GetITVDef()) cant_open();
-  if (GetISDef()) cant_open();
+    if (GetADef(names[i], path, *lists[i])) cant_open_def(names[i], path);
+  if (GetITWDef()) cant_open_def("iweapons.def", path);
+  if (GetITVDef()) cant_open_def("itvals.def", path);
+  if (GetISDef()) cant_open_def("ispells.def", path);
 }
 
 void ie_FreeDefs() {

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "orvocli.h"
+#include "version.h"
 
 namespace {
 
@@ -69,6 +70,6 @@ void dc_version(std::string_view) {
   std::printf("REDIT   Version 1.2\n");
   std::printf("ZEDIT   Version 1.1\n");
   std::printf("ORVOSIM Version 1.1\n");
-  std::printf("ORVOCLI Version 1.1\n\n");
+  std::printf("ORVOCLI Version %s\n\n", kOrvocliVersion);
   std::printf("DIRARO Project Version 1.0 pl4\n");
 }

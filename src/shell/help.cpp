@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "file_ptr.h"
+#include "installed.h"
 #include "orvocli.h"
 
 namespace {
@@ -22,10 +23,12 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 }  // namespace
 
 void ReadHelpFile() {
-  FilePtr file(std::fopen("orvocli.hlp", "r"));
+  // The help belongs to the tool: a world without its own reads the installed one.
+  FilePtr file = open_or_installed("orvocli.hlp", "orvocli.hlp");
   FILE* fl = file.get();
   if (!fl) {
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
+    report_unopened("orvocli.hlp");
     return;
   }
   std::string header;

@@ -1,15 +1,14 @@
-// orvocli: the world builder's console. Takes no arguments; works in the
-// current directory.
+// orvocli: the world builder's console. Without arguments it runs a session
+// on the world in the current directory; see cmdline.cpp for the rest.
 #include <new>
 
+#include "cmdline.h"
 #include "dutil.h"
-#include "program.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    run_orvocli();
+    return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::bad_alloc&) {
     malloc_failure();
   }
-  return 0;
 }

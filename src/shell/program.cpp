@@ -1,6 +1,7 @@
 // Start-up and shut-down, in the order the databases depend on each other.
 #include "program.h"
 
+#include "dutil.h"
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
@@ -14,6 +15,7 @@ void run_orvocli() {
   me_InitMEdit();
   re_InitREdit();
   ze_InitZEdit();
+  report_installed_defs();
   sim_InitOrvoSim();
   ReadHelpFile();
   SimulateOrvoCli();

@@ -1,0 +1,108 @@
+// The command line: -C DIR, --help, --version, and the modes. Everything is
+// checked before anything is done, so that a wrong command line touches no
+// file.
+#include "cmdline.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "program.h"
+#include "version.h"
+
+namespace {
+
+// A mode: the word that selects it (empty for the session, which needs
+// none), what runs it with the words after that word, and the line the usage
+// shows for it.
+struct Mode {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+  const char* summary;
+};
+
+int run_session(const std::vector<std::string>&) {
+  run_orvocli();
+  return 0;
+}
+
+const Mode kModes[] = {
+    {"", run_session, "edit the world and simulate its zones in an interactive session"},
+};
+
+constexpr int kUsageError = 2;
+
+void print_usage(FILE* out) {
+  std::fprintf(out,
+               "Usage: orvocli [-C DIR] [MODE [ARG...]]\n"
+               "       orvocli --help | --version\n"
+               "\n"
+               "Modes:\n");
+  for (const Mode& m : kModes)
+    std::fprintf(out, "  %-9s  %s\n", *m.name ? m.name : "(none)", m.summary);
+  std::fprintf(out,
+               "\n"
+               "Options:\n"
+               "  -C DIR     work in DIR: the world files are read and written there\n"
+               "  --help     print this help and exit\n"
+               "  --version  print the version and exit\n");
+}
+
+int usage_error(const char* what, const std::string& word) {
+  std::fprintf(stderr, "orvocli: %s '%s'\n", what, word.c_str());
+  print_usage(stderr);
+  return kUsageError;
+}
+
+const Mode* find_mode(const std::string& word) {
+  for (const Mode& m : kModes)
+    if (*m.name && word == m.name) return &m;
+  return nullptr;
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args) {
+  std::vector<std::string> dirs;  // each -C, in order: a later one is taken from the earlier
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help") {
+      print_usage(stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("orvocli %s\n", kOrvocliVersion);
+      return 0;
+    }
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg == "-C") {
+      if (i + 1 == args.size()) return usage_error("missing directory after", arg);
+      dirs.push_back(args[++i]);
+    } else if (arg.starts_with("-C")) {
+      dirs.push_back(arg.substr(2));
+    } else if (arg.starts_with("-") && arg != "-") {
+      return usage_error("unknown option", arg);
+    } else {
+      break;
+    }
+  }
+  const Mode* mode = &kModes[0];
+  if (i < args.size()) {
+    mode = find_mode(args[i]);
+    if (!mode) return usage_error("unknown mode", args[i]);
+    ++i;
+  }
+  for (const std::string& dir : dirs) {
+    if (chdir(dir.c_str()) != 0) {
+      std::fprintf(stderr, "orvocli: cannot enter '%s': %s\n", dir.c_str(), std::strerror(errno));
+      return kUsageError;
+    }
+  }
+  return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
+}
