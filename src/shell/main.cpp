@@ -7,6 +7,7 @@
 
 int main() {
   try {
+    start_console();
     run_orvocli();
   } catch (const std::bad_alloc&) {
     malloc_failure();
