@@ -216,9 +216,11 @@ LineResult read(std::string& line, size_t limit, bool command) {
   }
   line.assign(got, static_cast<size_t>(count));
   if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty()) {
+  // A completed word leaves a blank behind: the history need not keep it.
+  const std::string entry = line.substr(0, line.find_last_not_of(" \t") + 1);
+  if (!entry.empty()) {
     HistEvent ev;
-    history(command ? commands : answers, &ev, H_ENTER, line.c_str());
+    history(command ? commands : answers, &ev, H_ENTER, entry.c_str());
     if (command) save_history();
   }
   if (line.size() > limit) line.resize(limit);
