@@ -55,8 +55,6 @@ bool breaks_record_format(std::string_view t);
 void start_console();
 // True after start_console: the run is the tool's own.
 bool console_started();
-// True when lines are read through the line editor.
-bool console_edits_lines();
 
 // What reading a line gave.
 enum class LineResult { kLine, kEnd, kInterrupted };

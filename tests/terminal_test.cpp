@@ -37,12 +37,6 @@ std::vector<std::string> history_lines(const std::string& file) {
 
 class TerminalTest : public testing::Test {
  protected:
-  void SetUp() override {
-#ifndef ORVO_LINE_EDITING
-    GTEST_SKIP() << "built without libedit: no line editing to test";
-#endif
-  }
-
   // Starts the tool on a terminal and waits for its first prompt.
   std::unique_ptr<LiveRun> start(std::vector<std::string> env = {}) {
     env.push_back("TERM=xterm");
@@ -66,9 +60,7 @@ class TerminalTest : public testing::Test {
     EXPECT_EQ(run.output().find("Sanitizer"), std::string::npos) << run.output();
   }
 
-  std::string state_dir() const {
-    return session_.dir() + "/state";
-  }
+  std::string state_dir() const { return session_.dir() + "/state"; }
   std::string history() const {
     return session_.file("state/orvocli/history").value_or("(no history file)");
   }
@@ -76,11 +68,21 @@ class TerminalTest : public testing::Test {
   Session session_;
 };
 
+// What only the line editor does: the tool reads plain lines without libedit.
+class LineEditingTest : public TerminalTest {
+ protected:
+  void SetUp() override {
+#ifndef ORVO_LINE_EDITING
+    GTEST_SKIP() << "built without libedit: no line editing to test";
+#endif
+  }
+};
+
 #define START_OR_SKIP(run, ...)  \
   auto run = start(__VA_ARGS__); \
   if (!run) GTEST_SKIP() << "no pseudo-terminal could be made here"
 
-TEST_F(TerminalTest, CompletionHistoryEditingAndSearch) {
+TEST_F(LineEditingTest, CompletionHistoryEditingAndSearch) {
   START_OR_SKIP(run);
   run->type("ilis\t");
   ASSERT_TRUE(run->wait_for("ilist")) << run->output();
@@ -107,7 +109,7 @@ TEST_F(TerminalTest, CompletionHistoryEditingAndSearch) {
       << history();
 }
 
-TEST_F(TerminalTest, PromptsAppearOnceAndAnswersAreEditedToo) {
+TEST_F(LineEditingTest, PromptsAppearOnceAndAnswersAreEditedToo) {
   START_OR_SKIP(run);
   run->type("quit\r");
   ASSERT_TRUE(run->wait_for("Are you sure (yes/NO)? ")) << run->output();
@@ -125,7 +127,7 @@ TEST_F(TerminalTest, PromptsAppearOnceAndAnswersAreEditedToo) {
   EXPECT_EQ(shown.find("Are you sure", question + 1), std::string::npos) << shown;
 }
 
-TEST_F(TerminalTest, CompletesArgumentWords) {
+TEST_F(LineEditingTest, CompletesArgumentWords) {
   struct Case {
     const char* typed;
     const char* completed;  // the command line Tab makes of it
@@ -148,7 +150,7 @@ TEST_F(TerminalTest, CompletesArgumentWords) {
   quit(*run);
 }
 
-TEST_F(TerminalTest, HistoryFileIsFoundAndMayFail) {
+TEST_F(LineEditingTest, HistoryFileIsFoundAndMayFail) {
   // Without XDG_STATE_HOME the history goes below HOME.
   {
     START_OR_SKIP(run, {"XDG_STATE_HOME="});

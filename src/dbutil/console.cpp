@@ -14,7 +14,9 @@
 namespace {
 
 bool started = false;
+#ifdef ORVO_LINE_EDITING
 bool editing = false;
+#endif
 
 // A NUL byte ends the line, as it would for any C string reader.
 void cut_at_nul(std::string& line) {
@@ -43,7 +45,7 @@ LineResult plain_line(std::string& line, size_t limit) {
   return LineResult::kLine;
 }
 
-LineResult next_line(std::string& line, size_t limit, bool command) {
+LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool command) {
   line.clear();
 #ifdef ORVO_LINE_EDITING
   if (editing) {
@@ -52,7 +54,6 @@ LineResult next_line(std::string& line, size_t limit, bool command) {
     return r;
   }
 #endif
-  (void)command;
   std::fflush(stdout);  // the prompt must be visible before we wait
   return plain_line(line, limit);
 }
@@ -71,10 +72,6 @@ void start_console() {
 
 bool console_started() {
   return started;
-}
-
-bool console_edits_lines() {
-  return editing;
 }
 
 bool read_line(std::string& line, size_t limit) {
