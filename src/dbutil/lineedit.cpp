@@ -107,7 +107,9 @@ void bind(const char* key, const char* function) {
 
 void bind_keys() {
   el_set(el, EL_EDITOR, "emacs");
-  el_set(el, EL_ADDFN, "orvo-complete", "complete a command or argument word", complete);
+  // The wide call keeps the names as given; the narrow one copies them and
+  // never frees the copies.
+  el_wset(el, EL_ADDFN, L"orvo-complete", L"complete a command or argument word", complete);
   bind("^I", "orvo-complete");
   bind("^R", "em-inc-search-prev");
   bind("^W", "ed-delete-prev-word");
