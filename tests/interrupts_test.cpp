@@ -3,7 +3,9 @@
 // when nobody can answer, and a save that a signal meets halfway.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 #include "live_run.h"
@@ -34,6 +36,24 @@ TEST(Interrupts, SigintAtThePromptGivesANewPromptAndTheSessionGoesOn) {
   run.type("ilist\nquit\ny\n");
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_EQ(run.output(), replaced(plain, startup(), startup() + "> \n"));
+}
+
+TEST(Interrupts, InterruptsMoreThanASecondApartDoNotEndTheSession) {
+  Session s;
+  LiveRun run(s, LiveRun::Input::kPipe);
+  run.type("load mob 3000\n");
+  ASSERT_TRUE(run.wait_for(kLoaded)) << run.output();
+  for (int i = 0; i < 2; ++i) {
+    // The time between the two is what counts here, not a wait for output.
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    run.signal(SIGINT);
+    ASSERT_TRUE(run.wait_for("\n> ")) << run.output();
+  }
+  run.type("quit\ny\n\n");
+  EXPECT_TRUE(run.wait_for("Do you really want to SAVE the changes (YES/no)? ")) << run.output();
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_NE(s.file("tzon.zon")->find("M 0 3000 99 3001\n"), std::string::npos);
+  EXPECT_EQ(run.errors(), "");
 }
 
 TEST(Interrupts, SigintInAnEditorAbandonsItAndItsChanges) {

@@ -1,5 +1,5 @@
-// The held line lives in a string; the stream is a cookie stream writing to
-// the file descriptor of standard output.
+// A cookie stream: what the program prints through stdio comes here, and
+// goes on to standard output's file descriptor up to the last line end.
 #include "heldoutput.h"
 
 #include <unistd.h>

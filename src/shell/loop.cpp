@@ -46,8 +46,8 @@ void offer_active_zone() {
   } catch (const InputInterrupted&) {
     std::printf("\n");
   }
-  if (ze_activezone && ze_activechanged) ze_RescueActiveZone();
-  ze_activechanged = 0;
+  ze_RescueActiveZone();
+  ze_activechanged = 0;  // a rescue that failed says so; the zone file stays unasked
 }
 
 }  // namespace
