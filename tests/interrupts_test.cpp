@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,16 @@ std::string saved_zone_record() {
   EXPECT_NE(from, std::string::npos) << zones;
   if (from == std::string::npos) return {};
   return zones.substr(from, zones.find("\n#", from) + 1 - from);
+}
+
+// The rescue files of the zone file in the session's directory.
+std::vector<std::string> rescue_files(const Session& s) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(s.dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("tzon.zon.rescue", 0) == 0) names.push_back(name);
+  }
+  return names;
 }
 
 TEST(Interrupts, SigintAtThePromptGivesANewPromptAndTheSessionGoesOn) {
@@ -98,9 +109,10 @@ TEST(Interrupts, AnEndWithNobodyToAnswerRescuesTheChangedZone) {
     // Shut-down as after quit, without its question: nobody is there to answer it.
     EXPECT_EQ(run.output().find("SAVE"), std::string::npos) << run.output();
     EXPECT_EQ(s.file("tzon.zon"), fixture_file("tzon.zon"));
-    const std::string rescue = "tzon.zon.rescue." + std::to_string(run.pid());
-    EXPECT_EQ(s.file(rescue), record);
-    EXPECT_NE(run.errors().find(rescue), std::string::npos) << run.errors();
+    const std::vector<std::string> rescues = rescue_files(s);
+    ASSERT_EQ(rescues.size(), 1u);
+    EXPECT_EQ(s.file(rescues[0]), record);
+    EXPECT_NE(run.errors().find(rescues[0]), std::string::npos) << run.errors();
   }
 }
 
@@ -112,6 +124,7 @@ TEST(Interrupts, AnUnchangedZoneNeedsNoRescue) {
   EXPECT_EQ(run.wait_exit(), 0);
   EXPECT_EQ(run.output(), startup() + "> \n");
   EXPECT_EQ(run.errors(), "");
+  EXPECT_TRUE(rescue_files(s).empty());
 }
 
 // A SIGTERM sent in the middle of a save, before each of its file operations

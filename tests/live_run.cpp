@@ -1,6 +1,7 @@
 #include "live_run.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -60,6 +61,11 @@ LiveRun::LiveRun(const Session& session, Input input, const std::vector<std::str
 }
 
 LiveRun::~LiveRun() {
+  // A sanitizer build reports what it found where the tool's errors go.
+  const std::string errors = terminal_ ? out_ : this->errors();
+  if (errors.find("Sanitizer") != std::string::npos ||
+      errors.find("runtime error:") != std::string::npos)
+    ADD_FAILURE() << "the tool's error stream:\n" << errors;
   if (pid_ > 0 && !ended_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);

@@ -24,7 +24,6 @@ class LiveRun {
 
   // False when no pseudo-terminal could be made (the test is skipped then).
   bool started() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
 
   // Sends keys (or, on a pipe, input text).
   void type(const std::string& keys);

@@ -51,13 +51,12 @@ class TerminalTest : public testing::Test {
     return run;
   }
 
-  // Quits (answering `answer` to the question) and waits for the end.
-  void quit(LiveRun& run, const std::string& answer = "y") {
+  // Quits and waits for the end.
+  void quit(LiveRun& run) {
     run.type("quit\r");
     ASSERT_TRUE(run.wait_for("Are you sure (yes/NO)? ")) << run.output();
-    run.type(answer + "\r");
+    run.type("y\r");
     EXPECT_EQ(run.wait_exit(), 0) << run.output();
-    EXPECT_EQ(run.output().find("Sanitizer"), std::string::npos) << run.output();
   }
 
   std::string state_dir() const { return session_.dir() + "/state"; }
