@@ -82,6 +82,25 @@ TEST(Interrupts, SigintInAnEditorAbandonsItAndItsChanges) {
   EXPECT_EQ(run.errors(), "");
 }
 
+TEST(Interrupts, SigintAtTheQuestionOfAWalkIntoAnotherZoneStaysWhereItBegan) {
+  Session s;
+  LiveRun run(s, LiveRun::Input::kPipe);
+  run.type("load mob 3000\neast\n");
+  ASSERT_TRUE(run.wait_for("Do you really want to SAVE the changes (YES/no)? ")) << run.output();
+  run.signal(SIGINT);
+  ASSERT_TRUE(run.wait_for("\n\n> ")) << run.output();
+  run.type("look\n");
+  ASSERT_TRUE(run.wait_for("\n> ")) << run.output();
+  // Still in the square, with the guard loaded twice and the zone not asked about again.
+  EXPECT_EQ(run.output().substr(run.output().rfind("Do you really")),
+            std::string("Do you really want to SAVE the changes (YES/no)? \n\n> ") +
+                replaced(startup_look(), kGuardLook, std::string(kGuardLook) + kGuardLook) +
+                "\n> ");
+  run.type("quit\ny\nn\n");
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(s.file("tzon.zon"), fixture_file("tzon.zon"));
+}
+
 TEST(Interrupts, AnEndWithNobodyToAnswerRescuesTheChangedZone) {
   struct Case {
     const char* name;

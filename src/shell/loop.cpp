@@ -24,11 +24,14 @@ bool is_repetition(const std::string& line) {
 
 // An interrupt while the command reads abandons it: the records it edits are
 // copies and the store asks before it changes a file, so nothing is left
-// half changed.
+// half changed. A walk into another zone asks about the zone it leaves after
+// the step is taken: the builder stays where the walk began.
 void run_command(const std::string& line) {
+  const int16_t room = sim_get_curr_room();
   try {
     DoCmdLine(line);
   } catch (const InputInterrupted&) {
+    sim_set_curr_room(room);
     std::printf("\n");
   }
 }
