@@ -49,12 +49,39 @@ bool breaks_record_format(std::string_view t);
 
 // ---------------------------------------------------------------- console
 
+// Readies the console for the tool's own interactive run; called once by main
+// before anything is read. When standard input and output are terminals,
+// lines are read through a line editor with history and completion, and the
+// unfinished output line before a read becomes the editor's prompt. When they
+// are not, reading and output stay as they are.
+void start_console();
+// True after start_console: the run is the tool's own.
+bool console_started();
+
+// What reading a line gave.
+enum class LineResult { kLine, kEnd, kInterrupted };
+
+// Thrown by the readers of answers when an interrupt abandons the line being
+// typed: the command that asked is abandoned with it and the command loop
+// goes on. Only while interrupts are caught (see interrupts.h).
+struct InputInterrupted {};
+
 // Reads one line from standard input without its line end, keeping at most
 // `limit` characters (the rest of a longer line is dropped). At end of input
-// it gives an empty line and returns false.
+// it gives an empty line and returns false; an interrupt throws
+// InputInterrupted.
 bool read_line(std::string& line, size_t limit);
+// The command loop's reader: the same, but an interrupt is a result, and a
+// line read through the line editor is kept in the command history.
+LineResult read_command_line(std::string& line, size_t limit);
 // True once standard input has ended.
 bool console_at_end();
+
+// Completion of the word before the cursor: gives the candidates for the
+// word that begins at `word_start` (set by the completer) of `before_cursor`.
+using Completer = std::vector<std::string> (*)(std::string_view before_cursor, size_t& word_start);
+// The completer of the line editor (none at first: Tab completes nothing).
+void set_completer(Completer completer);
 
 // Reads an editor answer line (at most 127 characters kept).
 std::string read_answer();

@@ -77,6 +77,12 @@ extern int16_t dc_quitflag;
 void DoConfigFile();
 void SimulateOrvoCli();
 
+// Tab completion of a command line (a Completer, see dutil.h): the command
+// names, and the direction, door-state and wear-position words where the
+// command takes one.
+std::vector<std::string> complete_command_line(std::string_view before_cursor,
+                                               size_t& word_start);
+
 void ReadHelpFile();
 void FreeHelp();
 

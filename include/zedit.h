@@ -223,6 +223,11 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 // Deleting the active zone releases it. 1 when the file changed, 0 when the
 // question was refused.
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
+// Writes a zone's record, its model as reset command lines.
+void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
+// Writes the changed active zone's record to a rescue file beside the zone
+// file and names that file on standard error; nothing without a change.
+void ze_RescueActiveZone();
 
 // ---------------------------------------------------------------- creating and deleting
 

@@ -1,26 +1,87 @@
 // All reading of standard input. At end of input every reader sees empty
 // lines, so no caller can loop on a dead terminal.
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 
 #include "dutil.h"
+#include "interrupts.h"
+#ifdef ORVO_LINE_EDITING
+#include "lineedit.h"
+#endif
 
-bool read_line(std::string& line, size_t limit) {
-  line.clear();
-  std::fflush(stdout);  // the prompt must be visible before we wait
+namespace {
+
+bool started = false;
+#ifdef ORVO_LINE_EDITING
+bool editing = false;
+#endif
+
+// A NUL byte ends the line, as it would for any C string reader.
+void cut_at_nul(std::string& line) {
+  line.resize(std::char_traits<char>::length(line.c_str()));
+}
+
+LineResult plain_line(std::string& line, size_t limit) {
   // The stream remembers its end, so a reopened standard input starts afresh.
-  if (console_at_end()) return false;
-  int c;
+  if (console_at_end()) return LineResult::kEnd;
+  int c = EOF;
   bool got_any = false;
-  while ((c = std::getchar()) != EOF) {
+  for (;;) {
+    // What was typed of an interrupted line is dropped with it.
+    if (!wait_for_input(fileno(stdin))) {
+      take_interrupt();
+      line.clear();
+      return LineResult::kInterrupted;
+    }
+    if ((c = std::getchar()) == EOF) break;
     got_any = true;
     if (c == '\n') break;
     if (line.size() < limit) line.push_back(static_cast<char>(c));
   }
-  if (c == EOF && !got_any) return false;
-  // A NUL byte ends the line, as it would for any C string reader.
-  line.resize(std::char_traits<char>::length(line.c_str()));
-  return true;
+  if (c == EOF && !got_any) return LineResult::kEnd;
+  cut_at_nul(line);
+  return LineResult::kLine;
+}
+
+LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool command) {
+  line.clear();
+#ifdef ORVO_LINE_EDITING
+  if (editing) {
+    LineResult r = lineedit::read(line, limit, command);
+    cut_at_nul(line);
+    return r;
+  }
+#endif
+  std::fflush(stdout);  // the prompt must be visible before we wait
+  return plain_line(line, limit);
+}
+
+}  // namespace
+
+void start_console() {
+  // One character at a time: no input waits in a buffer where the wait for
+  // an interrupt cannot see it.
+  std::setvbuf(stdin, nullptr, _IONBF, 0);
+  started = true;
+#ifdef ORVO_LINE_EDITING
+  editing = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && lineedit::start();
+#endif
+}
+
+bool console_started() {
+  return started;
+}
+
+bool read_line(std::string& line, size_t limit) {
+  LineResult r = next_line(line, limit, false);
+  if (r == LineResult::kInterrupted) throw InputInterrupted{};
+  return r == LineResult::kLine;
+}
+
+LineResult read_command_line(std::string& line, size_t limit) {
+  return next_line(line, limit, true);
 }
 
 bool console_at_end() {
@@ -47,3 +108,11 @@ int32_t leading_number(std::string_view s) {
 int16_t leading_number16(std::string_view s) { return static_cast<int16_t>(leading_number(s)); }
 
 bool zero_typed(std::string_view s) { return !s.empty() && s[0] == '0'; }
+
+void set_completer(Completer completer) {
+#ifdef ORVO_LINE_EDITING
+  lineedit::set_completer(completer);
+#else
+  (void)completer;  // without a line editor there is nothing to complete in
+#endif
+}

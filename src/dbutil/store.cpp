@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "fileops.h"
+#include "interrupts.h"
 
 namespace {
 
@@ -325,6 +326,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
     std::printf("Not Done.\n");
     return 0;
   }
+  const SignalsDeferred until_written;  // a signal is acted on once the save is whole
   if (mode == kStoreDelete && before_delete) before_delete();
   if (mode == kStoreCreate) {
     if (wf.top >= INT16_MAX - 1) index_failure();  // top is 16 bits wide

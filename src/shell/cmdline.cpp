@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dutil.h"
 #include "program.h"
 #include "version.h"
 
@@ -24,6 +25,7 @@ struct Mode {
 };
 
 int run_session(const std::vector<std::string>&) {
+  start_console();
   run_orvocli();
   return 0;
 }

@@ -1,9 +1,14 @@
 // The command loop and quit.
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <optional>
+
+#include "interrupts.h"
 #include "orvocli.h"
 #include "orvosim.h"
 #include "redit.h"
+#include "zedit.h"
 
 std::string MudName;
 std::string lastcommand;
@@ -17,6 +22,37 @@ bool is_repetition(const std::string& line) {
   return i < line.size() && line[i] == '!';
 }
 
+// An interrupt while the command reads abandons it: the records it edits are
+// copies and the store asks before it changes a file, so nothing is left
+// half changed. A walk into another zone asks about the zone it leaves after
+// the step is taken: the builder stays where the walk began.
+void run_command(const std::string& line) {
+  const int16_t room = sim_get_curr_room();
+  try {
+    DoCmdLine(line);
+  } catch (const InputInterrupted&) {
+    sim_set_curr_room(room);
+    std::printf("\n");
+  }
+}
+
+// After a signal asked for the end there may be nobody to answer the
+// question of shut-down: a changed active zone then goes to a rescue file,
+// and so it does when that question is interrupted.
+void offer_active_zone() {
+  const bool answerable = !end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO));
+  try {
+    if (answerable) {
+      ze_saveactive();
+      return;
+    }
+  } catch (const InputInterrupted&) {
+    std::printf("\n");
+  }
+  ze_RescueActiveZone();
+  ze_activechanged = 0;  // a rescue that failed says so; the zone file stays unasked
+}
+
 }  // namespace
 
 void SimulateOrvoCli() {
@@ -26,16 +62,26 @@ void SimulateOrvoCli() {
   if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
   sim_DoLook(re_GetRealNumber(sim_get_curr_room()));
   std::printf("\n");
+  set_completer(complete_command_line);
+  // Only the tool's own interactive run catches interrupts.
+  std::optional<InterruptHandlers> interrupts;
+  if (console_started()) interrupts.emplace();
   std::string line;
-  while (!dc_quitflag) {
+  while (!dc_quitflag && !end_requested()) {
     std::printf("> ");
+    LineResult got = read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.
-    if (!read_line(line, 254)) break;
+    if (got == LineResult::kEnd) break;
+    if (got == LineResult::kInterrupted) {
+      std::printf("\n");
+      continue;
+    }
     if (line.empty()) continue;
     if (!is_repetition(line)) lastcommand = line;
-    DoCmdLine(line);
+    run_command(line);
     std::printf("\n");
   }
+  offer_active_zone();
 }
 
 void dc_quit(std::string_view) {

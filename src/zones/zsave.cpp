@@ -67,7 +67,9 @@ void write_room(FILE* f, const ze_zone& room) {
   for (int dir = 0; dir < kDirections; ++dir) write_door(f, room, dir);
 }
 
-void write_zone(FILE* f, const zone_data& zon) {
+}  // namespace
+
+void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
   std::fprintf(f, "#%d\n", zon.virt_number);
   fwrite_string(f, zon.name);
   std::fprintf(f, "%d %d %d\n", zon.top, zon.lifespan, zon.reset_mode);
@@ -76,10 +78,8 @@ void write_zone(FILE* f, const zone_data& zon) {
   write_lines(f, zon.after_end);
 }
 
-}  // namespace
-
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
-  auto write = [wzon](FILE* f) { write_zone(f, *wzon); };
+  auto write = [wzon](FILE* f) { ze_WriteZoneRecord(f, *wzon); };
   auto drop_active = [nr] {
     // Its unsaved changes go with it.
     if (ze_activezone && ze_GetRealNumber(ze_activezone->virt_number) == nr) {

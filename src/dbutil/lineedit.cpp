@@ -1,0 +1,236 @@
+// libedit set up as the builder expects of a console: emacs keys, Home/End,
+// word moves and deletes, Up/Down through the history, Ctrl-R search, Tab
+// completion. Its own signal handling puts the terminal back when a signal
+// comes while a line is being edited.
+#include "lineedit.h"
+
+#include <histedit.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "heldoutput.h"
+#include "interrupts.h"
+
+namespace lineedit {
+namespace {
+
+constexpr int kHistorySize = 1000;
+
+EditLine* el = nullptr;
+FILE* terminal = nullptr;     // where the editor draws
+History* commands = nullptr;  // kept in the history file
+History* answers = nullptr;   // this run's editor answers, kept nowhere
+std::string prompt;
+std::string history_path;
+bool history_failed = false;  // told once
+Completer completer = nullptr;
+
+char* show_prompt(EditLine*) {
+  return prompt.data();
+}
+
+// Reads a character for the editor; -1 ends the line read when an interrupt
+// comes first.
+int read_char(EditLine*, wchar_t* wc) {
+  static std::mbstate_t state{};
+  for (;;) {
+    if (!wait_for_input(STDIN_FILENO)) return -1;
+    char byte;
+    ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+    if (n == 0) return 0;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    size_t r = std::mbrtowc(wc, &byte, 1, &state);
+    if (r == static_cast<size_t>(-2)) continue;  // the character goes on
+    if (r == static_cast<size_t>(-1)) {
+      state = {};  // not a character of the terminal's encoding: dropped
+      continue;
+    }
+    return 1;
+  }
+}
+
+void list_candidates(const std::vector<std::string>& candidates) {
+  std::fputc('\n', terminal);
+  for (const std::string& c : candidates) std::fprintf(terminal, "%s  ", c.c_str());
+  std::fputc('\n', terminal);
+  std::fflush(terminal);
+}
+
+char lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The longest beginning all candidates share.
+std::string common_start(const std::vector<std::string>& candidates) {
+  std::string common = candidates.front();
+  for (const std::string& c : candidates) {
+    size_t n = 0;
+    while (n < common.size() && n < c.size() && lower(common[n]) == lower(c[n])) ++n;
+    common.resize(n);
+  }
+  return common;
+}
+
+// Tab: completes the word before the cursor as far as the candidates agree,
+// with a blank after a word that is complete; lists them when they agree no
+// further than what is typed.
+unsigned char complete(EditLine* e, int) {
+  if (!completer) return CC_ERROR;
+  const LineInfo* li = el_line(e);
+  std::string_view before(li->buffer, static_cast<size_t>(li->cursor - li->buffer));
+  size_t start = before.size();
+  std::vector<std::string> candidates = completer(before, start);
+  if (candidates.empty()) return CC_ERROR;
+  const size_t typed = before.size() - start;
+  std::string word = candidates.size() == 1 ? candidates.front() + " " : common_start(candidates);
+  if (word.size() <= typed) {
+    list_candidates(candidates);
+    return CC_REDISPLAY;
+  }
+  el_deletestr(e, static_cast<int>(typed));
+  el_insertstr(e, word.c_str());
+  return CC_REFRESH;
+}
+
+void bind(const char* key, const char* function) {
+  el_set(el, EL_BIND, key, function, nullptr);
+}
+
+void bind_keys() {
+  el_set(el, EL_EDITOR, "emacs");
+  // The wide call keeps the names as given; the narrow one copies them and
+  // never frees the copies.
+  el_wset(el, EL_ADDFN, L"orvo-complete", L"complete a command or argument word", complete);
+  bind("^I", "orvo-complete");
+  bind("^R", "em-inc-search-prev");
+  bind("^W", "ed-delete-prev-word");
+  for (const char* home : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) bind(home, "ed-move-to-beg");
+  for (const char* end : {"\033[F", "\033OF", "\033[4~", "\033[8~"}) bind(end, "ed-move-to-end");
+  bind("\033[3~", "ed-delete-next-char");
+  for (const char* left : {"\033[1;5D", "\033[1;3D", "\033b"}) bind(left, "ed-prev-word");
+  for (const char* right : {"\033[1;5C", "\033[1;3C", "\033f"}) bind(right, "em-next-word");
+  bind("\033^?", "ed-delete-prev-word");
+  bind("\033d", "em-delete-next-word");
+  // The builder's own ~/.editrc has the last word.
+  el_source(el, nullptr);
+}
+
+// $XDG_STATE_HOME/orvocli/history, else ~/.local/state/orvocli/history;
+// empty when neither can be named.
+std::string history_file() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return std::string(state) + "/orvocli/history";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + "/.local/state/orvocli/history";
+  return {};
+}
+
+// Makes the directories above `file` that are missing, readable by the user only.
+void make_directories(const std::string& file) {
+  for (size_t slash = file.find('/', 1); slash != std::string::npos;
+       slash = file.find('/', slash + 1))
+    mkdir(file.substr(0, slash).c_str(), 0700);
+}
+
+void tell_history_failure(const char* what) {
+  if (history_failed) return;
+  history_failed = true;
+  std::fprintf(stderr, "orvocli: cannot %s the history file %s: %s\n", what, history_path.c_str(),
+               std::strerror(errno));
+}
+
+void load_history() {
+  history_path = history_file();
+  if (history_path.empty()) {
+    history_failed = true;
+    std::fprintf(stderr, "orvocli: no history file: neither XDG_STATE_HOME nor HOME is set\n");
+    return;
+  }
+  make_directories(history_path);
+  HistEvent ev;
+  if (access(history_path.c_str(), F_OK) == 0 &&
+      history(commands, &ev, H_LOAD, history_path.c_str()) < 0)
+    tell_history_failure("read");
+}
+
+void save_history() {
+  if (history_path.empty()) return;
+  HistEvent ev;
+  errno = 0;
+  if (history(commands, &ev, H_SAVE, history_path.c_str()) < 0) tell_history_failure("write");
+}
+
+History* new_history() {
+  History* h = history_init();
+  HistEvent ev;
+  history(h, &ev, H_SETSIZE, kHistorySize);
+  history(h, &ev, H_SETUNIQUE, 1);
+  return h;
+}
+
+void finish() {
+  el_end(el);
+  history_end(commands);
+  history_end(answers);
+}
+
+}  // namespace
+
+bool start() {
+  // The terminal's character set, for typing beyond ASCII; numbers and
+  // everything else keep the C locale's rules.
+  std::setlocale(LC_CTYPE, "");
+  terminal = stdout;
+  el = el_init("orvocli", stdin, terminal, stderr);
+  if (!el) return false;
+  if (!heldoutput::start()) {
+    el_end(el);
+    return false;
+  }
+  commands = new_history();
+  answers = new_history();
+  el_set(el, EL_PROMPT, show_prompt);
+  el_set(el, EL_GETCFN, read_char);
+  el_set(el, EL_SIGNAL, 1);
+  bind_keys();
+  load_history();
+  std::atexit(finish);
+  return true;
+}
+
+LineResult read(std::string& line, size_t limit, bool command) {
+  prompt = heldoutput::take();
+  el_set(el, EL_HIST, history, command ? commands : answers);
+  int count = 0;
+  const char* got = el_gets(el, &count);
+  if (!got) {
+    if (take_interrupt()) return LineResult::kInterrupted;
+    return LineResult::kEnd;
+  }
+  line.assign(got, static_cast<size_t>(count));
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  // A completed word leaves a blank behind: the history need not keep it.
+  const std::string entry = line.substr(0, line.find_last_not_of(" \t") + 1);
+  if (!entry.empty()) {
+    HistEvent ev;
+    history(command ? commands : answers, &ev, H_ENTER, entry.c_str());
+    if (command) save_history();
+  }
+  if (line.size() > limit) line.resize(limit);
+  return LineResult::kLine;
+}
+
+void set_completer(Completer c) {
+  completer = c;
+}
+
+}  // namespace lineedit

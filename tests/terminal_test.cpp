@@ -1,0 +1,222 @@
+// The tool at a terminal: line editing, history, completion and interrupts,
+// driven through a pseudo-terminal as a builder's keys would drive it.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "live_run.h"
+#include "session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kUp = "\033[A";
+const char* const kLeft = "\033[D";
+const char* const kCtrlR = "\022";
+const char* const kCtrlC = "\003";
+const char* const kBackspace = "\177";
+const char* const kClearLine = "\001\013";  // Ctrl-A, Ctrl-K
+const char* const kListEnd = "[3020] sword short";
+
+// The lines of a history file, with the blanks its format writes as \040.
+std::vector<std::string> history_lines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "_HiStOrY_V2_") continue;
+    for (size_t at; (at = line.find("\\040")) != std::string::npos;) line.replace(at, 4, " ");
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class TerminalTest : public testing::Test {
+ protected:
+  // Starts the tool on a terminal and waits for its first prompt.
+  std::unique_ptr<LiveRun> start(std::vector<std::string> env = {}) {
+    env.push_back("TERM=xterm");
+    env.push_back("HOME=" + session_.dir() + "/home");
+    bool sets_state = false;
+    for (const std::string& v : env) sets_state |= v.rfind("XDG_STATE_HOME=", 0) == 0;
+    if (!sets_state) env.push_back("XDG_STATE_HOME=" + state_dir());
+    auto run = std::make_unique<LiveRun>(session_, LiveRun::Input::kTerminal, env);
+    if (!run->started()) return nullptr;
+    EXPECT_TRUE(run->wait_for("A short sword lies here.")) << run->output();
+    EXPECT_TRUE(run->wait_for("> ")) << run->output();
+    return run;
+  }
+
+  // Quits and waits for the end.
+  void quit(LiveRun& run) {
+    run.type("quit\r");
+    ASSERT_TRUE(run.wait_for("Are you sure (yes/NO)? ")) << run.output();
+    run.type("y\r");
+    EXPECT_EQ(run.wait_exit(), 0) << run.output();
+  }
+
+  std::string state_dir() const { return session_.dir() + "/state"; }
+  std::string history() const {
+    return session_.file("state/orvocli/history").value_or("(no history file)");
+  }
+
+  Session session_;
+};
+
+// What only the line editor does: the tool reads plain lines without libedit.
+class LineEditingTest : public TerminalTest {
+ protected:
+  void SetUp() override {
+#ifndef ORVO_LINE_EDITING
+    GTEST_SKIP() << "built without libedit: no line editing to test";
+#endif
+  }
+};
+
+#define START_OR_SKIP(run, ...)  \
+  auto run = start(__VA_ARGS__); \
+  if (!run) GTEST_SKIP() << "no pseudo-terminal could be made here"
+
+TEST_F(LineEditingTest, CompletionHistoryEditingAndSearch) {
+  START_OR_SKIP(run);
+  run->type("ilis\t");
+  ASSERT_TRUE(run->wait_for("ilist")) << run->output();
+  run->type("\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  ASSERT_TRUE(run->wait_for("> "));
+  // Up brings the command back.
+  run->type(std::string(kUp) + "\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  ASSERT_TRUE(run->wait_for("> "));
+  // Left moves into the line: the digit goes before its last character.
+  run->type("ishow 300" + std::string(kLeft) + "2\r");
+  ASSERT_TRUE(run->wait_for("Item-Nr       : 3020")) << run->output();
+  ASSERT_TRUE(run->wait_for("> "));
+  // Ctrl-R finds the listing behind the later ishow.
+  run->type(std::string(kCtrlR) + "ilis");
+  ASSERT_TRUE(run->wait_for("ilist")) << run->output();
+  run->type("\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  quit(*run);
+  // Commands only: the answer to quit's question is no command.
+  EXPECT_EQ(history_lines(history()),
+            (std::vector<std::string>{"ilist", "ishow 3020", "ilist", "quit"}))
+      << history();
+}
+
+TEST_F(LineEditingTest, PromptsAppearOnceAndAnswersAreEditedToo) {
+  START_OR_SKIP(run);
+  run->type("quit\r");
+  ASSERT_TRUE(run->wait_for("Are you sure (yes/NO)? ")) << run->output();
+  // "yx" would not confirm: the answer is edited before it is taken.
+  run->type(std::string("yx") + kBackspace + "\r");
+  EXPECT_EQ(run->wait_exit(), 0) << run->output();
+  const std::string shown = without_cr(run->output());
+  const std::string look_end = "A short sword lies here.\n\n";
+  size_t after_look = shown.find(look_end);
+  ASSERT_NE(after_look, std::string::npos) << shown;
+  const std::string before_typing =
+      shown.substr(after_look + look_end.size(), shown.find("quit") - after_look - look_end.size());
+  EXPECT_EQ(before_typing, "> ");
+  size_t question = shown.find("Are you sure (yes/NO)? ");
+  EXPECT_EQ(shown.find("Are you sure", question + 1), std::string::npos) << shown;
+}
+
+TEST_F(LineEditingTest, CompletesArgumentWords) {
+  struct Case {
+    const char* typed;
+    const char* completed;  // the command line Tab makes of it
+  };
+  const Case cases[] = {
+      {"doo", "doorstate "},
+      {"doorstate n", "doorstate north "},
+      {"doorstate north clo", "doorstate north closed "},
+      {"look e", "look east "},
+      {"wear 3020 guard sh", "wear 3020 guard shield "},
+  };
+  START_OR_SKIP(run);
+  for (const Case& c : cases) {
+    run->type(std::string(c.typed) + "\t");
+    EXPECT_TRUE(run->wait_for(c.completed, 10)) << c.typed << "\n" << run->output();
+    // Cleared again, and an empty line: the next one starts on a line of its own.
+    run->type(std::string(kClearLine) + "\r");
+    ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  }
+  quit(*run);
+}
+
+TEST_F(LineEditingTest, HistoryFileIsFoundAndMayFail) {
+  // Without XDG_STATE_HOME the history goes below HOME.
+  {
+    START_OR_SKIP(run, {"XDG_STATE_HOME="});
+    quit(*run);
+    EXPECT_EQ(history_lines(session_.file("home/.local/state/orvocli/history").value_or("")),
+              std::vector<std::string>{"quit"});
+    EXPECT_EQ(
+        fs::status(session_.dir() + "/home/.local/state/orvocli").permissions() & fs::perms::all,
+        fs::perms::owner_all);
+  }
+  // A history file that cannot be written is told once and the session goes on.
+  session_.write("blocked/orvocli", "a file where the directory should be\n");
+  START_OR_SKIP(run, {"XDG_STATE_HOME=" + session_.dir() + "/blocked"});
+  run->type("ilist\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  run->type("ilist\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  quit(*run);
+  const std::string told = "cannot write the history file";
+  size_t first = run->output().find(told);
+  EXPECT_NE(first, std::string::npos) << run->output();
+  EXPECT_EQ(run->output().find(told, first + 1), std::string::npos) << run->output();
+}
+
+// ---------------------------------------------------------------- interrupts
+
+TEST_F(TerminalTest, CtrlCAbandonsTheLineAtThePrompt) {
+  START_OR_SKIP(run);
+  run->type("ishow 3020");
+  ASSERT_TRUE(run->wait_for("ishow 3020"));
+  run->type(kCtrlC);
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  run->type("ilist\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  EXPECT_EQ(run->output().find("Item-Nr"), std::string::npos) << run->output();
+  quit(*run);
+}
+
+TEST_F(TerminalTest, CtrlCAbandonsAnEditorAndItsChanges) {
+  const std::string items = *session_.file("tobj.obj");
+  START_OR_SKIP(run);
+  run->type("iedit 3001\r");
+  ASSERT_TRUE(run->wait_for("Enter: 0 to quit")) << run->output();
+  run->type("2\r");  // the name list
+  ASSERT_TRUE(run->wait_for("Enter New List :")) << run->output();
+  run->type("blade");
+  ASSERT_TRUE(run->wait_for("blade"));
+  run->type(kCtrlC);
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  run->type("ishow 3001\r");
+  ASSERT_TRUE(run->wait_for("Item-NameList : sword long")) << run->output();
+  quit(*run);
+  EXPECT_EQ(*session_.file("tobj.obj"), items);
+}
+
+TEST_F(TerminalTest, SecondCtrlCWithinASecondOffersTheZoneAndEnds) {
+  START_OR_SKIP(run);
+  run->type("load mob 3000\r");
+  ASSERT_TRUE(run->wait_for("Mobile loaded")) << run->output();
+  ASSERT_TRUE(run->wait_for("> "));
+  run->type(kCtrlC);
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  run->type(kCtrlC);
+  ASSERT_TRUE(run->wait_for("Do you really want to SAVE the changes (YES/no)? ")) << run->output();
+  run->type("\r");
+  EXPECT_EQ(run->wait_exit(), 0) << run->output();
+  EXPECT_NE(session_.file("tzon.zon")->find("M 0 3000 99 3001\n"), std::string::npos);
+}
+
+}  // namespace
