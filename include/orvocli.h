@@ -20,8 +20,8 @@ struct command {
 };
 
 struct hashentry {
-  int16_t nr;      // commands in the bucket
-  command* cmds;   // the bucket's table, in search order
+  int16_t nr;     // commands in the bucket
+  command* cmds;  // the bucket's table, in search order
 };
 
 // One bucket per letter, index = upper-case letter minus A.
@@ -86,8 +86,11 @@ void FreeHelp();
 std::vector<std::string> split_words(std::string_view args);
 // The value of a word, held as 16-bit signed.
 int16_t word_value(const std::string& word);
-// A word is a number when it holds no '.' and its value is above 0, or it is "0".
+// A word is a number when it holds no '.' and its value is above 0 and a
+// virtual number can have it (at most 32767), or it is "0".
 bool is_number(const std::string& word);
+// The message for a new record's number outside 0..32767.
+void dc_NumberOutOfRange();
 
 // A counted pattern "[Nr.]Pattern".
 struct CountedPattern {
@@ -100,10 +103,10 @@ CountedPattern split_counted(const std::string& word);
 
 // What the seven record commands of a kind call, and what they print.
 struct KindCommands {
-  int (*get_real)(int16_t virt);             // real number or negative
+  int (*get_real)(int16_t virt);                // real number or negative
   int (*find_nr)(int nr, const char* pattern);  // nr-th match, real number or -1
   void (*find_all)(const char* pattern);
-  void (*clone)(int nr1, int16_t nr2);        // nr1 < 0: from the default record
+  void (*clone)(int nr1, int16_t nr2);  // nr1 < 0: from the default record
   void (*purge)(int nr);
   void (*show)(int nr);
   void (*edit)(int nr);

@@ -61,7 +61,11 @@ struct room_data {
   uint32_t flags = 0;  // bit k named by entry k+1 of rflags.def
   int16_t sector = 0;  // value v named by entry v+1 of rsects.def
   dirs exits[kDirections];
-  std::vector<extra_desc> extra;  // in list order (the reverse of the file's)
+  std::vector<extra_desc> extra;  // in file order
+  // Numbers the fields could not hold, and the text from the first part the
+  // reader could not take (or from an S followed by more than white space)
+  // to the next record: a save writes it back in place of its own S line.
+  ReadFaults faults;
 };
 
 // The room a new file and rcreate start from.
@@ -117,4 +121,3 @@ int CreateExtra(room_data& wroom, int wext);
 
 // Pieces shared by the room, exit and extra-description menus.
 void edit_description(Text& field, const char* field_name);
-

@@ -30,8 +30,8 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
       {"absent action description", 0, plain, plain},
       {"action description of two lines", 0, kTexts + "line one\nline two\n~\n" + kNumbers,
        kTexts + "line one\nline two\n~\n" + kNumbers},
-      {"extra descriptions come back reversed", 0, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
-       plain + "E\nk2~\nsecond\n~\nE\nk1~\nfirst~\n"},
+      {"extra descriptions keep their order", 0, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
+       plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n"},
       {"an empty slot 0 lets slot 1 move up", 0, plain + "A\n0 5\nA\n2 -1\n", plain + "A\n2 -1\n"},
       {"B with the option off stays as it stood", 0, plain + "B\n5\n", plain + "B\n5\n"},
       {"B with the option on", 1, plain + "B\n5\n", plain + "B\n5\n"},
@@ -45,10 +45,12 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
        plain + "E\nk~\nd~\nA\n1 2\n"},
       {"blanks before the first string and after E are lost", 0, "\n   " + plain + "E\n  k~\nd~\n",
        plain + "E\nk~\nd~\n"},
-      {"a word that would start a record is dropped", 0, plain + "A\n1 2 #junk\n",
-       plain + "A\n1 2\n"},
-      {"weight and flags are unsigned", 0, kTexts + "~\n5 -1 8193\n0 3 8 3\n-1 100 10\n",
-       kTexts + "~\n5 4294967295 8193\n0 3 8 3\n65535 100 10\n"},
+      // Kept, so that the store refuses to write it rather than drop it.
+      {"a word that would start a record is kept", 0, plain + "A\n1 2 #junk\n",
+       plain + "A\n1 2\n#junk\n"},
+      {"values above 16 bits", 0,
+       kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n",
+       kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n"},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,8 +69,8 @@ TEST(ItemFile, SectionsGoToTheirPlaces) {
     ItemFile f(record);
     std::unique_ptr<obj_data> obj = read_object(0, 0);
     ASSERT_EQ(obj->ex_description.size(), 2u);
-    EXPECT_EQ(obj->ex_description[0].keyword, "k2");
-    EXPECT_EQ(obj->ex_description[1].description, "first");
+    EXPECT_EQ(obj->ex_description[0].keyword, "k1");
+    EXPECT_EQ(obj->ex_description[1].description, "second");
     EXPECT_EQ(obj->affected[0].location, 0);
     EXPECT_EQ(obj->affected[0].modifier, 5);
     EXPECT_EQ(obj->affected[1].location, 2);

@@ -45,10 +45,14 @@ TEST(RoomFile, RecordsRoundTrip) {
   const RoundTrip cases[] = {
       {"no exits, no extras", std::string(kHead) + "S\n", std::string(kHead) + "S\n"},
       {"exits out of order", kHead + d2 + d0 + "S\n", kHead + d0 + d2 + "S\n"},
-      {"extras reversed", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
-       kHead + std::string("E\nC~\n~\nE\nB~\nb~\nE\nA~\na~\nS\n")},
-      {"direction 7 skipped", kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n",
-       kHead + d0 + d2 + "S\n"},
+      {"extras keep their order", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
+       kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n")},
+      // From a part the reader cannot take on, the record is kept as it stood.
+      {"direction 7 kept", kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n",
+       kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n"},
+      {"a part without its letter kept", kHead + d0 + "~\nhatch~\n1 5 3009\nS\n",
+       kHead + d0 + "~\nhatch~\n1 5 3009\nS\n"},
+      {"more after the S kept", kHead + d0 + "S\nstray line\n", kHead + d0 + "S\nstray line\n"},
       {"a later part replaces an earlier one", kHead + d0 + "D0\n~\n~\n0 -1 3050\nS\n",
        kHead + std::string("D0\n~\n~\n0 -1 3050\nS\n")},
       {"keywords beginning with a digit", kHead + std::string("E\n3 stones~\nThree.~\nS\n"),
@@ -56,8 +60,8 @@ TEST(RoomFile, RecordsRoundTrip) {
       {"blanks after tags and numbers",
        kHead + std::string("D 2\n\n   gate~\nbars~\n0 -1 3003\nE\n  \n  key~\n~\nS\n"),
        kHead + std::string("D2\ngate~\nbars~\n0 -1 3003\nE\nkey~\n~\nS\n")},
-      {"only extras follow an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
-       kHead + std::string("E\nA~\n~\nS\n")},
+      {"an exit after an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
+       kHead + d0 + "E\nA~\n~\nS\n"},
       {"flags as 32 bits", "#5\nX~\n~\n-1 4294967297 7\nS\n", "#5\nX~\n~\n-1 1 7\nS\n"},
   };
   for (const RoundTrip& c : cases) {
@@ -88,10 +92,10 @@ TEST(RoomFile, ReadsEveryField) {
   EXPECT_EQ(south.keynumber, -1);
   EXPECT_EQ(south.toroomno, 301);
   ASSERT_EQ(r->extra.size(), 2u);
-  EXPECT_EQ(r->extra[0].key, Text("B"));
-  EXPECT_EQ(r->extra[0].desc, std::nullopt);
-  EXPECT_EQ(r->extra[1].key, Text("A"));
-  EXPECT_EQ(r->extra[1].desc, Text("a"));
+  EXPECT_EQ(r->extra[0].key, Text("A"));
+  EXPECT_EQ(r->extra[0].desc, Text("a"));
+  EXPECT_EQ(r->extra[1].key, Text("B"));
+  EXPECT_EQ(r->extra[1].desc, std::nullopt);
 }
 
 TEST(RoomFile, Lookups) {

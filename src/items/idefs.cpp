@@ -24,7 +24,9 @@ void read_int(FILE* fl, int& v) {
   if (std::fscanf(fl, "%d ", &got) == 1) v = got;
 }
 
-void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
+void cant_open() {
+  std::printf("*** Can't open a *.def file!\n");
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ int16_t GetITWDef() {
   return 0;
 }
 
-void FreeITWDef() { itw_entries.clear(); }
+void FreeITWDef() {
+  itw_entries.clear();
+}
 
 int16_t GetITVDef() {
   FilePtr file = open_def("itvals.def");
@@ -68,7 +72,9 @@ int16_t GetITVDef() {
   return 0;
 }
 
-void FreeITVDef() { itv_entries.clear(); }
+void FreeITVDef() {
+  itv_entries.clear();
+}
 
 int16_t GetISDef() {
   FilePtr file = open_def("ispells.def");
@@ -88,7 +94,9 @@ int16_t GetISDef() {
   return 0;
 }
 
-void FreeISDef() { is_entries.clear(); }
+void FreeISDef() {
+  is_entries.clear();
+}
 
 void ie_LoadDefs() {
   const std::string& path = ie_world.dbpath;
@@ -110,7 +118,15 @@ void ie_FreeDefs() {
   FreeISDef();
 }
 
-void PrintExtras(uint32_t wext) { print_flag_names(iex_list, wext); }
-void PrintWears(uint32_t wwear) { print_flag_names(iw_list, wwear); }
-void PrintAffects(uint32_t waff) { print_flag_names(ipa_list, waff); }
-void PrintContainer(uint16_t wcont) { print_flag_names_open(ict_list, wcont); }
+void PrintExtras(uint32_t wext) {
+  print_flag_names(iex_list, wext);
+}
+void PrintWears(uint32_t wwear) {
+  print_flag_names(iw_list, wwear);
+}
+void PrintAffects(uint32_t waff) {
+  print_flag_names(ipa_list, waff);
+}
+void PrintContainer(uint32_t wcont) {
+  print_flag_names_open(ict_list, wcont);
+}

@@ -21,19 +21,25 @@ int resolve_or_report(const KindCommands& k, const std::string& word) {
 
 void kind_clone(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
-  int16_t target = w.size() >= 2 ? word_value(w[1]) : 0;
+  const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
   if (w.size() < 2 || (target == 0 && w[1] != "0")) {
     std::printf("%s", k.clone_syntax);
     return;
   }
+  if (target < 0 || target > INT16_MAX) {
+    dc_NumberOutOfRange();
+    return;
+  }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.clone(nr, target);
+  if (nr >= 0) k.clone(nr, static_cast<int16_t>(target));
 }
 
 void kind_create(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
     k.clone(-1, word_value(w[0]));
+  else if (!w.empty() && leading_value(w[0]) > INT16_MAX && w[0].find('.') == std::string::npos)
+    dc_NumberOutOfRange();
   else
     std::printf("%s", k.create_syntax);
 }
@@ -67,7 +73,9 @@ void kind_find(const KindCommands& k, std::string_view args) {
     k.find_all(w[0].c_str());
 }
 
-void kind_list(const KindCommands& k, std::string_view) { k.find_all("*"); }
+void kind_list(const KindCommands& k, std::string_view) {
+  k.find_all("*");
+}
 
 void kind_purge(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);

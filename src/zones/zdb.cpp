@@ -56,6 +56,7 @@ void ze_CloseZEdit() {
 
 int16_t OpenZoneFile() {
   open_world_file(ze_world, write_new_zone_file);
+  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
   return 0;
 }
 
