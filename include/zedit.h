@@ -71,6 +71,7 @@ struct zone_data {
   int16_t reset_mode = 0;      // an index into zr_list
   std::vector<reset_com> cmd;  // always empty: the model holds the commands
   std::vector<ze_zone> zone;   // the model, one node per room, in creation order
+  ReadFaults faults;           // header numbers the fields could not hold
 };
 
 // The template of new zones.

@@ -24,6 +24,14 @@ FileNumber read_file_number(FILE* fl) {
   return n;
 }
 
+FileNumber parse_number(std::string_view s) {
+  const size_t start = s.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string_view::npos) return {};
+  size_t i = start;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  return {leading_value(s), i < s.size() && s[i] >= '0' && s[i] <= '9'};
+}
+
 void ReadFaults::note_misfit(const FileNumber& n, const char* field) {
   if (!misfit.empty()) return;
   misfit = n.parsed

@@ -40,6 +40,7 @@ void write_zone(FILE* f, const zone_data& zon) {
 }  // namespace
 
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
+  if (wzon && refuse_misfit("Zone", wzon->virt_number, wzon->faults)) return 0;
   auto write = [wzon](FILE* f) { write_zone(f, *wzon); };
   auto drop_active = [nr] {
     // Its unsaved changes go with it.
