@@ -44,7 +44,7 @@ TEST(RoomFile, RecordsRoundTrip) {
   const std::string d2 = "D2\n~\ndoor oak~\n3 3021 3003\n";
   const RoundTrip cases[] = {
       {"no exits, no extras", std::string(kHead) + "S\n", std::string(kHead) + "S\n"},
-      {"exits out of order", kHead + d2 + d0 + "S\n", kHead + d0 + d2 + "S\n"},
+      {"exits out of order keep it", kHead + d2 + d0 + "S\n", kHead + d2 + d0 + "S\n"},
       {"extras keep their order", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
        kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n")},
       // From a part the reader cannot take on, the record is kept as it stood.
@@ -61,7 +61,10 @@ TEST(RoomFile, RecordsRoundTrip) {
        kHead + std::string("D 2\n\n   gate~\nbars~\n0 -1 3003\nE\n  \n  key~\n~\nS\n"),
        kHead + std::string("D2\ngate~\nbars~\n0 -1 3003\nE\nkey~\n~\nS\n")},
       {"an exit after an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
-       kHead + d0 + "E\nA~\n~\nS\n"},
+       kHead + std::string("E\nA~\n~\n") + d0 + "S\n"},
+      {"exits and extras mixed",
+       kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n",
+       kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n"},
       {"flags as 32 bits", "#5\nX~\n~\n-1 4294967297 7\nS\n", "#5\nX~\n~\n-1 1 7\nS\n"},
   };
   for (const RoundTrip& c : cases) {
@@ -70,6 +73,18 @@ TEST(RoomFile, RecordsRoundTrip) {
     ASSERT_TRUE(room) << c.name;
     EXPECT_EQ(written(*room), c.rewritten) << c.name;
   }
+}
+
+TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
+  const std::string d0 = "D0\nNorth road.\n~\n~\n0 -1 3002\n";
+  RoomFile f(kHead + std::string("E\nA~\na~\n") + d0 + "S\n#9999\n$~\n");
+  std::unique_ptr<room_data> room = read_room(0, 0);
+  ASSERT_TRUE(room);
+  room->exits[0].toroomno = 3050;
+  room->exits[3] = dirs{1, std::nullopt, Text("gate"), 0, -1, 3004};
+  room->extra.push_back(extra_desc{Text("B"), std::nullopt});
+  EXPECT_EQ(written(*room), kHead + std::string("E\nA~\na~\nD0\nNorth road.\n~\n~\n0 -1 3050\n") +
+                                "D3\n~\ngate~\n0 -1 3004\nE\nB~\n~\nS\n");
 }
 
 TEST(RoomFile, ReadsEveryField) {

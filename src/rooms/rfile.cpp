@@ -57,12 +57,14 @@ void read_parts(FILE* fl, room_data& room, long end) {
       }
       skip_white(fl);
       room.exits[dir.value] = read_exit(fl, room.faults);
+      room.part_order.push_back(static_cast<int8_t>(dir.value));
     } else if (tag == 'E') {
       skip_white(fl);
       extra_desc e;
       e.key = fread_string(fl);
       e.desc = fread_string(fl);
       room.extra.push_back(std::move(e));
+      room.part_order.push_back(kExtraPart);
     } else {
       if (tag == 'S') {
         room.faults.keep_unread(fl, std::ftell(fl), end);
@@ -116,20 +118,34 @@ void write_room(FILE* fl, const room_data& wroom) {
   fwrite_string(fl, wroom.description);
   std::fprintf(fl, "%d %lu %d\n", wroom.zone_nr, static_cast<unsigned long>(wroom.flags),
                wroom.sector);
-  for (int i = 0; i < kDirections; ++i) {
-    const dirs& d = wroom.exits[i];
-    if (d.isset != 1) continue;
-    std::fprintf(fl, "D%d\n", i);
+  // The parts in the order the file had them, then the ones the builder added.
+  bool exit_written[kDirections] = {};
+  size_t extras_written = 0;
+  auto write_exit = [&](int dir) {
+    const dirs& d = wroom.exits[dir];
+    if (d.isset != 1 || exit_written[dir]) return;
+    exit_written[dir] = true;
+    std::fprintf(fl, "D%d\n", dir);
     fwrite_string(fl, d.gen_desc);
     fwrite_string(fl, d.doorname);
     std::fprintf(fl, "%lu %d %d\n", static_cast<unsigned long>(d.doorflag), d.keynumber,
                  d.toroomno);
-  }
-  for (const extra_desc& e : wroom.extra) {
+  };
+  auto write_extra = [&] {
+    if (extras_written == wroom.extra.size()) return;
+    const extra_desc& e = wroom.extra[extras_written++];
     std::fputs("E\n", fl);
     fwrite_string(fl, e.key);
     fwrite_string(fl, e.desc);
+  };
+  for (int8_t part : wroom.part_order) {
+    if (part == kExtraPart)
+      write_extra();
+    else
+      write_exit(part);
   }
+  for (int i = 0; i < kDirections; ++i) write_exit(i);
+  while (extras_written < wroom.extra.size()) write_extra();
   // The text kept unread carries the record's S where there was one.
   std::fputs(wroom.faults.unread.empty() ? "S\n" : wroom.faults.unread.c_str(), fl);
 }
