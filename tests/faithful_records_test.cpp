@@ -163,6 +163,7 @@ TEST(FaithfulRecords, TypedNumbersOutOfRangeAreRefused) {
       {"mclone 3001 40000\n", range},
       {"rclone 3001 32768\n", range},
       {"icreate 40000\n", range},
+      {"medit 68537\n", range},
       {"zclone 30 99999\n", range},
   };
   for (const auto& c : cases) {

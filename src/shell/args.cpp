@@ -26,6 +26,10 @@ bool is_number(const std::string& word) {
   return v > 0 && v <= INT16_MAX;
 }
 
+bool beyond_record_numbers(const std::string& word) {
+  return word.find('.') == std::string::npos && leading_value(word) > INT16_MAX;
+}
+
 void dc_NumberOutOfRange() {
   std::printf("*** Numbers of new records go from 0 to 32767!\n");
 }

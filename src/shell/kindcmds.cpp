@@ -38,7 +38,7 @@ void kind_create(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
     k.clone(-1, word_value(w[0]));
-  else if (!w.empty() && leading_value(w[0]) > INT16_MAX && w[0].find('.') == std::string::npos)
+  else if (!w.empty() && beyond_record_numbers(w[0]))
     dc_NumberOutOfRange();
   else
     std::printf("%s", k.create_syntax);
@@ -59,6 +59,10 @@ void kind_edit(const KindCommands& k, std::string_view args) {
       if (nr < 0) return;
     }
     k.edit(nr);
+    return;
+  }
+  if (beyond_record_numbers(w[0])) {
+    dc_NumberOutOfRange();  // no record has it, and none can be made with it
     return;
   }
   int nr = resolve_or_report(k, w[0]);
