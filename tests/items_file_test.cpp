@@ -61,6 +61,33 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
   }
 }
 
+// A number its field cannot hold is noted, so that the save is refused rather
+// than the number cut.
+TEST(ItemFile, NumbersFieldsCannotHold) {
+  const struct {
+    std::string record;
+    const char* misfit;  // "" when every number fits
+  } cases[] = {
+      {"#1\n" + kTexts +
+           "~\n127 4294967295 0\n-2147483648 0 0 0\n65535 4294967295 0\nA\n-128 -32768\n",
+       ""},
+      {"#40000\n" + kTexts + "~\n" + kNumbers, "number: the file's 40000 does not fit"},
+      {"#1\n" + kTexts + "~\n-1 0 0\n0 0 0 0\n1 1 1\n", "type: the file's -1 does not fit"},
+      {"#1\n" + kTexts + "~\n5 0 4294967296\n0 0 0 0\n1 1 1\n",
+       "wear flags: the file's 4294967296 does not fit"},
+      {"#1\n" + kTexts + "~\n" + kNumbers + "A\n200 1\n",
+       "apply location: the file's 200 does not fit"},
+      {"#1\n" + kTexts + "~\n" + kNumbers + "A\n1 40000\n",
+       "apply modifier: the file's 40000 does not fit"},
+      {"#1\n" + kTexts + "~\n5 64 8193\n0 3 8\n", "value: the file holds no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    ItemFile f(c.record + kEnd);
+    EXPECT_EQ(read_object(0, 0)->faults.misfit, c.misfit);
+  }
+}
+
 TEST(ItemFile, SectionsGoToTheirPlaces) {
   const std::string record = "#1\n" + kTexts + "~\n" + kNumbers +
                              "E\nk1~\nfirst~\nE\nk2~\nsecond~\nA\n0 5\nA\n2 -1\nB\n6\n" + kEnd;

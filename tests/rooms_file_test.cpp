@@ -65,7 +65,6 @@ TEST(RoomFile, RecordsRoundTrip) {
       {"exits and extras mixed",
        kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n",
        kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n"},
-      {"flags as 32 bits", "#5\nX~\n~\n-1 4294967297 7\nS\n", "#5\nX~\n~\n-1 1 7\nS\n"},
   };
   for (const RoundTrip& c : cases) {
     RoomFile f(c.file_record + "#9999\n$~\n");
@@ -85,6 +84,31 @@ TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
   room->extra.push_back(extra_desc{Text("B"), std::nullopt});
   EXPECT_EQ(written(*room), kHead + std::string("E\nA~\na~\nD0\nNorth road.\n~\n~\n0 -1 3050\n") +
                                 "D3\n~\ngate~\n0 -1 3004\nE\nB~\n~\nS\n");
+}
+
+// A number its field cannot hold is noted, so that the save is refused rather
+// than the number cut.
+TEST(RoomFile, NumbersFieldsCannotHold) {
+  const std::string exit_part = "D1\n~\n~\n";
+  const struct {
+    std::string record;
+    const char* misfit;  // "" when every number fits
+  } cases[] = {
+      {"#32767\nX~\n~\n-32768 4294967295 32767\n" + exit_part + "4294967295 -1 32767\nS\n", ""},
+      {"#32768\nX~\n~\n0 0 0\nS\n", "number: the file's 32768 does not fit"},
+      {"#5\nX~\n~\n40000 0 0\nS\n", "zone: the file's 40000 does not fit"},
+      {"#5\nX~\n~\n0 -1 0\nS\n", "flags: the file's -1 does not fit"},
+      {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 40000 3001\nS\n",
+       "key: the file's 40000 does not fit"},
+      {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 -1 68536\nS\n",
+       "exit target: the file's 68536 does not fit"},
+      {"#5\nX~\n~\n0 0\nS\n", "sector: the file holds no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    RoomFile f(c.record + "#9999\n$~\n");
+    EXPECT_EQ(read_room(0, 0)->faults.misfit, c.misfit);
+  }
 }
 
 TEST(RoomFile, ReadsEveryField) {
