@@ -40,8 +40,10 @@ void ReadFaults::note_misfit(const FileNumber& n, const char* field) {
 }
 
 void ReadFaults::keep_unread(FILE* fl, long from, long to) {
-  std::fseek(fl, from, SEEK_SET);
-  std::string text(static_cast<size_t>(to > from ? to - from : 0), '\0');
+  if (to <= from) return;
+  // Mostly the reader stands there already, and a seek would cost the buffer.
+  if (std::ftell(fl) != from) std::fseek(fl, from, SEEK_SET);
+  std::string text(static_cast<size_t>(to - from), '\0');
   text.resize(std::fread(text.data(), 1, text.size(), fl));
   const size_t first = text.find_first_not_of(" \t\n\v\f\r");
   if (first == std::string::npos) return;
