@@ -72,7 +72,8 @@ std::unique_ptr<zone_data> read_zone(int nr, int type) {
   zon->name = fread_string(f);
   // The three numbers may stand on lines of their own; the white space after
   // the last one goes too, so the next line read is the first command line.
-  // A header cut short keeps 0 for the numbers it lacks.
+  // A number missing or beyond its field's range is noted, and the zone is
+  // then never saved with a number the file does not hold.
   zon->top = faults.fit<int16_t>(read_file_number(f), "top room");
   zon->lifespan = faults.fit<int16_t>(read_file_number(f), "lifespan");
   zon->reset_mode = faults.fit<int16_t>(read_file_number(f), "reset mode");
