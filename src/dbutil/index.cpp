@@ -166,6 +166,10 @@ int line_of(FILE* fl, long offset) {
 
 void report_duplicate_numbers(const char* path, const std::vector<index_data>& index, int16_t top,
                               FILE* fl) {
+  // A file in ascending order, as the store keeps it, has none: no sort then.
+  bool ascending = true;
+  for (int i = 1; i <= top && ascending; ++i) ascending = index[i - 1].virtual_ < index[i].virtual_;
+  if (ascending) return;
   // The records in number order, file order among equal numbers.
   std::vector<size_t> order;
   for (int i = 0; i <= top; ++i) order.push_back(static_cast<size_t>(i));
