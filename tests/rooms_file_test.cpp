@@ -98,6 +98,7 @@ TEST(RoomFile, NumbersFieldsCannotHold) {
       {"#32768\nX~\n~\n0 0 0\nS\n", "number: the file's 32768 does not fit"},
       {"#5\nX~\n~\n40000 0 0\nS\n", "zone: the file's 40000 does not fit"},
       {"#5\nX~\n~\n0 -1 0\nS\n", "flags: the file's -1 does not fit"},
+      {"#5\nX~\n~\n-1 4294967297 7\nS\n", "flags: the file's 4294967297 does not fit"},
       {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 40000 3001\nS\n",
        "key: the file's 40000 does not fit"},
       {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 -1 68536\nS\n",
