@@ -1,6 +1,7 @@
 // The mobile editor: the numbered field menu and its eighteen field editors.
 #include "medit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -53,7 +54,7 @@ void edit_choice(uint8_t& value, const DefList& list, const char* heading, const
   print_two_columns(list, 0);
   std::printf("Please enter Number of %s (%s):", what,
               value > list.max ? "*UNKNOWN*" : list.name(value));
-  ask_field(value, refusal, 0, list.max);
+  ask_field(value, refusal, 0, std::min<int64_t>(list.max, UINT8_MAX));
 }
 
 void me_EditNr(mob_data& m) {
