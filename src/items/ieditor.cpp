@@ -58,7 +58,7 @@ void ie_EditType(obj_data& wobj) {
   print_two_columns(it_list, 1);
   std::printf("Please enter Number of type (%s):", ie_NameOrUnknown(it_list, type));
   int32_t n = ask_menu_number();
-  if (n >= 1 && n <= it_list.max) {
+  if (n >= 1 && n <= it_list.max && n <= INT8_MAX) {
     type = static_cast<int8_t>(n);
     ie_changed = 1;
   } else {
@@ -126,7 +126,7 @@ void ie_EditApply(obj_data& wobj) {
     obj_affected_type& slot = wobj.affected[i];
     std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(ia_list, slot.location));
     std::optional<int32_t> v = ask_number();
-    if (!v || *v < 0 || *v > ia_list.max) {
+    if (!v || *v < 0 || *v > ia_list.max || *v > INT8_MAX) {
       std::printf("Apply unchanged.\n");
       v = slot.location;
     }
