@@ -177,6 +177,23 @@ TEST(FaithfulRecords, TypedNumbersOutOfRangeAreRefused) {
   }
 }
 
+// A definition list longer than its 8-bit field can count: the names beyond
+// the field's range are refused, not wrapped.
+TEST(FaithfulRecords, ChoicesBeyondAnEightBitField) {
+  std::string long_list = "299\n";
+  for (int i = 0; i <= 299; ++i) long_list += "NAME" + std::to_string(i) + "~\n";
+  Session s(
+      Overlay{{"itypes.def", long_list}, {"iapplies.def", long_list}, {"mpos.def", long_list}});
+  RunResult r = s.run(
+      "iedit 3002\n6\n128\n14\n200\n\n0\n0\n"
+      "medit 3001\n16\n256\n0\nquit\ny\n");
+  EXPECT_NE(r.out.find("Please enter Number of type (NAME19):Type unchanged.\n"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("Which 1. apply (NAME0): Apply unchanged.\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("):Position unchanged.\n"), std::string::npos);
+  for (const char* file : {"tobj.obj", "tmob.mob"}) EXPECT_EQ(s.file(file), fixture_file(file));
+}
+
 // The keyboard counts a text as the file reader will: whatever is taken
 // reads back at the next start.
 TEST(FaithfulRecords, TextsAtTheLimitReadBack) {
