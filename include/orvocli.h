@@ -20,8 +20,8 @@ struct command {
 };
 
 struct hashentry {
-  int16_t nr;     // commands in the bucket
-  command* cmds;  // the bucket's table, in search order
+  int16_t nr;      // commands in the bucket
+  command* cmds;   // the bucket's table, in search order
 };
 
 // One bucket per letter, index = upper-case letter minus A.
@@ -105,10 +105,10 @@ CountedPattern split_counted(const std::string& word);
 
 // What the seven record commands of a kind call, and what they print.
 struct KindCommands {
-  int (*get_real)(int16_t virt);                // real number or negative
+  int (*get_real)(int16_t virt);             // real number or negative
   int (*find_nr)(int nr, const char* pattern);  // nr-th match, real number or -1
   void (*find_all)(const char* pattern);
-  void (*clone)(int nr1, int16_t nr2);  // nr1 < 0: from the default record
+  void (*clone)(int nr1, int16_t nr2);        // nr1 < 0: from the default record
   void (*purge)(int nr);
   void (*show)(int nr);
   void (*edit)(int nr);

@@ -126,3 +126,4 @@ int CreateExtra(room_data& wroom, int wext);
 
 // Pieces shared by the room, exit and extra-description menus.
 void edit_description(Text& field, const char* field_name);
+

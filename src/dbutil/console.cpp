@@ -39,15 +39,12 @@ int32_t leading_number(std::string_view s) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   uint32_t v = 0;  // wraps modulo 2^32: only the low bits ever count
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-    v = v * 10u + static_cast<uint32_t>(s[i++] - '0');
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') v = v * 10u + static_cast<uint32_t>(s[i++] - '0');
   if (negative) v = 0u - v;
   return static_cast<int32_t>(v);
 }
 
-int16_t leading_number16(std::string_view s) {
-  return static_cast<int16_t>(leading_number(s));
-}
+int16_t leading_number16(std::string_view s) { return static_cast<int16_t>(leading_number(s)); }
 
 int64_t leading_value(std::string_view s) {
   size_t i = 0;
@@ -63,6 +60,4 @@ int64_t leading_value(std::string_view s) {
   return negative ? -v : v;
 }
 
-bool zero_typed(std::string_view s) {
-  return !s.empty() && s[0] == '0';
-}
+bool zero_typed(std::string_view s) { return !s.empty() && s[0] == '0'; }

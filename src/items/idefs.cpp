@@ -24,9 +24,7 @@ void read_int(FILE* fl, int& v) {
   if (std::fscanf(fl, "%d ", &got) == 1) v = got;
 }
 
-void cant_open() {
-  std::printf("*** Can't open a *.def file!\n");
-}
+void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
 
 }  // namespace
 
@@ -44,9 +42,7 @@ int16_t GetITWDef() {
   return 0;
 }
 
-void FreeITWDef() {
-  itw_entries.clear();
-}
+void FreeITWDef() { itw_entries.clear(); }
 
 int16_t GetITVDef() {
   FilePtr file = open_def("itvals.def");
@@ -72,9 +68,7 @@ int16_t GetITVDef() {
   return 0;
 }
 
-void FreeITVDef() {
-  itv_entries.clear();
-}
+void FreeITVDef() { itv_entries.clear(); }
 
 int16_t GetISDef() {
   FilePtr file = open_def("ispells.def");
@@ -94,9 +88,7 @@ int16_t GetISDef() {
   return 0;
 }
 
-void FreeISDef() {
-  is_entries.clear();
-}
+void FreeISDef() { is_entries.clear(); }
 
 void ie_LoadDefs() {
   const std::string& path = ie_world.dbpath;
@@ -118,15 +110,7 @@ void ie_FreeDefs() {
   FreeISDef();
 }
 
-void PrintExtras(uint32_t wext) {
-  print_flag_names(iex_list, wext);
-}
-void PrintWears(uint32_t wwear) {
-  print_flag_names(iw_list, wwear);
-}
-void PrintAffects(uint32_t waff) {
-  print_flag_names(ipa_list, waff);
-}
-void PrintContainer(uint32_t wcont) {
-  print_flag_names_open(ict_list, wcont);
-}
+void PrintExtras(uint32_t wext) { print_flag_names(iex_list, wext); }
+void PrintWears(uint32_t wwear) { print_flag_names(iw_list, wwear); }
+void PrintAffects(uint32_t waff) { print_flag_names(ipa_list, waff); }
+void PrintContainer(uint32_t wcont) { print_flag_names_open(ict_list, wcont); }

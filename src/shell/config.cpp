@@ -10,33 +10,15 @@
 
 namespace {
 
-void dc_CMudName(const char* value) {
-  MudName = std::string(value).substr(0, 254);
-}
-void dc_CItemFile(const char* value) {
-  ie_SetFile(value);
-}
-void dc_CIETempF(const char* value) {
-  ie_SetTemp(value);
-}
-void dc_CMobileFile(const char* value) {
-  me_SetFile(value);
-}
-void dc_CMETempF(const char* value) {
-  me_SetTemp(value);
-}
-void dc_CRoomFile(const char* value) {
-  re_SetFile(value);
-}
-void dc_CRETempF(const char* value) {
-  re_SetTemp(value);
-}
-void dc_CZoneFile(const char* value) {
-  ze_SetFile(value);
-}
-void dc_CZETempF(const char* value) {
-  ze_SetTemp(value);
-}
+void dc_CMudName(const char* value) { MudName = std::string(value).substr(0, 254); }
+void dc_CItemFile(const char* value) { ie_SetFile(value); }
+void dc_CIETempF(const char* value) { ie_SetTemp(value); }
+void dc_CMobileFile(const char* value) { me_SetFile(value); }
+void dc_CMETempF(const char* value) { me_SetTemp(value); }
+void dc_CRoomFile(const char* value) { re_SetFile(value); }
+void dc_CRETempF(const char* value) { re_SetTemp(value); }
+void dc_CZoneFile(const char* value) { ze_SetFile(value); }
+void dc_CZETempF(const char* value) { ze_SetTemp(value); }
 
 void dc_CDataBPath(const char* value) {
   ie_SetDBPath(value);
@@ -59,14 +41,14 @@ void dc_CCompactREdit(const char* value) {
     std::printf("*** Argument for 'CompactRoomEdit' must be 0 or 1!\n");
 }
 
-const char ConfigVars[12][40] = {"MudName",      "ItemFile",       "ItemTempFile",
-                                 "MobileFile",   "MobileTempFile", "RoomFile",
-                                 "RoomTempFile", "ZoneFile",       "ZoneTempFile",
-                                 "DataBasePath", "AffBitVector",   "CompactRoomEdit"};
+const char ConfigVars[12][40] = {
+    "MudName",    "ItemFile",       "ItemTempFile", "MobileFile",   "MobileTempFile",
+    "RoomFile",   "RoomTempFile",   "ZoneFile",     "ZoneTempFile", "DataBasePath",
+    "AffBitVector", "CompactRoomEdit"};
 
 void (*const dc_conf[12])(const char*) = {
-    dc_CMudName, dc_CItemFile, dc_CIETempF, dc_CMobileFile, dc_CMETempF,      dc_CRoomFile,
-    dc_CRETempF, dc_CZoneFile, dc_CZETempF, dc_CDataBPath,  dc_CAffBitVector, dc_CCompactREdit};
+    dc_CMudName,  dc_CItemFile,  dc_CIETempF,   dc_CMobileFile, dc_CMETempF,      dc_CRoomFile,
+    dc_CRETempF,  dc_CZoneFile,  dc_CZETempF,   dc_CDataBPath,  dc_CAffBitVector, dc_CCompactREdit};
 
 void config_line(char* line) {
   const char* seps = " \t\n";

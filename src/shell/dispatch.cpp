@@ -5,9 +5,7 @@
 
 namespace {
 
-bool is_space(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int bucket_of(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
@@ -48,9 +46,7 @@ void DoCmdLine(const std::string& line) {
   }
 }
 
-void dc_NotFound() {
-  std::printf("*** Nothing found, matching the parameter!\n");
-}
+void dc_NotFound() { std::printf("*** Nothing found, matching the parameter!\n"); }
 
 void dc_commands(std::string_view) {
   for (const hashentry& h : dc_cmdhash)

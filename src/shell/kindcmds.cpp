@@ -77,9 +77,7 @@ void kind_find(const KindCommands& k, std::string_view args) {
     k.find_all(w[0].c_str());
 }
 
-void kind_list(const KindCommands& k, std::string_view) {
-  k.find_all("*");
-}
+void kind_list(const KindCommands& k, std::string_view) { k.find_all("*"); }
 
 void kind_purge(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
