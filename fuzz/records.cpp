@@ -7,9 +7,8 @@
 // again and again, the record settles: a save may put it into the writer's
 // layout and drop what the reader takes as empty (an apply slot of location
 // 0, say, which lets what follows be read the next time), but in the end it
-// comes back to what it was two saves before (two, because every
-// save reverses an item's or room's extra descriptions). A save the store
-// refuses leaves the file as it was.
+// comes back to what it was before. A save the store refuses leaves the file
+// as it was.
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,9 @@ std::string read_answer();
 int32_t leading_number(std::string_view s);
 // The same cut to 16 bits.
 int16_t leading_number16(std::string_view s);
+// The same without any cut: a value beyond the 64-bit range is held at its
+// limit, so that a field can tell a number out of its range.
+int64_t leading_value(std::string_view s);
 // True when the answer's first character is the digit 0.
 bool zero_typed(std::string_view s);
 
@@ -127,6 +131,64 @@ int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt)
 
 // Where a new record with number `virt` goes: 0..top+1, or -1 when used.
 int insertion_position(const std::vector<index_data>& index, int16_t top, int16_t virt);
+
+// Reports on standard error every record whose number an earlier record of
+// the file already has (the lookup never reaches the later one), with the
+// lines of both.
+void report_duplicate_numbers(const char* path, const std::vector<index_data>& index, int16_t top,
+                              FILE* fl);
+// The line (from 1) of the file `fl` that holds the byte at `offset`.
+int line_of(FILE* fl, long offset);
+
+// ---------------------------------------------------------------- record readers
+
+// A number as it stands in a world file.
+struct FileNumber {
+  int64_t value = 0;    // held at the 64-bit limits beyond them
+  bool parsed = false;  // false when no digits stood there
+};
+// Reads a number: white space, an optional sign and digits. Where no digits
+// stand only the white space and the sign are used up.
+FileNumber read_file_number(FILE* fl);
+// The number at the start of a text, read the same way.
+FileNumber parse_number(std::string_view s);
+
+// What a record reader met that a save could not write back as it stood.
+struct ReadFaults {
+  // The first field that cannot hold the number the file gives it, and why
+  // ("weight: the file's 70000 does not fit"); a record with one is never
+  // written, so the file keeps its value.
+  std::string misfit;
+  // The text from the first part the reader could not take up to the next
+  // record; a save writes it back as it stood.
+  std::string unread;
+  long unread_at = -1;  // where it begins in the file
+
+  // The value of `n` for a field of type T that holds lo..hi; notes the field
+  // as the misfit when the number is not there or out of that range.
+  template <class T>
+  T fit(const FileNumber& n, const char* field, int64_t lo = std::numeric_limits<T>::min(),
+        int64_t hi = std::numeric_limits<T>::max()) {
+    if (!holds(n, lo, hi)) note_misfit(n, field);
+    return static_cast<T>(static_cast<uint64_t>(n.value));
+  }
+  // Keeps the text of `fl` from `from` up to `to` as the unread part, from its
+  // first character that is not white space; nothing when all of it is.
+  void keep_unread(FILE* fl, long from, long to);
+
+ private:
+  static bool holds(const FileNumber& n, int64_t lo, int64_t hi) {
+    return n.parsed && n.value >= lo && n.value <= hi;
+  }
+  void note_misfit(const FileNumber& n, const char* field);
+};
+
+// Refuses, with a message naming record `virt` of `kind` ("Item") and the
+// field, to write a record whose file numbers its fields could not hold.
+bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults);
+// Tells the builder on standard error, when an editor opens a record, that it
+// cannot be saved (a misfit) or that lines of it are kept unread.
+void tell_read_faults(const char* kind, int16_t virt, const ReadFaults& faults, FILE* fl);
 
 // ---------------------------------------------------------------- definition lists
 

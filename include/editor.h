@@ -9,15 +9,19 @@
 #include "dutil.h"
 
 // Reads an answer: its number when it is one (a non-zero value, or the answer
-// begins with the digit 0), otherwise nothing.
+// begins with the digit 0) and lies in lo..hi, otherwise nothing.
+std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi);
+// The same for a field of 32 bits, and of 16 bits.
 std::optional<int32_t> ask_number();
-// The same for a 16-bit field: the value is cut to 16 bits first, so an
-// answer that wraps to 0 without the digit 0 typed is no number.
 std::optional<int16_t> ask_number16();
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
+// A number beyond 32 bits is held at the limit, which no menu offers.
 int32_t ask_menu_number();
 // The same for menus whose choices are read as 16-bit numbers.
 int32_t ask_menu_number16();
+
+// The numbers a new record may take.
+constexpr int16_t kMaxNewNumber = 32767;
 
 // Reads a one-line text. Nothing for an empty line, and for a line that would
 // break the file format (refused with a message naming `field`); the caller
@@ -39,7 +43,8 @@ bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const
 
 // The number field of every editor: asks for a new virtual number, printing
 // `kind` ("Item", "Mobile", "Room", "Zone") in its messages. Gives the new
-// number only when it is a number and differs from `current`.
+// number only when it is a number from 0 to kMaxNewNumber and differs from
+// `current`.
 std::optional<int16_t> ask_new_number(const char* kind, int16_t current);
 
 // The numbered field menu of a record: shows it, runs the field editor the

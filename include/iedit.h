@@ -67,7 +67,7 @@ void ie_FreeDefs();
 void PrintExtras(uint32_t wext);
 void PrintWears(uint32_t wwear);
 void PrintAffects(uint32_t waff);
-void PrintContainer(uint16_t wcont);
+void PrintContainer(uint32_t wcont);
 
 // Start-up and shut-down of the item database.
 void ie_InitIEdit();
@@ -76,7 +76,7 @@ void ie_CloseIEdit();
 // ---------------------------------------------------------------- items
 
 struct obj_flag_data {
-  int16_t value[4];      // meaning per type: itvals.def
+  int32_t value[4];      // meaning per type: itvals.def; 32 bits, as the game servers hold them
   int8_t type_flag;      // entry of itypes.def
   uint32_t wear_flags;   // bit k: entry k+1 of iwears.def
   uint32_t extra_flags;  // bit k: entry k+1 of iextras.def
@@ -107,10 +107,11 @@ struct obj_data {
   Text description;  // the long description
   Text short_description;
   Text action_description;
-  std::vector<extra_descr_data> ex_description;  // in the order they are written
-  // The sections after the last one read (out of order, a third A, a B while
-  // AffBitVector is off), kept as they stood so that a save loses nothing.
-  std::string unread_sections;
+  std::vector<extra_descr_data> ex_description;  // in file order
+  // Numbers the fields could not hold, and the sections after the last one
+  // read (out of order, a third A, a B while AffBitVector is off), which a
+  // save writes back as they stood after the sections it writes.
+  ReadFaults faults;
 };
 
 // The template of new items and of a new item file.

@@ -70,6 +70,9 @@ struct mob_data {
   // form letter, and the value of its position line that nothing uses.
   char form_letter = kSimpleMobLetter;
   int32_t unused_value = 0;
+  // Numbers the fields could not hold, and what follows the last value of
+  // the form, which a save writes back as it stood after the record.
+  ReadFaults faults;
 
   bool simple() const { return (medit_flags & 1) != 0; }
 };

@@ -92,8 +92,13 @@ void FreeHelp();
 std::vector<std::string> split_words(std::string_view args);
 // The value of a word, held as 16-bit signed.
 int16_t word_value(const std::string& word);
-// A word is a number when it holds no '.' and its value is above 0, or it is "0".
+// A word is a number when it holds no '.' and its value is above 0 and a
+// virtual number can have it (at most 32767), or it is "0".
 bool is_number(const std::string& word);
+// True for a word that would be a number but for its value above 32767.
+bool beyond_record_numbers(const std::string& word);
+// The message for a new record's number outside 0..32767.
+void dc_NumberOutOfRange();
 
 // A counted pattern "[Nr.]Pattern".
 struct CountedPattern {

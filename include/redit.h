@@ -52,6 +52,8 @@ struct extra_desc {
   Text desc;  // the text
 };
 
+constexpr int8_t kExtraPart = -1;
+
 struct room_data {
   int16_t room_number = 0;  // real number the record was read from
   int16_t virt_number = 0;
@@ -61,7 +63,14 @@ struct room_data {
   uint32_t flags = 0;  // bit k named by entry k+1 of rflags.def
   int16_t sector = 0;  // value v named by entry v+1 of rsects.def
   dirs exits[kDirections];
-  std::vector<extra_desc> extra;  // in list order (the reverse of the file's)
+  std::vector<extra_desc> extra;  // in file order
+  // The D and E parts in the order the file had them: a direction, or
+  // kExtraPart for the next extra description. A save keeps that order.
+  std::vector<int8_t> part_order;
+  // Numbers the fields could not hold, and the text from the first part the
+  // reader could not take (or from an S followed by more than white space)
+  // to the next record: a save writes it back in place of its own S line.
+  ReadFaults faults;
 };
 
 // The room a new file and rcreate start from.

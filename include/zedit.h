@@ -100,6 +100,7 @@ struct zone_data {
   // the next record: they belong to this record and are written back.
   ze_source end;
   std::vector<std::string> after_end;
+  ReadFaults faults;           // header numbers the fields could not hold
 };
 
 // The template of new zones.

@@ -24,8 +24,10 @@ TEST(DamagedRecords, AreNotWrittenBack) {
     const char* input;  // edits a field of the damaged record and leaves the editor
     const char* message;
   } cases[] = {
+      // The next record's text stands where the numbers should.
       {"tmob.mob", damaged("tmob.mob", "prays here.~\n~\n", "prays here.~\n"),
-       "medit 3001\n8\n77\n0\n", kSplits},
+       "medit 3001\n8\n77\n0\n",
+       "*** Mobile #3001, action flags: the file holds no number: not written.\n"},
       {"twld.wld", damaged("twld.wld", "clear and cold.\n~\n", "clear and cold.\n"),
        "redit 3001\n2\nNew\n0\n", kSplits},
       {"tmob.mob", damaged("tmob.mob", "#3000\n", "#\n3000\n"), "medit 0\n8\n77\n0\n",

@@ -357,6 +357,35 @@ TEST(Prompt, MultiLineTexts) {
   EXPECT_EQ(with_stdin("", read), "absent");
 }
 
+// The keyboard takes a text only when the file reader will take it back:
+// each line counted with its line end, as the file holds it.
+TEST(Prompt, MultiLineTextsAtTheLimit) {
+  auto typed_length = [] {
+    Text t = read_multi_string();  // too long: the program ends, nothing is returned
+    return std::to_string(t ? t->size() : 0);
+  };
+  const std::string a4092(4092, 'a'), a4094(4094, 'a');
+  const struct {
+    std::string typed;
+    const char* length;  // "" when refused
+  } cases[] = {
+      {a4094 + "~\n", "4094"},    // the file line "a...a~\n" is 4096 long
+      {a4094 + "a~\n", ""},       // 4097
+      {a4092 + "\n~\n", "4094"},  // 4093, a CR, then "~\n": 4096
+      {a4092 + "a\n~\n", ""},     // 4097
+      {a4092 + "\nb~\n", ""},     // 4093 + 1 + "b~\n"
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(with_stdin(c.typed, typed_length), c.length) << c.typed.size();
+
+  for (const Text& t : {Text(a4094), Text(a4092 + "\n\r")}) {
+    TempFile f("");
+    fwrite_string(f.f, t);
+    std::rewind(f.f);
+    EXPECT_EQ(fread_string(f.f), t);
+  }
+}
+
 TEST(Numbers, LeadingValue) {
   struct {
     const char* s;
@@ -369,6 +398,18 @@ TEST(Numbers, LeadingValue) {
     EXPECT_EQ(leading_number(c.s), c.want32) << c.s;
     EXPECT_EQ(leading_number16(c.s), c.want16) << c.s;
   }
+  // Without the cut, for the fields that refuse what they cannot hold.
+  const struct {
+    const char* s;
+    int64_t want;
+  } whole[] = {{"68537", 68537},
+               {"4294967297", 4294967297},
+               {"-99999999999x", -99999999999},
+               {"99999999999999999999999", INT64_MAX},
+               {"-99999999999999999999999", -INT64_MAX},
+               {" +7", 7},
+               {"x", 0}};
+  for (auto c : whole) EXPECT_EQ(leading_value(c.s), c.want) << c.s;
   EXPECT_TRUE(zero_typed("0"));
   EXPECT_FALSE(zero_typed(" 0"));
   EXPECT_FALSE(zero_typed(""));

@@ -91,11 +91,11 @@ inline std::string changed(std::string text, const std::string& from, const std:
   return text.replace(text.find(from), from.size(), to);
 }
 
-// The fixture's item 3001 as a save writes it back: its extra descriptions
-// come out in the reverse of their order in the file.
+// The fixture's item 3001 as a save writes it back: as it stands in the
+// file, its extra descriptions in the file's order.
 inline const std::string kSaved3001 =
     "#3001\nsword long~\na long sword~\nA long sword lies here.~\n"
     "You swing the long sword.\nIt sings through the air.\n~\n"
     "5 64 8193\n0 3 8 3\n10 100 10\n"
-    "E\nblade~\nThe blade is notched.\n~\nE\nrunes~\nThe runes read: strike true.\n~\n"
+    "E\nrunes~\nThe runes read: strike true.\n~\nE\nblade~\nThe blade is notched.\n~\n"
     "A\n1 2\nA\n18 -1\n";

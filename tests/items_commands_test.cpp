@@ -73,6 +73,7 @@ const std::string kAll =
 const std::string kCreatePrompt = "Do you really want to CREATE/CLONE the item (YES/no)? ";
 const std::string kDeletePrompt = "Do you really want to DELETE the item (yes/NO)? ";
 const std::string kUsed = "Given Item-Number is already used! Clone canceled.\n";
+const std::string kOutOfRange = "*** Numbers of new records go from 0 to 32767!\n";
 
 const std::string kDummy3003 =
     "#3003\ndummy fake~\na dummy fake~\na dummy fake floats through the database here.~\n"
@@ -101,7 +102,7 @@ TEST(ItemCommands, Show) {
   const std::string file = run_commands({
       {"ishow 3001", kShow3001},
       {"ishow 3001x", kShow3001},  // digits first: a number
-      {"ishow 68537", kShow3001},  // 3001 + 65536: only the low 16 bits count
+      {"ishow 68537", kNotFound},  // 3001 + 65536: no virtual number, a pattern
       {"ishow 3010 3001", kShow3010},
       {"ishow sword", kShow3001},
       {"ishow 2.sword", kShow3020},
@@ -152,6 +153,9 @@ TEST(ItemCommands, Clone) {
       {"iclone 3001 abc", syntax},
       {"iclone nothing 3050", kNotFound},
       {"iclone 3001 3002", kUsed},
+      {"iclone 3000 -5", kOutOfRange},
+      {"iclone 3000 40000", kOutOfRange},
+      {"iclone 3001 68537", kOutOfRange},  // not 3001 + 65536 cut to 3001
       {"iclone 3002 3003\nn",
        "Cloning Item from [3002] to [3003].\n" + kCreatePrompt + "Not Done.\n"},
       {"iclone sword 3050\n", "Cloning Item from [3001] to [3050].\n" + kCreatePrompt},
@@ -159,9 +163,9 @@ TEST(ItemCommands, Clone) {
       {"ilist",
        kListHead + "[0000] bread loaf\n" + kAll.substr(kListHead.size()) + "[3050] sword long\n"},
   });
-  // The clone of 3001 holds its extra descriptions in list order, which is
-  // the reverse of the file's.
-  const std::string clone3050 = changed(kSaved3001, "#3001", "#3050");
+  // The clone of 3001 holds its extra descriptions in the file's order.
+  const std::string clone3050 =
+      changed(record_of(fixture_file("tobj.obj"), 3001), "#3001", "#3050");
   std::string clone0 = record_of(fixture_file("tobj.obj"), 3002);
   clone0.replace(0, 5, "#0");
   std::string want = fixture_file("tobj.obj");

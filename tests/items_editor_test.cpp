@@ -158,16 +158,33 @@ TEST(ItemEditor, PlainNumbers) {
        3002,
        "9\nx\n0\n",
        {"Old weight: 1\nEnter new weight: Weight unchanged.", ""}},
-      {"cut to 16 bits",
+      {"weight beyond 16 bits",
        3002,
-       "9\n70000\n0\n\n",
+       "9\n70000\n0\n",
+       {"Old weight: 1\nEnter new weight: Weight unchanged.", ""}},
+      {"weight at its limit",
+       3002,
+       "9\n65535\n0\n\n",
        {"Old weight: 1\nEnter new weight: ", kSave},
-       changed(bread, "1 5 1\n", "4464 5 1\n")},
-      {"cost unsigned",
+       changed(bread, "1 5 1\n", "65535 5 1\n")},
+      {"cost below 0", 3002, "10\n-1\n0\n", {"Old cost: 5\nEnter new cost: Cost unchanged.", ""}},
+      {"cost beyond 32 bits",
        3002,
-       "10\n-1\n0\n\n",
+       "10\n4294967296\n0\n",
+       {"Old cost: 5\nEnter new cost: Cost unchanged.", ""}},
+      {"cost at its limit",
+       3002,
+       "10\n4294967295\n0\n\n",
        {"Old cost: 5\nEnter new cost: ", kSave},
        changed(bread, "1 5 1\n", "1 4294967295 1\n")},
+      {"timer beyond 16 bits",
+       3002,
+       "12\n32768\n0\n",
+       {"Old timer: 0\nEnter new timer: Timer unchanged.", ""}},
+      {"menu number beyond 32 bits",
+       3002,
+       "4294967305\n0\n",
+       {"** Illegal input. Try again!\n", ""}},
       {"empty answer",
        3002,
        "11\n\n0\n",
@@ -447,7 +464,7 @@ TEST(ItemEditor, ExtraDescriptions) {
       {"walk, add and fill",
        3001,
        "16\n3\n3\n1\ngem\n2\nIt sparkles.\n~\n0\n0\n\n",
-       {sub("blade", blade, false) + sub("runes", runes, true) + sub("dummy", dummy, true) +
+       {sub("runes", runes, false) + sub("blade", blade, true) + sub("dummy", dummy, true) +
             "Old keywords: dummy\nEnter new keywords :" + sub("gem", dummy, true) +
             "Old Description:\n" + dummy + "\nEnter New Description (End with ~):\n" +
             sub("gem", "It sparkles.\n\r", true),
@@ -456,20 +473,20 @@ TEST(ItemEditor, ExtraDescriptions) {
       {"delete all",
        3001,
        "16\n5\ny\n5\nn\n5\ny\n0\n\n",
-       {sub("blade", blade, false) + "Are you sure (yes/NO)? " + sub("runes", runes, true) +
-            "Are you sure (yes/NO)? " + sub("runes", runes, true) + "Are you sure (yes/NO)? ",
+       {sub("runes", runes, false) + "Are you sure (yes/NO)? " + sub("blade", blade, true) +
+            "Are you sure (yes/NO)? " + sub("blade", blade, true) + "Are you sure (yes/NO)? ",
         kSave},
        changed(fixture_record(3001), fixture_record(3001).substr(fixture_record(3001).find("E\n")),
                "A\n1 2\nA\n18 -1\n")},
       {"refused and unchanged",
        3001,
        "16\n1\n#gem\n2\n~\n7\n0\n0\n",
-       {sub("blade", blade, false) +
-            "Old keywords: blade\nEnter new keywords :*** Keywords: a line may not begin with '#' "
+       {sub("runes", runes, false) +
+            "Old keywords: runes\nEnter new keywords :*** Keywords: a line may not begin with '#' "
             "or '$'.\nKeywords unchanged.\n" +
-            sub("blade", blade, false) + "Old Description:\n" + blade +
+            sub("runes", runes, false) + "Old Description:\n" + runes +
             "\nEnter New Description (End with ~):\nDescription unchanged.\n" +
-            sub("blade", blade, false) + sub("blade", blade, false),
+            sub("runes", runes, false) + sub("runes", runes, false),
         ""}},
   });
 }

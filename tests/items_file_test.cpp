@@ -30,8 +30,8 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
       {"absent action description", 0, plain, plain},
       {"action description of two lines", 0, kTexts + "line one\nline two\n~\n" + kNumbers,
        kTexts + "line one\nline two\n~\n" + kNumbers},
-      {"extra descriptions come back reversed", 0, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
-       plain + "E\nk2~\nsecond\n~\nE\nk1~\nfirst~\n"},
+      {"extra descriptions keep their order", 0, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
+       plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n"},
       {"an empty slot 0 lets slot 1 move up", 0, plain + "A\n0 5\nA\n2 -1\n", plain + "A\n2 -1\n"},
       {"B with the option off stays as it stood", 0, plain + "B\n5\n", plain + "B\n5\n"},
       {"B with the option on", 1, plain + "B\n5\n", plain + "B\n5\n"},
@@ -45,10 +45,12 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
        plain + "E\nk~\nd~\nA\n1 2\n"},
       {"blanks before the first string and after E are lost", 0, "\n   " + plain + "E\n  k~\nd~\n",
        plain + "E\nk~\nd~\n"},
-      {"a word that would start a record is dropped", 0, plain + "A\n1 2 #junk\n",
-       plain + "A\n1 2\n"},
-      {"weight and flags are unsigned", 0, kTexts + "~\n5 -1 8193\n0 3 8 3\n-1 100 10\n",
-       kTexts + "~\n5 4294967295 8193\n0 3 8 3\n65535 100 10\n"},
+      // Kept, so that the store refuses to write it rather than drop it.
+      {"a word that would start a record is kept", 0, plain + "A\n1 2 #junk\n",
+       plain + "A\n1 2\n#junk\n"},
+      {"values above 16 bits", 0,
+       kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n",
+       kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n"},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,6 +58,36 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
     ItemFile f("#1\n" + c.body + kEnd);
     std::unique_ptr<obj_data> obj = read_object(0, 0);
     EXPECT_EQ(written(*obj), "#1\n" + c.back);
+  }
+}
+
+// A number its field cannot hold is noted, so that the save is refused rather
+// than the number cut.
+TEST(ItemFile, NumbersFieldsCannotHold) {
+  const struct {
+    std::string record;
+    const char* misfit;  // "" when every number fits
+  } cases[] = {
+      {"#1\n" + kTexts +
+           "~\n127 4294967295 0\n-2147483648 0 0 0\n65535 4294967295 0\nA\n-128 -32768\n",
+       ""},
+      {"#40000\n" + kTexts + "~\n" + kNumbers, "number: the file's 40000 does not fit"},
+      {"#1\n" + kTexts + "~\n-1 0 0\n0 0 0 0\n1 1 1\n", "type: the file's -1 does not fit"},
+      {"#1\n" + kTexts + "~\n5 -1 8193\n0 3 8 3\n-1 100 10\n",
+       "extra flags: the file's -1 does not fit"},
+      {"#1\n" + kTexts + "~\n5 0 8193\n0 3 8 3\n-1 100 10\n", "weight: the file's -1 does not fit"},
+      {"#1\n" + kTexts + "~\n5 0 4294967296\n0 0 0 0\n1 1 1\n",
+       "wear flags: the file's 4294967296 does not fit"},
+      {"#1\n" + kTexts + "~\n" + kNumbers + "A\n200 1\n",
+       "apply location: the file's 200 does not fit"},
+      {"#1\n" + kTexts + "~\n" + kNumbers + "A\n1 40000\n",
+       "apply modifier: the file's 40000 does not fit"},
+      {"#1\n" + kTexts + "~\n5 64 8193\n0 3 8\n", "value: the file holds no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    ItemFile f(c.record + kEnd);
+    EXPECT_EQ(read_object(0, 0)->faults.misfit, c.misfit);
   }
 }
 
@@ -67,8 +99,8 @@ TEST(ItemFile, SectionsGoToTheirPlaces) {
     ItemFile f(record);
     std::unique_ptr<obj_data> obj = read_object(0, 0);
     ASSERT_EQ(obj->ex_description.size(), 2u);
-    EXPECT_EQ(obj->ex_description[0].keyword, "k2");
-    EXPECT_EQ(obj->ex_description[1].description, "first");
+    EXPECT_EQ(obj->ex_description[0].keyword, "k1");
+    EXPECT_EQ(obj->ex_description[1].description, "second");
     EXPECT_EQ(obj->affected[0].location, 0);
     EXPECT_EQ(obj->affected[0].modifier, 5);
     EXPECT_EQ(obj->affected[1].location, 2);

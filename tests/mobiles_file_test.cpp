@@ -113,6 +113,39 @@ TEST(MobFile, DetailedHitPointRangeBecomesDice) {
   EXPECT_EQ(m->damnodice, 0);
 }
 
+// A number its field cannot hold is noted, never cut silently; what follows
+// the form's last value is kept and written back.
+TEST(MobFile, NumbersFieldsCannotHoldAndLinesAfterTheForm) {
+  const std::string head = "#1\nrat~\na rat~\nA rat squeaks.~\n~\n";
+  const struct {
+    std::string body;
+    const char* misfit;  // "" when every number fits
+  } cases[] = {
+      {"0 0 -350 S\n255 -32768 32767 2d8+-3 1d4+0\n4294967295 -2147483648\n8 8 2\n", ""},
+      {"0 0 0 S\n256 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n", "level: the file's 256 does not fit"},
+      {"0 0 40000 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n", "alignment: the file's 40000 does not fit"},
+      {"4294967296 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n",
+       "action flags: the file's 4294967296 does not fit"},
+      {"0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 2147483648\n8 8 0\n",
+       "experience: the file's 2147483648 does not fit"},
+      {"0 0 0 S\n1 1 1 1d1 1d1+1\n0 0\n8 8 0\n", "hit dice: the file holds no number"},
+      {"0 0 0 X\n13 12 11 14 128\n10 40\n5 7 60 100 300\n8 8 1 3 7 0 150 170\n-1 5 -1\n1 2 3 4 5\n",
+       "abilities: the file's 128 does not fit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    MobFile mf(head + c.body + kEnd);
+    EXPECT_EQ(read_mobile(0, 0)->faults.misfit, c.misfit);
+    if (!*c.misfit) {
+      EXPECT_EQ(rewritten(0), head + c.body);
+    }
+  }
+
+  MobFile kept(head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0 T 3004\nE\nmore~\n" + kEnd);
+  EXPECT_EQ(read_mobile(0, 0)->faults.unread, "T 3004\nE\nmore~\n");
+  EXPECT_EQ(rewritten(0), head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\nT 3004\nE\nmore~\n");
+}
+
 TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
   MobFile mf(
       "#1\nrat~\na rat~\nA rat squeaks.\n~\n~\n0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n"

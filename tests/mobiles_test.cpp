@@ -51,7 +51,7 @@ TEST(Mobiles, CommandsThatChangeNothing) {
       {"mshow 2.guard", kShow3010},
       {"mshow 2.*u*", kShow3010},  // two keywords of 3000 match; it counts once
       {"mshow 3010x", kShow3010},
-      {"mshow 68546", kShow3010},  // 3010 + 2^16
+      {"mshow 68546", kNotFound},  // 3010 + 2^16: no virtual number, a pattern
       {"mshow janitor", kShow3002},
       {"mshow 3000 3010", kShow3000},
       {"ms 3010", kShow3010},

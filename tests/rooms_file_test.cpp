@@ -44,11 +44,15 @@ TEST(RoomFile, RecordsRoundTrip) {
   const std::string d2 = "D2\n~\ndoor oak~\n3 3021 3003\n";
   const RoundTrip cases[] = {
       {"no exits, no extras", std::string(kHead) + "S\n", std::string(kHead) + "S\n"},
-      {"exits out of order", kHead + d2 + d0 + "S\n", kHead + d0 + d2 + "S\n"},
-      {"extras reversed", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
-       kHead + std::string("E\nC~\n~\nE\nB~\nb~\nE\nA~\na~\nS\n")},
-      {"direction 7 skipped", kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n",
-       kHead + d0 + d2 + "S\n"},
+      {"exits out of order keep it", kHead + d2 + d0 + "S\n", kHead + d2 + d0 + "S\n"},
+      {"extras keep their order", kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n"),
+       kHead + std::string("E\nA~\na~\nE\nB~\nb~\nE\nC~\n~\nS\n")},
+      // From a part the reader cannot take on, the record is kept as it stood.
+      {"direction 7 kept", kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n",
+       kHead + d0 + "D7\nLost.\n~\nhatch~\n1 5 3009\n" + d2 + "S\n"},
+      {"a part without its letter kept", kHead + d0 + "~\nhatch~\n1 5 3009\nS\n",
+       kHead + d0 + "~\nhatch~\n1 5 3009\nS\n"},
+      {"more after the S kept", kHead + d0 + "S\nstray line\n", kHead + d0 + "S\nstray line\n"},
       {"a later part replaces an earlier one", kHead + d0 + "D0\n~\n~\n0 -1 3050\nS\n",
        kHead + std::string("D0\n~\n~\n0 -1 3050\nS\n")},
       {"keywords beginning with a digit", kHead + std::string("E\n3 stones~\nThree.~\nS\n"),
@@ -56,15 +60,55 @@ TEST(RoomFile, RecordsRoundTrip) {
       {"blanks after tags and numbers",
        kHead + std::string("D 2\n\n   gate~\nbars~\n0 -1 3003\nE\n  \n  key~\n~\nS\n"),
        kHead + std::string("D2\ngate~\nbars~\n0 -1 3003\nE\nkey~\n~\nS\n")},
-      {"only extras follow an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
-       kHead + std::string("E\nA~\n~\nS\n")},
-      {"flags as 32 bits", "#5\nX~\n~\n-1 4294967297 7\nS\n", "#5\nX~\n~\n-1 1 7\nS\n"},
+      {"an exit after an extra", kHead + std::string("E\nA~\n~\n") + d0 + "S\n",
+       kHead + std::string("E\nA~\n~\n") + d0 + "S\n"},
+      {"exits and extras mixed",
+       kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n",
+       kHead + std::string("E\nA~\n~\n") + d2 + "E\nB~\nb~\n" + d0 + "S\n"},
   };
   for (const RoundTrip& c : cases) {
     RoomFile f(c.file_record + "#9999\n$~\n");
     std::unique_ptr<room_data> room = read_room(0, 0);
     ASSERT_TRUE(room) << c.name;
     EXPECT_EQ(written(*room), c.rewritten) << c.name;
+  }
+}
+
+TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
+  const std::string d0 = "D0\nNorth road.\n~\n~\n0 -1 3002\n";
+  RoomFile f(kHead + std::string("E\nA~\na~\n") + d0 + "S\n#9999\n$~\n");
+  std::unique_ptr<room_data> room = read_room(0, 0);
+  ASSERT_TRUE(room);
+  room->exits[0].toroomno = 3050;
+  room->exits[3] = dirs{1, std::nullopt, Text("gate"), 0, -1, 3004};
+  room->extra.push_back(extra_desc{Text("B"), std::nullopt});
+  EXPECT_EQ(written(*room), kHead + std::string("E\nA~\na~\nD0\nNorth road.\n~\n~\n0 -1 3050\n") +
+                                "D3\n~\ngate~\n0 -1 3004\nE\nB~\n~\nS\n");
+}
+
+// A number its field cannot hold is noted, so that the save is refused rather
+// than the number cut.
+TEST(RoomFile, NumbersFieldsCannotHold) {
+  const std::string exit_part = "D1\n~\n~\n";
+  const struct {
+    std::string record;
+    const char* misfit;  // "" when every number fits
+  } cases[] = {
+      {"#32767\nX~\n~\n-32768 4294967295 32767\n" + exit_part + "4294967295 -1 32767\nS\n", ""},
+      {"#32768\nX~\n~\n0 0 0\nS\n", "number: the file's 32768 does not fit"},
+      {"#5\nX~\n~\n40000 0 0\nS\n", "zone: the file's 40000 does not fit"},
+      {"#5\nX~\n~\n0 -1 0\nS\n", "flags: the file's -1 does not fit"},
+      {"#5\nX~\n~\n-1 4294967297 7\nS\n", "flags: the file's 4294967297 does not fit"},
+      {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 40000 3001\nS\n",
+       "key: the file's 40000 does not fit"},
+      {"#5\nX~\n~\n0 0 0\n" + exit_part + "0 -1 68536\nS\n",
+       "exit target: the file's 68536 does not fit"},
+      {"#5\nX~\n~\n0 0\nS\n", "sector: the file holds no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    RoomFile f(c.record + "#9999\n$~\n");
+    EXPECT_EQ(read_room(0, 0)->faults.misfit, c.misfit);
   }
 }
 
@@ -88,10 +132,10 @@ TEST(RoomFile, ReadsEveryField) {
   EXPECT_EQ(south.keynumber, -1);
   EXPECT_EQ(south.toroomno, 301);
   ASSERT_EQ(r->extra.size(), 2u);
-  EXPECT_EQ(r->extra[0].key, Text("B"));
-  EXPECT_EQ(r->extra[0].desc, std::nullopt);
-  EXPECT_EQ(r->extra[1].key, Text("A"));
-  EXPECT_EQ(r->extra[1].desc, Text("a"));
+  EXPECT_EQ(r->extra[0].key, Text("A"));
+  EXPECT_EQ(r->extra[0].desc, Text("a"));
+  EXPECT_EQ(r->extra[1].key, Text("B"));
+  EXPECT_EQ(r->extra[1].desc, std::nullopt);
 }
 
 TEST(RoomFile, Lookups) {

@@ -79,7 +79,7 @@ TEST(Rooms, MissingFileIsCreatedWithTheDefaultRoom) {
                                                      "dummy room, which should get real.")));
   EXPECT_EQ(s.file("twld.wld"),
             "#0\nA dummy room~\nYou are standing inside a dummy room, which should get real.~\n"
-            "0 0 0\nS\n#9999\n$~");
+            "0 0 0\nS\n#9999\n$~\n");
 }
 
 TEST(Rooms, RefusingTheNewFileEnds) {
@@ -212,12 +212,12 @@ TEST(Rooms, OddValuesInBothDisplays) {
                                  "      Door-Flags    : None\n" +
                                  tail +
                                  "\n"
+                                 "            Keyword : first\n"
+                                 "            Desc    : <NOT SET>\n"
                                  "            Keyword : second\n"
                                  "            Desc    : Two\n"
                                  "                      lines.\n"
-                                 "                      \n"
-                                 "            Keyword : first\n"
-                                 "            Desc    : <NOT SET>\n"},
+                                 "                      \n"},
   };
   for (const Case& c : cases) {
     Session s(Overlay{{"iconfig.def", c.config}, {"twld.wld", kOddWorld}});
@@ -266,7 +266,7 @@ TEST(Rooms, TheCurrentRoomIsTheFirstRoomAtStartUp) {
   EXPECT_EQ(s.file("twld.wld"), kWorld);
 }
 
-TEST(Rooms, CloneCopiesExitsAndExtrasInListOrder) {
+TEST(Rooms, CloneCopiesExitsAndExtrasInFileOrder) {
   Session s(Overlay{{"twld.wld", kOddWorld}});
   RunResult r = s.run("rclone Odd 5\ny\nrclone 1.Sunken 12\n\nquit\ny\n");
   EXPECT_EQ(r.out, session_out({"Cloning Room from [10] to [5].\n"
@@ -276,7 +276,7 @@ TEST(Rooms, CloneCopiesExitsAndExtrasInListOrder) {
                                true, startup_showing(kOddLook)));
   EXPECT_EQ(s.file("twld.wld"),
             "#5\nOdd Room~\n~\n31 2048 12\nD3\n~\nhatch~\n0 -1 3\n"
-            "E\nsecond~\nTwo\nlines.\n~\nE\nfirst~\n~\nS\n" +
+            "E\nfirst~\n~\nE\nsecond~\nTwo\nlines.\n~\nS\n" +
                 replaced(kOddWorld, "#9999\n", "#12\nSunken Room~\nDeep.~\n31 1 -1\nS\n#9999\n"));
 }
 

@@ -95,7 +95,7 @@ TEST(ZoneCommands, FindListAndShow) {
       {"zshow 0.T*", kNotFound},
       {"zshow x.Annex", kNotFound},
       {"zshow 31x 30", kShow31},
-      {"zshow 65567", kShow31},  // 31 + 2^16
+      {"zshow 65567", kNotFound},  // 31 + 2^16: no virtual number, a pattern
   });
 }
 

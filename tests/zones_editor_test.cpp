@@ -81,7 +81,7 @@ TEST(ZoneEditor, Fields) {
        ""},
       {"top", "3\n3150\n", top, Header{.top = "3150"}, zone31("3199 10 1", "3150 10 1")},
       {"top 0", "3\n0\n", top, Header{.top = "0"}, zone31("3199 10 1", "0 10 1")},
-      {"top beyond 16 bits", "3\n65537\n", top, Header{.top = "1"}, zone31("3199 10 1", "1 10 1")},
+      {"top beyond 16 bits", "3\n65537\n", top + "Top-Room unchanged.", {}, ""},
       {"top left empty", "3\n\n", top + "Top-Room unchanged.", {}, ""},
       {"top of letters", "3\nx\n", top + "Top-Room unchanged.", {}, ""},
       {"negative top", "3\n-1\n", top + "Top-Room unchanged.", {}, ""},

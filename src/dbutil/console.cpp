@@ -107,6 +107,20 @@ int32_t leading_number(std::string_view s) {
 
 int16_t leading_number16(std::string_view s) { return static_cast<int16_t>(leading_number(s)); }
 
+int64_t leading_value(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  int64_t v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    const int digit = s[i] - '0';
+    v = v > (kMax - digit) / 10 ? kMax : v * 10 + digit;
+  }
+  return negative ? -v : v;
+}
+
 bool zero_typed(std::string_view s) { return !s.empty() && s[0] == '0'; }
 
 void set_completer(Completer completer) {

@@ -1,6 +1,9 @@
 // The prompts every field editor is made of.
 #include "editor.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 void refuse_line(const char* field) {
@@ -9,23 +12,29 @@ void refuse_line(const char* field) {
 
 }  // namespace
 
-std::optional<int32_t> ask_number() {
+std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi) {
   std::string a = read_answer();
-  int32_t v = leading_number(a);
-  if (v != 0 || zero_typed(a)) return v;
+  int64_t v = leading_value(a);
+  if ((v != 0 || zero_typed(a)) && v >= lo && v <= hi) return v;
   return std::nullopt;
+}
+
+std::optional<int32_t> ask_number() {
+  return ask_number_in(INT32_MIN, INT32_MAX);
 }
 
 std::optional<int16_t> ask_number16() {
-  std::string a = read_answer();
-  int16_t v = leading_number16(a);
-  if (v != 0 || zero_typed(a)) return v;
-  return std::nullopt;
+  return ask_number_in(INT16_MIN, INT16_MAX);
 }
 
-int32_t ask_menu_number() { return leading_number(read_answer()); }
+int32_t ask_menu_number() {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(leading_value(read_answer()), INT32_MIN, INT32_MAX));
+}
 
-int32_t ask_menu_number16() { return leading_number16(read_answer()); }
+int32_t ask_menu_number16() {
+  return std::clamp<int64_t>(leading_value(read_answer()), INT16_MIN, INT16_MAX);
+}
 
 std::optional<std::string> ask_text_line(const char* field) {
   std::string a = read_answer();
@@ -83,8 +92,8 @@ std::optional<int16_t> ask_new_number(const char* kind, int16_t current) {
     std::printf("%s-Nr Unchanged", kind);
     return std::nullopt;
   }
-  int16_t v = leading_number16(a);
-  if (v == 0 && !zero_typed(a)) {
+  int64_t v = leading_value(a);
+  if ((v == 0 && !zero_typed(a)) || v < 0 || v > kMaxNewNumber) {
     std::printf("** Illegal input\n");
     return std::nullopt;
   }
@@ -92,5 +101,5 @@ std::optional<int16_t> ask_new_number(const char* kind, int16_t current) {
     std::printf("%s-Nr Unchanged\n", kind);
     return std::nullopt;
   }
-  return v;
+  return static_cast<int16_t>(v);
 }

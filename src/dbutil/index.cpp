@@ -134,3 +134,61 @@ int insertion_position(const std::vector<index_data>& index, int16_t top, int16_
       bot = mid + 1;
   }
 }
+
+namespace {
+
+// The lines (from 1) that hold the bytes at `offsets`, found in one pass.
+std::vector<int> lines_at(FILE* fl, std::vector<long> offsets) {
+  std::vector<size_t> order(offsets.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return offsets[a] < offsets[b]; });
+  std::vector<int> lines(offsets.size(), 1);
+  std::fseek(fl, 0, SEEK_SET);
+  long at = 0;
+  int line = 1;
+  for (size_t k : order) {
+    for (; at < offsets[k]; ++at) {
+      const int c = getc_unlocked(fl);
+      if (c == EOF) break;
+      if (c == '\n') ++line;
+    }
+    lines[k] = line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int line_of(FILE* fl, long offset) {
+  return lines_at(fl, {offset})[0];
+}
+
+void report_duplicate_numbers(const char* path, const std::vector<index_data>& index, int16_t top,
+                              FILE* fl) {
+  // A file in ascending order, as the store keeps it, has none: no sort then.
+  bool ascending = true;
+  for (int i = 1; i <= top && ascending; ++i) ascending = index[i - 1].virtual_ < index[i].virtual_;
+  if (ascending) return;
+  // The records in number order, file order among equal numbers.
+  std::vector<size_t> order;
+  for (int i = 0; i <= top; ++i) order.push_back(static_cast<size_t>(i));
+  std::stable_sort(order.begin(), order.end(),
+                   [&index](size_t a, size_t b) { return index[a].virtual_ < index[b].virtual_; });
+  std::vector<size_t> repeats;  // each repeating record, then the first one with its number
+  for (size_t k = 1, first = 0; k < order.size(); ++k) {
+    if (index[order[k]].virtual_ != index[order[first]].virtual_) {
+      first = k;
+      continue;
+    }
+    repeats.push_back(order[k]);
+    repeats.push_back(order[first]);
+  }
+  if (repeats.empty()) return;
+  std::vector<long> offsets;
+  for (size_t r : repeats) offsets.push_back(index[r].pos);
+  const std::vector<int> lines = lines_at(fl, offsets);
+  for (size_t i = 0; i < repeats.size(); i += 2)
+    std::fprintf(stderr, "*** %s, line %d: #%d is used again (first on line %d).\n", path, lines[i],
+                 index[repeats[i]].virtual_, lines[i + 1]);
+}

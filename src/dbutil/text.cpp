@@ -106,7 +106,9 @@ Text read_multi_string() {
   std::string text, line;
   for (;;) {
     if (!read_line(line, kMaxTextLength + 1)) line.assign(1, '~');  // end of input ends the text
-    if (line.size() + text.size() > kMaxTextLength) {
+    // Counted as the file reader counts it: with the line end the file will
+    // have after the line, so that whatever is taken here reads back.
+    if (text.size() + line.size() + 1 > kMaxTextLength) {
       std::printf("***ERROR: fread_string: string too large\n");
       end_program();
     }

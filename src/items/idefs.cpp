@@ -109,4 +109,4 @@ void ie_FreeDefs() {
 void PrintExtras(uint32_t wext) { print_flag_names(iex_list, wext); }
 void PrintWears(uint32_t wwear) { print_flag_names(iw_list, wwear); }
 void PrintAffects(uint32_t waff) { print_flag_names(ipa_list, waff); }
-void PrintContainer(uint16_t wcont) { print_flag_names_open(ict_list, wcont); }
+void PrintContainer(uint32_t wcont) { print_flag_names_open(ict_list, wcont); }

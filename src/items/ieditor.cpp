@@ -58,7 +58,7 @@ void ie_EditType(obj_data& wobj) {
   print_two_columns(it_list, 1);
   std::printf("Please enter Number of type (%s):", ie_NameOrUnknown(it_list, type));
   int32_t n = ask_menu_number();
-  if (n >= 1 && n <= it_list.max) {
+  if (n >= 1 && n <= it_list.max && n <= INT8_MAX) {
     type = static_cast<int8_t>(n);
     ie_changed = 1;
   } else {
@@ -83,10 +83,11 @@ void ie_EditAffects(obj_data& wobj) {
 }
 
 // The prompt of a plain number field; nothing (and the unchanged message)
-// unless a number was typed.
-std::optional<int32_t> ask_field(const char* prompt, const char* unchanged) {
+// unless a number in the field's range lo..hi was typed.
+std::optional<int64_t> ask_field(const char* prompt, const char* unchanged, int64_t lo,
+                                 int64_t hi) {
   std::printf("%s", prompt);
-  std::optional<int32_t> v = ask_number();
+  std::optional<int64_t> v = ask_number_in(lo, hi);
   if (v)
     ie_changed = 1;
   else
@@ -96,25 +97,25 @@ std::optional<int32_t> ask_field(const char* prompt, const char* unchanged) {
 
 void ie_EditWeight(obj_data& wobj) {
   std::printf("Old weight: %d\n", wobj.obj_flags.weight);
-  if (auto v = ask_field("Enter new weight: ", "Weight unchanged."))
+  if (auto v = ask_field("Enter new weight: ", "Weight unchanged.", 0, UINT16_MAX))
     wobj.obj_flags.weight = static_cast<uint16_t>(*v);
 }
 
 void ie_EditCost(obj_data& wobj) {
   std::printf("Old cost: %lu\n", static_cast<unsigned long>(wobj.obj_flags.cost));
-  if (auto v = ask_field("Enter new cost: ", "Cost unchanged."))
+  if (auto v = ask_field("Enter new cost: ", "Cost unchanged.", 0, UINT32_MAX))
     wobj.obj_flags.cost = static_cast<uint32_t>(*v);
 }
 
 void ie_EditCPD(obj_data& wobj) {
   std::printf("Old cost per day: %lu\n", static_cast<unsigned long>(wobj.obj_flags.cost_per_day));
-  if (auto v = ask_field("Enter new cost per day: ", "Cost per day unchanged."))
+  if (auto v = ask_field("Enter new cost per day: ", "Cost per day unchanged.", 0, UINT32_MAX))
     wobj.obj_flags.cost_per_day = static_cast<uint32_t>(*v);
 }
 
 void ie_EditTimer(obj_data& wobj) {
   std::printf("Old timer: %d\n", wobj.obj_flags.timer);
-  if (auto v = ask_field("Enter new timer: ", "Timer unchanged."))
+  if (auto v = ask_field("Enter new timer: ", "Timer unchanged.", INT16_MIN, INT16_MAX))
     wobj.obj_flags.timer = static_cast<int16_t>(*v);
 }
 
@@ -125,7 +126,7 @@ void ie_EditApply(obj_data& wobj) {
     obj_affected_type& slot = wobj.affected[i];
     std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(ia_list, slot.location));
     std::optional<int32_t> v = ask_number();
-    if (!v || *v < 0 || *v > ia_list.max) {
+    if (!v || *v < 0 || *v > ia_list.max || *v > INT8_MAX) {
       std::printf("Apply unchanged.\n");
       v = slot.location;
     }
@@ -138,8 +139,8 @@ void ie_EditApply(obj_data& wobj) {
     if (*v != slot.location) ie_changed = 1;
     slot.location = static_cast<int8_t>(*v);
     std::printf("Which modifier (%d): ", slot.modifier);
-    int32_t m = leading_number(read_answer());
-    if (m != 0) {
+    int64_t m = leading_value(read_answer());
+    if (m != 0 && m >= INT16_MIN && m <= INT16_MAX) {
       slot.modifier = static_cast<int16_t>(m);
       ie_changed = 1;
     } else {
@@ -164,6 +165,7 @@ int16_t EditAllObj(obj_data& wobj) {
 void ie_EditItem(int nr) {
   ie_changed = 0;
   std::unique_ptr<obj_data> obj = read_object(nr, 0);
+  tell_read_faults("Item", obj->virt_number, obj->faults, ie_world.f);
   int16_t mode = EditAllObj(*obj);
   if (!ie_changed) return;
   // A clone made through field 1 may stand before the item now.

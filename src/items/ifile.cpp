@@ -20,23 +20,15 @@ obj_data make_default_item() {
   return d;
 }
 
-// Each number is read with the white space around it; one that does not
-// parse leaves the zero the record started with.
-int scan_int(FILE* f) {
-  int v = 0;
-  return std::fscanf(f, " %d ", &v) == 1 ? v : 0;
-}
-
-uint32_t scan_ulong(FILE* f) {
-  unsigned long v = 0;
-  return std::fscanf(f, " %lu ", &v) == 1 ? static_cast<uint32_t>(v) : 0;
-}
-
 // Reads the # line of a record and the white space after it.
-int16_t read_hash_line(FILE* f) {
-  int v = 0;
-  if (std::fscanf(f, "#%d\n", &v) != 1) v = 0;
-  return static_cast<int16_t>(v);
+int16_t read_hash_line(FILE* f, ReadFaults& faults) {
+  std::getc(f);  // the '#'
+  int16_t v = faults.fit<int16_t>(read_file_number(f), "number");
+  int c;
+  while ((c = std::getc(f)) != EOF && std::isspace(c)) {
+  }
+  if (c != EOF) std::ungetc(c, f);
+  return v;
 }
 
 // Reads the next word with the white space around it; gives its first
@@ -53,14 +45,6 @@ char read_section_word(FILE* f, long& at) {
   while (c != EOF && std::isspace(c)) c = std::getc(f);
   if (c != EOF) std::ungetc(c, f);
   return first;
-}
-
-// The bytes of the file from `from` up to `to`.
-std::string read_span(FILE* f, long from, long to) {
-  std::string s(static_cast<size_t>(to - from), '\0');
-  std::fseek(f, from, SEEK_SET);
-  s.resize(std::fread(s.data(), 1, s.size(), f));
-  return s;
 }
 
 const StoreWords kItemWords = {
@@ -80,6 +64,7 @@ int16_t OpenObjFile() {
     write_object(f, ie_defaultitem);
     std::fputs("#19999\n$~\n", f);
   });
+  report_duplicate_numbers(ie_world.path.c_str(), ie_world.index, ie_world.top, ie_world.f);
   return 0;
 }
 
@@ -91,19 +76,22 @@ std::unique_ptr<obj_data> read_object(int nr, int type) {
   auto obj = std::make_unique<obj_data>();
   FILE* f = ie_world.f;
   obj_flag_data& fl = obj->obj_flags;
+  ReadFaults& faults = obj->faults;
+  auto number = [f] { return read_file_number(f); };
   ie_world.seek(nr);
-  obj->virt_number = read_hash_line(f);
+  obj->virt_number = read_hash_line(f, faults);
   obj->name = fread_string(f);
   obj->short_description = fread_string(f);
   obj->description = fread_string(f);
   obj->action_description = fread_string(f);
-  fl.type_flag = static_cast<int8_t>(scan_int(f));
-  fl.extra_flags = scan_ulong(f);
-  fl.wear_flags = scan_ulong(f);
-  for (int16_t& v : fl.value) v = static_cast<int16_t>(scan_int(f));
-  fl.weight = static_cast<uint16_t>(scan_int(f));
-  fl.cost = scan_ulong(f);
-  fl.cost_per_day = scan_ulong(f);
+  // The ranges are what the writer writes back as the same number.
+  fl.type_flag = faults.fit<int8_t>(number(), "type", 0);
+  fl.extra_flags = faults.fit<uint32_t>(number(), "extra flags");
+  fl.wear_flags = faults.fit<uint32_t>(number(), "wear flags");
+  for (int32_t& v : fl.value) v = faults.fit<int32_t>(number(), "value");
+  fl.weight = faults.fit<uint16_t>(number(), "weight");
+  fl.cost = faults.fit<uint32_t>(number(), "cost");
+  fl.cost_per_day = faults.fit<uint32_t>(number(), "cost per day");
 
   long at;
   char word = read_section_word(f, at);
@@ -111,27 +99,21 @@ std::unique_ptr<obj_data> read_object(int nr, int type) {
     extra_descr_data e;
     e.keyword = fread_string(f);
     e.description = fread_string(f);
-    // Each one goes to the head of the list, so the list is the file reversed.
-    obj->ex_description.insert(obj->ex_description.begin(), std::move(e));
+    obj->ex_description.push_back(std::move(e));
     word = read_section_word(f, at);
   }
   for (obj_affected_type& slot : obj->affected) {
     if (word != 'A') break;
-    slot.location = static_cast<int8_t>(scan_int(f));
-    slot.modifier = static_cast<int16_t>(scan_int(f));
+    slot.location = faults.fit<int8_t>(number(), "apply location");
+    slot.modifier = faults.fit<int16_t>(number(), "apply modifier");
     word = read_section_word(f, at);
   }
   if (ie_affbitvec && word == 'B') {
-    fl.bitvector = scan_ulong(f);
+    fl.bitvector = faults.fit<uint32_t>(number(), "affect bits");
     word = read_section_word(f, at);
   }
   // What stands between the last word read and the next record was not taken.
-  // It is kept unless writing it at a line start would make a record boundary.
-  const long end = ie_world.index[static_cast<size_t>(nr) + 1].pos;
-  if (word && at < end) {
-    std::string rest = read_span(f, at, end);
-    if (!breaks_record_format(rest)) obj->unread_sections = std::move(rest);
-  }
+  if (word) faults.keep_unread(f, at, ie_world.index[static_cast<size_t>(nr) + 1].pos);
   obj->in_room = -1;
   obj->item_number = static_cast<int16_t>(nr);
   return obj;
@@ -168,7 +150,7 @@ void write_object(FILE* f, const obj_data& obj) {
     if (slot.location != 0) std::fprintf(f, "A\n%d %d\n", slot.location, slot.modifier);
   if (ie_affbitvec && fl.bitvector != 0)
     std::fprintf(f, "B\n%lu\n", static_cast<unsigned long>(fl.bitvector));
-  std::fwrite(obj.unread_sections.data(), 1, obj.unread_sections.size(), f);
+  std::fputs(obj.faults.unread.c_str(), f);
 }
 
 Text ie_ReadName(int16_t nr) {
@@ -182,6 +164,7 @@ Text ie_ReadLDesc(int16_t nr) {
 }
 
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
+  if (wobj && refuse_misfit("Item", wobj->virt_number, wobj->faults)) return 0;
   store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
                [wobj](FILE* f) { write_object(f, *wobj); });
   return 0;

@@ -7,10 +7,10 @@
 
 namespace {
 
-void edit_plain(int16_t& value, const char* label) {
+void edit_plain(int32_t& value, const char* label) {
   std::printf("%s (%d):", label, value);
   if (auto v = ask_number()) {
-    value = static_cast<int16_t>(*v);
+    value = *v;
     ie_changed = 1;
   } else {
     std::printf("Value unchanged.\n");
@@ -18,7 +18,7 @@ void edit_plain(int16_t& value, const char* label) {
 }
 
 // Offers the spells allowed for `type` in two columns and lets one be chosen.
-void edit_spell(int16_t& value, const char* label, int type) {
+void edit_spell(int32_t& value, const char* label, int type) {
   std::vector<int16_t> is_valid;  // list number n stands for spell is_valid[n - 1]
   const is_entry* current = nullptr;
   for (const is_entry& s : is_entries) {
@@ -62,7 +62,7 @@ void edit_spell(int16_t& value, const char* label, int type) {
   }
 }
 
-void edit_weapon(int16_t& value, const char* label) {
+void edit_weapon(int32_t& value, const char* label) {
   const itw_entry* current = nullptr;
   int n = 0;
   for (const itw_entry& w : itw_entries) {
@@ -83,18 +83,18 @@ void edit_weapon(int16_t& value, const char* label) {
   }
 }
 
-void edit_container(int16_t& value, const char* label) {
+void edit_container(int32_t& value, const char* label) {
   print_two_columns(ict_list, 1);
   for (;;) {
     std::printf("%s (", label);
-    PrintContainer(static_cast<uint16_t>(value));
+    PrintContainer(static_cast<uint32_t>(value));
     std::printf(").\n");
     std::printf("Enter 0 to quit or the Number to toggle :");
     int32_t n = ask_menu_number();
     if (n == 0) return;
     if (n >= 1 && n <= ict_list.max) {
-      // A value has 16 bits; a name beyond them toggles nothing.
-      if (n <= 16) value = static_cast<int16_t>(static_cast<uint16_t>(value) ^ (1u << (n - 1)));
+      // A value has 32 bits; a name beyond them toggles nothing.
+      if (n <= 32) value = static_cast<int32_t>(static_cast<uint32_t>(value) ^ (1u << (n - 1)));
       ie_changed = 1;
     } else {
       std::printf("Ilegal Input. Try again.\n");
@@ -102,12 +102,12 @@ void edit_container(int16_t& value, const char* label) {
   }
 }
 
-void edit_liquid(int16_t& value, const char* label) {
+void edit_liquid(int32_t& value, const char* label) {
   print_two_columns(idl_list, 1);
   std::printf("%s (%s): ", label, ie_NameOrUnknown(idl_list, value + 1));
   int32_t n = ask_menu_number();
   if (n >= 1 && n <= idl_list.max) {
-    value = static_cast<int16_t>(n - 1);
+    value = n - 1;
     ie_changed = 1;
   } else {
     std::printf("Liquid-Type unchanged.\n");
@@ -127,7 +127,7 @@ void ie_EditValues(obj_data& wobj) {
   const itv_entry& meaning = itv_entries[static_cast<size_t>(type)];
   for (int i = 0; i < 4; ++i) {
     if (!meaning.used[i]) continue;
-    int16_t& value = wobj.obj_flags.value[i];
+    int32_t& value = wobj.obj_flags.value[i];
     const char* label = txt(meaning.str[i]);
     switch (meaning.special[i]) {
       case 0:

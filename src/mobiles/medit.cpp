@@ -1,7 +1,9 @@
 // The mobile editor: the numbered field menu and its eighteen field editors.
 #include "medit.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "editor.h"
 #include "iedit.h"
@@ -12,26 +14,17 @@ unsigned long as_unsigned(int32_t v) {
   return static_cast<uint32_t>(v);
 }
 
-bool any_number(int32_t) {
-  return true;
-}
-
-// Reads a number into `field`, cut to the field's width, when `accept` takes
-// it (as a 16-bit value for the narrow fields); otherwise prints `refusal`.
-template <class T, class Accept>
-void ask_field(T& field, const char* refusal, Accept accept) {
-  std::optional<int32_t> v = ask_number();
-  if (v && accept(*v)) {
-    field = static_cast<T>(*v);
+// Reads a number into `field` when it lies in lo..hi (by default the range of
+// the field's type); otherwise prints `refusal`.
+template <class T>
+void ask_field(T& field, const char* refusal, int64_t lo = std::numeric_limits<T>::min(),
+               int64_t hi = std::numeric_limits<T>::max()) {
+  if (std::optional<int64_t> v = ask_number_in(lo, hi)) {
+    field = static_cast<T>(static_cast<uint64_t>(*v));
     me_changed = 1;
   } else {
     std::printf("%s", refusal);
   }
-}
-
-template <class T>
-void ask_field(T& field, const char* refusal) {
-  ask_field(field, refusal, any_number);
 }
 
 // The one-line texts: an empty (or refused) line keeps the old text.
@@ -61,10 +54,7 @@ void edit_choice(uint8_t& value, const DefList& list, const char* heading, const
   print_two_columns(list, 0);
   std::printf("Please enter Number of %s (%s):", what,
               value > list.max ? "*UNKNOWN*" : list.name(value));
-  ask_field(value, refusal, [&list](int32_t v) {
-    int16_t n = static_cast<int16_t>(v);
-    return n >= 0 && n <= list.max;
-  });
+  ask_field(value, refusal, 0, std::min<int64_t>(list.max, UINT8_MAX));
 }
 
 void me_EditNr(mob_data& m) {
@@ -126,7 +116,7 @@ void me_EditAlignment(mob_data& m) {
 void me_EditLevel(mob_data& m) {
   std::printf("Old level: %d\n", m.level);
   std::printf("Enter new level: ");
-  ask_field(m.level, "Level unchanged.", [](int32_t v) { return static_cast<int16_t>(v) >= 0; });
+  ask_field(m.level, "Level unchanged.");
 }
 
 void me_EditThac0(mob_data& m) {
@@ -152,7 +142,7 @@ void me_EditDamage(mob_data& m) {
 void me_EditGold(mob_data& m) {
   std::printf("Old gold: %lu\n", as_unsigned(m.gold));
   std::printf("Enter new gold: ");
-  ask_field(m.gold, "Gold unchanged.");
+  ask_field(m.gold, "Gold unchanged.", 0, UINT32_MAX);  // written as an unsigned number
 }
 
 void me_EditExp(mob_data& m) {
@@ -193,6 +183,7 @@ int16_t EditAllMob(mob_data& wmob) {
 void me_EditMobile(int nr) {
   me_changed = 0;
   MobPtr m = read_mobile(nr, 0);
+  tell_read_faults("Mobile", m->virt_number, m->faults, me_world.f);
   int16_t mode = EditAllMob(*m);
   // A number change may have put a clone before this mobile, so the record
   // to replace is the one that holds its number now.

@@ -2,6 +2,7 @@
 // virtual number, and the record store's words for mobiles.
 #include <cctype>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "medit.h"
@@ -32,27 +33,21 @@ const mob_data me_defaultmob = [] {
 namespace {
 
 // The numbers of a record. Each number skips the white space before it, so
-// line breaks may stand anywhere between numbers. A number that does not
-// parse reads as 0; nothing checks or reports it.
+// line breaks may stand anywhere between numbers. Each is checked against the
+// range its field can write back as the same number.
 class NumberReader {
  public:
-  explicit NumberReader(FILE* f) : f_(f) {}
+  NumberReader(FILE* f, ReadFaults& faults) : f_(f), faults_(faults) {}
 
-  int32_t next() {
-    skip_white();
-    std::string token;
-    int c = std::getc(f_);
-    if (c == '+' || c == '-') {
-      token.push_back(static_cast<char>(c));
-      c = std::getc(f_);
-    }
-    while (c != EOF && std::isdigit(c)) {
-      token.push_back(static_cast<char>(c));
-      c = std::getc(f_);
-    }
-    if (c != EOF) std::ungetc(c, f_);
-    return leading_number(token);
+  template <class T>
+  T next(const char* field, int64_t lo = std::numeric_limits<T>::min(),
+         int64_t hi = std::numeric_limits<T>::max()) {
+    return faults_.fit<T>(read_file_number(f_), field, lo, hi);
   }
+  // A number the record lacks where the writer would write one.
+  int32_t missing(const char* field) { return faults_.fit<int32_t>(FileNumber{}, field); }
+  // A field written as an unsigned number but held signed (the gold).
+  int32_t next_unsigned(const char* field) { return static_cast<int32_t>(next<uint32_t>(field)); }
 
   // Consumes `c` when it comes next, with nothing in between ("2d8+-3").
   bool joined(char c) {
@@ -78,14 +73,15 @@ class NumberReader {
 
  private:
   FILE* f_;
+  ReadFaults& faults_;
 };
 
-void read_dice(NumberReader& in, int32_t& number, int32_t& size, int32_t& add) {
-  number = in.next();
-  if (!in.joined('d')) return;
-  size = in.next();
-  if (!in.joined('+')) return;
-  add = in.next();
+// Dice written as number, 'd', size, '+', add; a part missing is a misfit,
+// since the writer would write a number the file does not have.
+void read_dice(NumberReader& in, const char* field, int32_t& number, int32_t& size, int32_t& add) {
+  number = in.next<int32_t>(field);
+  size = in.joined('d') ? in.next<int32_t>(field) : in.missing(field);
+  add = in.joined('+') ? in.next<int32_t>(field) : in.missing(field);
 }
 
 // 32-bit arithmetic that wraps instead of overflowing.
@@ -98,43 +94,43 @@ int32_t wrap_sub(int32_t a, int32_t b) {
 
 void read_simple(NumberReader& in, mob_data& m) {
   m.medit_flags = 1;
-  m.level = static_cast<uint8_t>(in.next());
-  m.thac0 = static_cast<int16_t>(in.next());
-  m.armor = static_cast<int16_t>(in.next());
-  read_dice(in, m.hitnodice, m.hitsizedice, m.hitadd);
-  read_dice(in, m.damnodice, m.damsizedice, m.damadd);
-  m.gold = in.next();
-  m.exp = in.next();
-  m.position = static_cast<uint8_t>(in.next());
-  m.default_pos = static_cast<uint8_t>(in.next());
-  m.sex = static_cast<uint8_t>(in.next());
+  m.level = in.next<uint8_t>("level");
+  m.thac0 = in.next<int16_t>("thac0");
+  m.armor = in.next<int16_t>("armor");
+  read_dice(in, "hit dice", m.hitnodice, m.hitsizedice, m.hitadd);
+  read_dice(in, "damage dice", m.damnodice, m.damsizedice, m.damadd);
+  m.gold = in.next_unsigned("gold");
+  m.exp = in.next<int32_t>("experience");
+  m.position = in.next<uint8_t>("position");
+  m.default_pos = in.next<uint8_t>("default position");
+  m.sex = in.next<uint8_t>("sex");
 }
 
 void read_detailed(NumberReader& in, mob_data& m) {
   m.medit_flags = 0;
   for (int8_t* a :
        {&m.abilities.str, &m.abilities.intel, &m.abilities.wis, &m.abilities.dex, &m.abilities.con})
-    *a = static_cast<int8_t>(in.next());
+    *a = in.next<int8_t>("abilities");
   // The hit points are a range L..H, held as the dice 1d(H-L+1)+(L-1).
-  int32_t low = in.next(), high = in.next();
+  int32_t low = in.next<int32_t>("hit points"), high = in.next<int32_t>("hit points");
   m.hitnodice = 1;
   m.hitsizedice = wrap_add(wrap_sub(high, low), 1);
   m.hitadd = wrap_sub(low, 1);
-  m.armor = static_cast<int16_t>(in.next());
-  m.mana = m.max_mana = static_cast<int16_t>(in.next());
-  m.move = m.max_move = static_cast<int16_t>(in.next());
-  m.gold = in.next();
-  m.exp = in.next();
-  m.position = static_cast<uint8_t>(in.next());
-  m.default_pos = static_cast<uint8_t>(in.next());
-  m.sex = static_cast<uint8_t>(in.next());
-  m.class_ = static_cast<uint8_t>(in.next());
-  m.level = static_cast<uint8_t>(in.next());
-  m.unused_value = in.next();
-  m.weight = static_cast<int16_t>(in.next());
-  m.height = static_cast<int16_t>(in.next());
-  for (int8_t& c : m.condition) c = static_cast<int8_t>(in.next());
-  for (int16_t& s : m.apply_saving_throw) s = static_cast<int16_t>(in.next());
+  m.armor = in.next<int16_t>("armor");
+  m.mana = m.max_mana = in.next<int16_t>("mana");
+  m.move = m.max_move = in.next<int16_t>("movement");
+  m.gold = in.next_unsigned("gold");
+  m.exp = in.next<int32_t>("experience");
+  m.position = in.next<uint8_t>("position");
+  m.default_pos = in.next<uint8_t>("default position");
+  m.sex = in.next<uint8_t>("sex");
+  m.class_ = in.next<uint8_t>("class");
+  m.level = in.next<uint8_t>("level");
+  m.unused_value = in.next<int32_t>("unused value");
+  m.weight = in.next<int16_t>("weight");
+  m.height = in.next<int16_t>("height");
+  for (int8_t& c : m.condition) c = in.next<int8_t>("conditions");
+  for (int16_t& s : m.apply_saving_throw) s = in.next<int16_t>("saving throws");
 }
 
 void write_simple(FILE* fl, const mob_data& m) {
@@ -185,22 +181,25 @@ MobPtr read_mobile(int nr, int type) {
   }
   auto m = std::make_unique<mob_data>();
   me_world.seek(nr);
-  NumberReader in(me_world.f);
+  NumberReader in(me_world.f, m->faults);
   in.joined('#');
-  m->virt_number = static_cast<int16_t>(in.next());
+  m->virt_number = in.next<int16_t>("number");
   in.skip_white();
   m->name = fread_string(me_world.f);
   m->short_descr = fread_string(me_world.f);
   m->long_descr = fread_string(me_world.f);
   m->description = fread_string(me_world.f);
-  m->flags = static_cast<uint32_t>(in.next());
-  m->affected_by = static_cast<uint32_t>(in.next());
-  m->alignment = static_cast<int16_t>(in.next());
+  m->flags = in.next<uint32_t>("action flags");
+  m->affected_by = in.next<uint32_t>("affect flags");
+  m->alignment = in.next<int16_t>("alignment");
   m->form_letter = in.letter();
   if (m->form_letter == kSimpleMobLetter)
     read_simple(in, *m);
   else
     read_detailed(in, *m);
+  // Nothing after the form's last value is read.
+  m->faults.keep_unread(me_world.f, std::ftell(me_world.f),
+                        me_world.index[static_cast<size_t>(nr) + 1].pos);
   m->mob_number = static_cast<int16_t>(nr);
   return m;
 }
@@ -222,6 +221,7 @@ void write_mobile(FILE* fl, const mob_data& m) {
     write_simple(fl, m);
   else
     write_detailed(fl, m);
+  std::fputs(m.faults.unread.c_str(), fl);
 }
 
 int OpenMobFile() {
@@ -229,14 +229,20 @@ int OpenMobFile() {
     write_mobile(fl, me_defaultmob);
     std::fprintf(fl, "#19999\n$~\n");
   });
+  report_duplicate_numbers(me_world.path.c_str(), me_world.index, me_world.top, me_world.f);
   return 0;
 }
 
-Text me_ReadName(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 0); }
+Text me_ReadName(int nr) {
+  return me_world.string_of(static_cast<int16_t>(nr), 0);
+}
 
-Text me_ReadLDesc(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 2); }
+Text me_ReadLDesc(int nr) {
+  return me_world.string_of(static_cast<int16_t>(nr), 2);
+}
 
 int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
+  if (wmob && refuse_misfit("Mobile", wmob->virt_number, wmob->faults)) return 0;
   return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0,
                       [wmob](FILE* fl) { write_mobile(fl, *wmob); });
 }

@@ -100,6 +100,7 @@ int16_t EditAllRoom(room_data& wroom) {
 void re_EditRoom(int nr) {
   re_changed = 0;
   std::unique_ptr<room_data> room = read_room(nr, 0);
+  tell_read_faults("Room", room->virt_number, room->faults, re_world.f);
   int16_t mode = EditAllRoom(*room);
   // A number change may have inserted a clone before the room, so its real
   // number is looked up again.

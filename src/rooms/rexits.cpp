@@ -14,15 +14,15 @@ void print_line_or_unset(const Text& t) {
     std::printf("<NOT SET>\n");
 }
 
-// The target room and the key: -1 or more, not checked against any file.
+// The target room and the key: -1 to 32767, not checked against any file.
 void edit_exit_number(int16_t& field, const char* unchanged) {
   std::string a = read_answer();
   if (a.empty()) {
     std::printf("%s", unchanged);
     return;
   }
-  int16_t v = leading_number16(a);
-  if ((v == 0 && !zero_typed(a)) || v < -1) {
+  int64_t v = leading_value(a);
+  if ((v == 0 && !zero_typed(a)) || v < -1 || v > INT16_MAX) {
     std::printf("** Illegal input\n");
     return;
   }
@@ -30,7 +30,7 @@ void edit_exit_number(int16_t& field, const char* unchanged) {
     std::printf("%s\n", unchanged);
     return;
   }
-  field = v;
+  field = static_cast<int16_t>(v);
   re_changed = 1;
 }
 

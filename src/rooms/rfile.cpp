@@ -30,50 +30,62 @@ void skip_white(FILE* fl) {
   if (c != EOF) ungetc(c, fl);
 }
 
-// A decimal number after optional white space and sign, taken modulo 2^32.
-// Where no digits stand the value is 0 and nothing but the white space is
-// used up, so a damaged record cannot make the reader loop.
-uint32_t read_number(FILE* fl) {
-  skip_white(fl);
-  int c = getc_unlocked(fl);
-  bool negative = c == '-';
-  if (c == '-' || c == '+') c = getc_unlocked(fl);
-  uint32_t v = 0;
-  for (; c >= '0' && c <= '9'; c = getc_unlocked(fl)) v = v * 10u + static_cast<uint32_t>(c - '0');
-  if (c != EOF) ungetc(c, fl);
-  return negative ? 0u - v : v;
-}
-
-int16_t read_number16(FILE* fl) {
-  return static_cast<int16_t>(read_number(fl));
-}
-
-// The first non-blank character of the next tagged part; EOF ends the record too.
-int read_tag(FILE* fl) {
-  skip_white(fl);
-  return getc_unlocked(fl);
-}
-
-dirs read_exit(FILE* fl) {
+dirs read_exit(FILE* fl, ReadFaults& faults) {
   dirs d;
   d.isset = 1;
   d.gen_desc = fread_string(fl);
   d.doorname = fread_string(fl);
-  d.doorflag = read_number(fl);
-  d.keynumber = read_number16(fl);
-  d.toroomno = read_number16(fl);
+  d.doorflag = faults.fit<uint32_t>(read_file_number(fl), "door flags");
+  d.keynumber = faults.fit<int16_t>(read_file_number(fl), "key");
+  d.toroomno = faults.fit<int16_t>(read_file_number(fl), "exit target");
   return d;
+}
+
+// Reads the D and E parts, in any order, up to the S. From a part it cannot
+// take (a direction outside 0..5, another letter) to the next record the
+// text is kept as it stands, and so is an S followed by more than white space.
+void read_parts(FILE* fl, room_data& room, long end) {
+  for (;;) {
+    skip_white(fl);
+    const long at = std::ftell(fl);
+    const int tag = getc_unlocked(fl);
+    if (tag == 'D') {
+      const FileNumber dir = read_file_number(fl);
+      if (!dir.parsed || dir.value < 0 || dir.value >= kDirections) {
+        room.faults.keep_unread(fl, at, end);
+        return;
+      }
+      skip_white(fl);
+      room.exits[dir.value] = read_exit(fl, room.faults);
+      room.part_order.push_back(static_cast<int8_t>(dir.value));
+    } else if (tag == 'E') {
+      skip_white(fl);
+      extra_desc e;
+      e.key = fread_string(fl);
+      e.desc = fread_string(fl);
+      room.extra.push_back(std::move(e));
+      room.part_order.push_back(kExtraPart);
+    } else {
+      if (tag == 'S') {
+        room.faults.keep_unread(fl, std::ftell(fl), end);
+        if (room.faults.unread.empty()) return;  // a plain end
+      }
+      room.faults.keep_unread(fl, at, end);
+      return;
+    }
+  }
 }
 
 void write_new_file(FILE* fl) {
   write_room(fl, re_defaultroom);
-  std::fputs("#9999\n$~", fl);
+  std::fputs("#9999\n$~\n", fl);
 }
 
 }  // namespace
 
 void OpenRoomFile() {
   open_world_file(re_world, write_new_file);
+  report_duplicate_numbers(re_world.path.c_str(), re_world.index, re_world.top, re_world.f);
 }
 
 std::unique_ptr<room_data> read_room(int nr, int type) {
@@ -85,32 +97,15 @@ std::unique_ptr<room_data> read_room(int nr, int type) {
   re_world.seek(nr);
   auto room = std::make_unique<room_data>();
   getc_unlocked(fl);  // the '#'
-  room->virt_number = read_number16(fl);
+  ReadFaults& faults = room->faults;
+  room->virt_number = faults.fit<int16_t>(read_file_number(fl), "number");
   skip_white(fl);
   room->name = fread_string(fl);
   room->description = fread_string(fl);
-  room->zone_nr = read_number16(fl);
-  room->flags = read_number(fl);
-  room->sector = read_number16(fl);
-  bool after_extra = false;  // only E parts may follow an E part
-  for (;;) {
-    int tag = read_tag(fl);
-    if (tag == 'D' && !after_extra) {
-      int dir = static_cast<int32_t>(read_number(fl));
-      skip_white(fl);
-      dirs d = read_exit(fl);
-      if (dir >= 0 && dir < kDirections) room->exits[dir] = std::move(d);
-    } else if (tag == 'E') {
-      skip_white(fl);
-      extra_desc e;
-      e.key = fread_string(fl);
-      e.desc = fread_string(fl);
-      room->extra.insert(room->extra.begin(), std::move(e));  // each one goes to the head
-      after_extra = true;
-    } else {
-      break;
-    }
-  }
+  room->zone_nr = faults.fit<int16_t>(read_file_number(fl), "zone");
+  room->flags = faults.fit<uint32_t>(read_file_number(fl), "flags");
+  room->sector = faults.fit<int16_t>(read_file_number(fl), "sector");
+  read_parts(fl, *room, re_world.index[static_cast<size_t>(nr) + 1].pos);
   room->room_number = static_cast<int16_t>(nr);
   return room;
 }
@@ -123,21 +118,36 @@ void write_room(FILE* fl, const room_data& wroom) {
   fwrite_string(fl, wroom.description);
   std::fprintf(fl, "%d %lu %d\n", wroom.zone_nr, static_cast<unsigned long>(wroom.flags),
                wroom.sector);
-  for (int i = 0; i < kDirections; ++i) {
-    const dirs& d = wroom.exits[i];
-    if (d.isset != 1) continue;
-    std::fprintf(fl, "D%d\n", i);
+  // The parts in the order the file had them, then the ones the builder added.
+  bool exit_written[kDirections] = {};
+  size_t extras_written = 0;
+  auto write_exit = [&](int dir) {
+    const dirs& d = wroom.exits[dir];
+    if (d.isset != 1 || exit_written[dir]) return;
+    exit_written[dir] = true;
+    std::fprintf(fl, "D%d\n", dir);
     fwrite_string(fl, d.gen_desc);
     fwrite_string(fl, d.doorname);
     std::fprintf(fl, "%lu %d %d\n", static_cast<unsigned long>(d.doorflag), d.keynumber,
                  d.toroomno);
-  }
-  for (const extra_desc& e : wroom.extra) {
+  };
+  auto write_extra = [&] {
+    if (extras_written == wroom.extra.size()) return;
+    const extra_desc& e = wroom.extra[extras_written++];
     std::fputs("E\n", fl);
     fwrite_string(fl, e.key);
     fwrite_string(fl, e.desc);
+  };
+  for (int8_t part : wroom.part_order) {
+    if (part == kExtraPart)
+      write_extra();
+    else
+      write_exit(part);
   }
-  std::fputs("S\n", fl);
+  for (int i = 0; i < kDirections; ++i) write_exit(i);
+  while (extras_written < wroom.extra.size()) write_extra();
+  // The text kept unread carries the record's S where there was one.
+  std::fputs(wroom.faults.unread.empty() ? "S\n" : wroom.faults.unread.c_str(), fl);
 }
 
 int real_room(int16_t virt) {
@@ -157,6 +167,7 @@ int16_t re_RoomZone(int16_t nr) {
 }
 
 int SaveToRETemp(int nr, int mode, const room_data* wroom) {
+  if (wroom && refuse_misfit("Room", wroom->virt_number, wroom->faults)) return 0;
   return store_change(
       re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0,
       [wroom](FILE* fl) { write_room(fl, *wroom); },

@@ -1,4 +1,6 @@
 // The argument conventions every command shares.
+#include <cstdio>
+
 #include "orvocli.h"
 
 std::vector<std::string> split_words(std::string_view args) {
@@ -17,7 +19,17 @@ int16_t word_value(const std::string& word) { return leading_number16(word); }
 
 bool is_number(const std::string& word) {
   if (word == "0") return true;
-  return word.find('.') == std::string::npos && word_value(word) > 0;
+  if (word.find('.') != std::string::npos) return false;
+  const int64_t v = leading_value(word);  // not cut: 68537 must not pass for 3001
+  return v > 0 && v <= INT16_MAX;
+}
+
+bool beyond_record_numbers(const std::string& word) {
+  return word.find('.') == std::string::npos && leading_value(word) > INT16_MAX;
+}
+
+void dc_NumberOutOfRange() {
+  std::printf("*** Numbers of new records go from 0 to 32767!\n");
 }
 
 CountedPattern split_counted(const std::string& word) {

@@ -21,19 +21,25 @@ int resolve_or_report(const KindCommands& k, const std::string& word) {
 
 void kind_clone(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
-  int16_t target = w.size() >= 2 ? word_value(w[1]) : 0;
+  const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
   if (w.size() < 2 || (target == 0 && w[1] != "0")) {
     std::printf("%s", k.clone_syntax);
     return;
   }
+  if (target < 0 || target > INT16_MAX) {
+    dc_NumberOutOfRange();
+    return;
+  }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.clone(nr, target);
+  if (nr >= 0) k.clone(nr, static_cast<int16_t>(target));
 }
 
 void kind_create(const KindCommands& k, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
     k.clone(-1, word_value(w[0]));
+  else if (!w.empty() && beyond_record_numbers(w[0]))
+    dc_NumberOutOfRange();
   else
     std::printf("%s", k.create_syntax);
 }
@@ -53,6 +59,10 @@ void kind_edit(const KindCommands& k, std::string_view args) {
       if (nr < 0) return;
     }
     k.edit(nr);
+    return;
+  }
+  if (beyond_record_numbers(w[0])) {
+    dc_NumberOutOfRange();  // no record has it, and none can be made with it
     return;
   }
   int nr = resolve_or_report(k, w[0]);

@@ -29,11 +29,12 @@ void write_new_zone_file(FILE* out) {
 }
 
 // The number of a record's # line; the file is left at the next line.
-int16_t read_number_line(FILE* f) {
+int16_t read_number_line(FILE* f, ReadFaults& faults) {
   std::string line;
   int c;
   while ((c = std::fgetc(f)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  return leading_number16(std::string_view(line).substr(line.empty() ? 0 : 1));
+  return faults.fit<int16_t>(parse_number(std::string_view(line).substr(line.empty() ? 0 : 1)),
+                             "number");
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ void ze_CloseZEdit() {
 
 int16_t OpenZoneFile() {
   open_world_file(ze_world, write_new_zone_file);
+  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
   return 0;
 }
 
@@ -65,16 +67,17 @@ std::unique_ptr<zone_data> read_zone(int nr, int type) {
   ze_world.seek(nr);
   auto zon = std::make_unique<zone_data>();
   FILE* f = ze_world.f;
-  zon->virt_number = read_number_line(f);
+  ReadFaults& faults = zon->faults;
+  zon->virt_number = read_number_line(f, faults);
   zon->name = fread_string(f);
   // The three numbers may stand on lines of their own; the white space after
   // the last one goes too, so the next line read is the first command line.
-  // A header cut short keeps 0 for the numbers it lacks.
-  int top = 0, lifespan = 0, reset_mode = 0;
-  [[maybe_unused]] int got = std::fscanf(f, " %d %d %d ", &top, &lifespan, &reset_mode);
-  zon->top = static_cast<int16_t>(top);
-  zon->lifespan = static_cast<int16_t>(lifespan);
-  zon->reset_mode = static_cast<int16_t>(reset_mode);
+  // A number missing or beyond its field's range is noted, and the zone is
+  // then never saved with a number the file does not hold.
+  zon->top = faults.fit<int16_t>(read_file_number(f), "top room");
+  zon->lifespan = faults.fit<int16_t>(read_file_number(f), "lifespan");
+  zon->reset_mode = faults.fit<int16_t>(read_file_number(f), "reset mode");
+  [[maybe_unused]] int got = std::fscanf(f, " ");
   return zon;
 }
 

@@ -79,6 +79,7 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
 }
 
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
+  if (wzon && refuse_misfit("Zone", wzon->virt_number, wzon->faults)) return 0;
   auto write = [wzon](FILE* f) { ze_WriteZoneRecord(f, *wzon); };
   auto drop_active = [nr] {
     // Its unsaved changes go with it.

@@ -1,0 +1,69 @@
+// What record readers meet that a save could not write back as it stood:
+// numbers their fields cannot hold, and parts they cannot take.
+#include <cctype>
+#include <string>
+
+#include "dutil.h"
+
+FileNumber read_file_number(FILE* fl) {
+  int c;
+  while ((c = getc_unlocked(fl)) != EOF && std::isspace(c)) {
+  }
+  std::string digits;
+  if (c == '+' || c == '-') {
+    digits.push_back(static_cast<char>(c));
+    c = getc_unlocked(fl);
+  }
+  FileNumber n;
+  for (; c >= '0' && c <= '9'; c = getc_unlocked(fl)) {
+    digits.push_back(static_cast<char>(c));
+    n.parsed = true;
+  }
+  if (c != EOF) ungetc(c, fl);
+  n.value = leading_value(digits);
+  return n;
+}
+
+FileNumber parse_number(std::string_view s) {
+  const size_t start = s.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string_view::npos) return {};
+  size_t i = start;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  return {leading_value(s), i < s.size() && s[i] >= '0' && s[i] <= '9'};
+}
+
+void ReadFaults::note_misfit(const FileNumber& n, const char* field) {
+  if (!misfit.empty()) return;
+  misfit = n.parsed
+               ? std::string(field) + ": the file's " + std::to_string(n.value) + " does not fit"
+               : std::string(field) + ": the file holds no number";
+}
+
+void ReadFaults::keep_unread(FILE* fl, long from, long to) {
+  if (to <= from) return;
+  // Mostly the reader stands there already, and a seek would cost the buffer.
+  if (std::ftell(fl) != from) std::fseek(fl, from, SEEK_SET);
+  std::string text(static_cast<size_t>(to - from), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), fl));
+  const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+  if (first == std::string::npos) return;
+  unread = text.substr(first);
+  unread_at = from + static_cast<long>(first);
+}
+
+bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults) {
+  if (faults.misfit.empty()) return false;
+  std::printf("*** %s #%d, %s: not written.\n", kind, virt, faults.misfit.c_str());
+  return true;
+}
+
+void tell_read_faults(const char* kind, int16_t virt, const ReadFaults& faults, FILE* fl) {
+  if (!faults.misfit.empty())
+    std::fprintf(stderr, "*** %s #%d, %s; it cannot be saved until the file is mended.\n", kind,
+                 virt, faults.misfit.c_str());
+  if (!faults.unread.empty())
+    std::fprintf(stderr,
+                 "*** %s #%d: from line %d on this tool cannot read the record; a save keeps those "
+                 "lines as they stand.\n",
+                 kind, virt, line_of(fl, faults.unread_at));
+}
