@@ -38,6 +38,11 @@ TEST(Shell, QuitAnswers) {
     Session s;
     EXPECT_EQ(s.run(std::string("quit\n") + yes + "\n").out, session_out({})) << yes;
   }
+  {
+    // A script written with CR LF line ends answers as it reads.
+    Session s;
+    EXPECT_EQ(s.run("quit\r\nno\r\nquit\r\ny\r\n").out, session_out({"Are you sure (yes/NO)? "}));
+  }
   Session s;
   EXPECT_EQ(s.run("quit\nyess\nquit\nno\nquit\n\nquit\ny\n").out,
             session_out({"Are you sure (yes/NO)? ", "Are you sure (yes/NO)? ",

@@ -41,6 +41,9 @@ LineResult plain_line(std::string& line, size_t limit) {
     if (line.size() < limit) line.push_back(static_cast<char>(c));
   }
   if (c == EOF && !got_any) return LineResult::kEnd;
+  // A CR before the LF is part of a CR LF line end, not of the answer: "n\r"
+  // must not read as "not no".
+  if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
   cut_at_nul(line);
   return LineResult::kLine;
 }
