@@ -1,0 +1,109 @@
+#include "journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+
+#include "fileops.h"
+#include "savefiles.h"
+
+namespace {
+
+// The journal's first line names the world file by its identity and gives the
+// length of the new contents that follow; its last line is written only
+// after they are on the disk, so a journal without it was never acted on.
+constexpr const char* kHeader = "orvocli journal %" SCNu64 " %" SCNu64 " %ld\n";
+constexpr const char kTrailer[] = "end of journal\n";
+constexpr size_t kTrailerLength = sizeof kTrailer - 1;
+
+void sync_directory_of(const std::string& path) {
+  int dir = fileops::open_directory(directory_of(path).c_str());
+  if (dir < 0) return;
+  fileops::sync_directory(dir);
+  close(dir);
+}
+
+// True when the journal, its header read, holds all `length` bytes and the trailer.
+bool complete(FILE* j, long header_end, long length) {
+  if (file_length(j) != header_end + length + static_cast<long>(kTrailerLength)) return false;
+  char trailer[kTrailerLength];
+  std::fseek(j, header_end + length, SEEK_SET);
+  bool whole = std::fread(trailer, 1, kTrailerLength, j) == kTrailerLength &&
+               std::memcmp(trailer, kTrailer, kTrailerLength) == 0;
+  std::fseek(j, header_end, SEEK_SET);
+  return whole;
+}
+
+}  // namespace
+
+bool write_journal(const WorldFile& wf, const struct stat& st, FILE* source, long length) {
+  const std::string path = journal_path(wf);
+  FILE* j = fileops::open(path.c_str(), "w");
+  if (!j) return false;
+  std::rewind(source);
+  std::fprintf(j, kHeader, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+               length);
+  bool ok = copy_count(source, j, static_cast<size_t>(length)) && fileops::flush(j) == 0 &&
+            fileops::sync(fileno(j)) == 0;
+  ok = ok && fileops::write(kTrailer, kTrailerLength, j) == kTrailerLength;
+  int err = errno;
+  ok = finish_file(j) && ok;
+  if (!ok) {
+    unlink(path.c_str());
+    errno = err;
+    return false;
+  }
+  sync_directory_of(path);
+  return true;
+}
+
+void remove_journal(const WorldFile& wf) { unlink(journal_path(wf).c_str()); }
+
+bool write_in_place(const std::string& target, FILE* source, long length) {
+  FILE* out = fileops::open(target.c_str(), "r+");
+  if (!out) return false;
+  bool ok = copy_count(source, out, static_cast<size_t>(length)) && fileops::flush(out) == 0 &&
+            ftruncate(fileno(out), length) == 0;
+  int err = errno;
+  ok = finish_file(out) && ok;
+  if (!ok) errno = err;
+  return ok;
+}
+
+void recover_interrupted_write(const WorldFile& wf) {
+  const std::string path = journal_path(wf);
+  FILE* j = std::fopen(path.c_str(), "r");
+  if (!j) return;
+  uint64_t dev = 0, ino = 0;
+  long length = -1;
+  struct stat st;
+  bool ours = std::fscanf(j, kHeader, &dev, &ino, &length) == 3 && length >= 0 &&
+              fstat(fileno(wf.f), &st) == 0 && dev == static_cast<uint64_t>(st.st_dev) &&
+              ino == static_cast<uint64_t>(st.st_ino);
+  if (!ours) {
+    std::fclose(j);
+    return;
+  }
+  const long header_end = std::ftell(j);
+  if (!complete(j, header_end, length)) {
+    std::fclose(j);
+    unlink(path.c_str());
+    tell("dropped " + path + ", the unfinished journal of an interrupted save: " + wf.path +
+         " is as it was before that save");
+    return;
+  }
+  const std::string target = real_target(wf.path);
+  if (!write_in_place(target, j, length)) {
+    tell_cause(target, errno);
+    tell("the interrupted save of " + wf.path + " could not be finished; its new contents stay in " +
+         path);
+    std::fclose(j);
+    end_program();
+  }
+  std::fclose(j);
+  unlink(path.c_str());
+  tell("finished an interrupted save of " + wf.path + " from " + path);
+}
