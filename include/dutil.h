@@ -68,8 +68,12 @@ bool zero_typed(std::string_view s);
 
 // ---------------------------------------------------------------- fatal endings
 
-// Reports a system error under `text` to the error stream and ends with status 0.
+// Reports a system error under `text` to the error stream and ends with
+// status 0. An error number of 0 stands for an end of file where more was
+// due; the file being read, when one is named, is named in the report.
 [[noreturn]] void sys_error(const char* text);
+// Names the file whose reading a system error report interrupts (null: none).
+void set_file_being_read(const char* name);
 // Ends the program with status 0 (after a message printed by the caller).
 [[noreturn]] void end_program();
 // Reports "malloc failure" as a system error and aborts.

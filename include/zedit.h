@@ -136,6 +136,10 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, int type);
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
 void ze_saveactive();
+// Writes the active zone with its model, as its record would be saved, to a
+// rescue file named on standard error; nothing when no zone is active or it
+// holds no unsaved changes. For an ending that cannot ask.
+void ze_RescueActiveZone();
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);

@@ -60,7 +60,9 @@ bool write_journal(const WorldFile& wf, const struct stat& st, FILE* source, lon
   return true;
 }
 
-void remove_journal(const WorldFile& wf) { unlink(journal_path(wf).c_str()); }
+void remove_journal(const WorldFile& wf) {
+  unlink(journal_path(wf).c_str());
+}
 
 bool write_in_place(const std::string& target, FILE* source, long length) {
   FILE* out = fileops::open(target.c_str(), "r+");
@@ -98,8 +100,8 @@ void recover_interrupted_write(const WorldFile& wf) {
   const std::string target = real_target(wf.path);
   if (!write_in_place(target, j, length)) {
     tell_cause(target, errno);
-    tell("the interrupted save of " + wf.path + " could not be finished; its new contents stay in " +
-         path);
+    tell("the interrupted save of " + wf.path +
+         " could not be finished; its new contents stay in " + path);
     std::fclose(j);
     end_program();
   }

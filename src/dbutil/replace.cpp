@@ -61,9 +61,9 @@ bool take_identity(int fd, const std::string& target, const struct stat& st) {
 
 // How the new contents will take the world file's place.
 struct NewContents {
-  std::string target;  // the file the world path names in the end
-  std::string fresh;   // the copy to rename over it; empty: written in place
-  int fd = -1;         // the fresh copy, open and locked
+  std::string target;      // the file the world path names in the end
+  std::string fresh;       // the copy to rename over it; empty: written in place
+  int fd = -1;             // the fresh copy, open and locked
   FILE* source = nullptr;  // the scratch file, for a write in place
   long length = 0;
 };

@@ -30,7 +30,9 @@ std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
 
 }  // namespace
 
-std::string journal_path(const WorldFile& wf) { return wf.temp_path + kFreshMark + "journal"; }
+std::string journal_path(const WorldFile& wf) {
+  return wf.temp_path + kFreshMark + "journal";
+}
 
 std::string directory_of(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -67,7 +69,9 @@ void remember_identity(WorldFile& wf) {
   if (fstat(fileno(wf.f), &st) == 0) wf.indexed = identity_of(st);
 }
 
-bool lock_file(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+bool lock_file(int fd) {
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 bool finish_file(FILE* f) {
   bool ok = fileops::flush(f) == 0 && !std::ferror(f) && fileops::sync(fileno(f)) == 0;

@@ -6,6 +6,7 @@
 #include "store.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,7 +129,9 @@ Scratch open_scratch(const WorldFile& wf, FILE*& scratch) {
     close(fd);
     return Scratch::kBusy;
   }
-  if (ftruncate(fd, 0) != 0 || !(scratch = fileops::open_fd(fd, "w+"))) {
+  struct stat st;
+  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if ((regular && ftruncate(fd, 0) != 0) || !(scratch = fileops::open_fd(fd, "w+"))) {
     int err = errno;
     close(fd);
     errno = err;
@@ -167,8 +170,8 @@ void adjust_index(std::vector<index_data>& index, int nr, int mode, int32_t b_ne
 // Writes the world file with the change made into the scratch file: the head
 // before record `nr` of `index` (the index the change gives), the record, and
 // the tail from the record after it.
-bool write_changed_copy(WorldFile& wf, FILE* scratch, const std::vector<index_data>& index,
-                        int nr, int mode, const std::string& record) {
+bool write_changed_copy(WorldFile& wf, FILE* scratch, const std::vector<index_data>& index, int nr,
+                        int mode, const std::string& record) {
   std::rewind(wf.f);
   const index_data here = index[nr];
   bool ok = true;

@@ -111,7 +111,8 @@ void remove_leftovers(const WorldFile& wf) {
     const std::string name = e->d_name;
     if (!is_fresh_copy_name(name, prefix)) continue;
     const std::string path = dir + "/" + name;
-    if (abandoned(path) && unlink(path.c_str()) == 0) removed += (removed.empty() ? "" : ", ") + path;
+    if (abandoned(path) && unlink(path.c_str()) == 0)
+      removed += (removed.empty() ? "" : ", ") + path;
   }
   closedir(d);
   if (!removed.empty()) tell("removed what interrupted saves of " + wf.path + " left: " + removed);
@@ -166,7 +167,9 @@ void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new)
   recover_interrupted_write(wf);
   remove_leftovers(wf);
   remember_identity(wf);
+  set_file_being_read(wf.path.c_str());
   wf.index = generate_indices(wf.f, &wf.top);
+  set_file_being_read(nullptr);
   if (wf.index.empty()) {
     // Without even the end marker there is no place to put a record.
     std::printf("*** %s-file holds no # line, not even the end marker!\n", wf.path.c_str());

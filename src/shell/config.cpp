@@ -67,9 +67,7 @@ void config_line(char* line) {
   std::printf("*** Unknown ConfigVar '%s'... ignored\n", key);
 }
 
-}  // namespace
-
-void DoConfigFile() {
+void read_config_file() {
   FILE* fl = std::fopen("iconfig.def", "r");
   if (!fl) {
     std::printf("*** Error opening the configuration-file... using defaults.\n");
@@ -82,4 +80,12 @@ void DoConfigFile() {
     config_line(buf);
   }
   std::fclose(fl);
+}
+
+}  // namespace
+
+void DoConfigFile() {
+  const std::vector<std::string> defaults = scratch_paths();
+  read_config_file();
+  keep_scratch_paths_apart(defaults);
 }

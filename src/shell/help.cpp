@@ -22,12 +22,14 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 }  // namespace
 
 void ReadHelpFile() {
-  FilePtr file(std::fopen("orvocli.hlp", "r"));
+  constexpr const char* kHelpFile = "orvocli.hlp";
+  FilePtr file(std::fopen(kHelpFile, "r"));
   FILE* fl = file.get();
   if (!fl) {
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
     return;
   }
+  set_file_being_read(kHelpFile);
   std::string header;
   while (read_header(fl, header)) {
     Text text = fread_string(fl);
@@ -43,6 +45,7 @@ void ReadHelpFile() {
     else
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
   }
+  set_file_being_read(nullptr);
 }
 
 void FreeHelp() {

@@ -1,6 +1,7 @@
 // The zone store: a zone's record with its model written as reset commands.
 #include <cstdio>
 
+#include "rescue.h"
 #include "zedit.h"
 
 namespace {
@@ -51,4 +52,9 @@ int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
   int16_t virt = mode == kStoreCreate ? wzon->virt_number : 0;
   return static_cast<int16_t>(
       store_change(ze_world, kZoneWords, nr, mode, virt, write, drop_active));
+}
+
+void ze_RescueActiveZone() {
+  if (!ze_activezone || !ze_activechanged) return;
+  write_rescue(ze_world, [](FILE* f) { write_zone(f, *ze_activezone); });
 }
