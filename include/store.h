@@ -20,10 +20,6 @@ struct FileIdentity {
 // most this many records.
 inline constexpr int kMaxRecords = INT16_MAX;
 
-// Real numbers are 16 bits wide, the end marker's too: an index counts at
-// most this many records.
-inline constexpr int kMaxRecords = INT16_MAX;
-
 // A kind's world file: its settings, the open file and its index.
 struct WorldFile {
   WorldFile(std::string file, std::string temp) : path(std::move(file)), temp_path(std::move(temp)) {}
