@@ -19,11 +19,13 @@ struct RunResult {
   bool timed_out = false;
 };
 
-// How to start the tool: which binary (the built tool when null) and extra
-// environment variables ("NAME=value").
+// How to start the tool: which binary (the built tool when null), extra
+// environment variables ("NAME=value") and the user it runs as.
 struct Launch {
   const char* binary = nullptr;
   std::vector<std::string> env;
+  uid_t user = 0;  // run as this user and `group` when not 0 (the test runs as root)
+  gid_t group = 0;
 };
 
 // A scratch copy of tests/fixtures/<fixture>, removed again at the end.
