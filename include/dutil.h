@@ -74,6 +74,9 @@ bool zero_typed(std::string_view s);
 [[noreturn]] void sys_error(const char* text);
 // Names the file whose reading a system error report interrupts (null: none).
 void set_file_being_read(const char* name);
+// Tells on standard error which file an operation failed on and why (the
+// error number `err`), after whatever standard output already holds.
+void tell_cause(const std::string& file, int err);
 // Ends the program with status 0 (after a message printed by the caller).
 [[noreturn]] void end_program();
 // Reports "malloc failure" as a system error and aborts.

@@ -111,7 +111,8 @@ TEST(Identity, AWorldInADirectoryThatMayNotBeWrittenIsWrittenInPlace) {
                                 "Do you really want to CREATE/CLONE the item (YES/no)? "}));
   EXPECT_NE(s.file("ro/tobj.obj")->find("#3099\n"), std::string::npos);
   // Nothing else of the save is left: its journal went once the write was done.
-  EXPECT_FALSE(s.file("ietemp.obj.orvocli-journal"));
+  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
+    EXPECT_EQ(e.path().filename().string().find(".orvocli-"), std::string::npos) << e.path();
 }
 
 TEST(Identity, AWorldFileThatMayNotBeWrittenIsRefusedBeforeTheQuestion) {

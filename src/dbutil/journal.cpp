@@ -39,8 +39,12 @@ bool complete(FILE* j, long header_end, long length) {
 
 }  // namespace
 
-bool write_journal(const WorldFile& wf, const struct stat& st, FILE* source, long length) {
-  const std::string path = journal_path(wf);
+std::string journal_path(const WorldFile& wf, const struct stat& st) {
+  return wf.temp_path + kFreshMark + "journal-" + std::to_string(st.st_dev) + "-" +
+         std::to_string(st.st_ino);
+}
+
+bool write_journal(const std::string& path, const struct stat& st, FILE* source, long length) {
   FILE* j = fileops::open(path.c_str(), "w");
   if (!j) return false;
   std::rewind(source);
@@ -60,10 +64,6 @@ bool write_journal(const WorldFile& wf, const struct stat& st, FILE* source, lon
   return true;
 }
 
-void remove_journal(const WorldFile& wf) {
-  unlink(journal_path(wf).c_str());
-}
-
 bool write_in_place(const std::string& target, FILE* source, long length) {
   FILE* out = fileops::open(target.c_str(), "r+");
   if (!out) return false;
@@ -76,15 +76,15 @@ bool write_in_place(const std::string& target, FILE* source, long length) {
 }
 
 void recover_interrupted_write(const WorldFile& wf) {
-  const std::string path = journal_path(wf);
+  struct stat st;
+  if (fstat(fileno(wf.f), &st) != 0) return;
+  const std::string path = journal_path(wf, st);
   FILE* j = std::fopen(path.c_str(), "r");
   if (!j) return;
   uint64_t dev = 0, ino = 0;
   long length = -1;
-  struct stat st;
   bool ours = std::fscanf(j, kHeader, &dev, &ino, &length) == 3 && length >= 0 &&
-              fstat(fileno(wf.f), &st) == 0 && dev == static_cast<uint64_t>(st.st_dev) &&
-              ino == static_cast<uint64_t>(st.st_ino);
+              dev == static_cast<uint64_t>(st.st_dev) && ino == static_cast<uint64_t>(st.st_ino);
   if (!ours) {
     std::fclose(j);
     return;

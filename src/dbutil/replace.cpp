@@ -64,6 +64,7 @@ struct NewContents {
   std::string target;      // the file the world path names in the end
   std::string fresh;       // the copy to rename over it; empty: written in place
   int fd = -1;             // the fresh copy, open and locked
+  std::string journal;  // protects a write in place
   FILE* source = nullptr;  // the scratch file, for a write in place
   long length = 0;
 };
@@ -141,10 +142,10 @@ Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) 
   if (!write_in_place(c.target, c.source, c.length)) {
     int err = errno;
     failed(cant_save(words, wf), c.target, err);
-    tell("the next start of orvocli finishes this save from " + journal_path(wf));
+    tell("the next start of orvocli finishes this save from " + c.journal);
     return Placed::kFailed;
   }
-  remove_journal(wf);
+  unlink(c.journal.c_str());
   return Placed::kDone;
 }
 
@@ -154,7 +155,7 @@ Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) 
 Placed take_world_files_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
   if (wf.changed_on_disk()) {
     if (c.fresh.empty()) {
-      remove_journal(wf);
+      unlink(c.journal.c_str());
     } else {
       close(c.fd);
       unlink(c.fresh.c_str());
@@ -186,8 +187,11 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   struct stat st;
   Placed placed = Placed::kChangedOutside;
   if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c);
-  if (placed == Placed::kDone && c.fresh.empty() && !write_journal(wf, st, in, c.length))
-    placed = failed(cant_save(words, wf), journal_path(wf), errno);
+  if (placed == Placed::kDone && c.fresh.empty()) {
+    c.journal = journal_path(wf, st);
+    if (!write_journal(c.journal, st, in, c.length))
+      placed = failed(cant_save(words, wf), c.journal, errno);
+  }
   if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c);
   std::fclose(in);
   if (placed != Placed::kDone) return placed;

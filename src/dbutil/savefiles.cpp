@@ -30,10 +30,6 @@ std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
 
 }  // namespace
 
-std::string journal_path(const WorldFile& wf) {
-  return wf.temp_path + kFreshMark + "journal";
-}
-
 std::string directory_of(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";

@@ -12,8 +12,6 @@
 // A save's fresh copy beside the world file is named <world>.orvocli-XXXXXX;
 // only names of this shape are ever removed as leftovers.
 inline constexpr const char* kFreshMark = ".orvocli-";
-// The journal of an in-place write: beside the scratch file, which is always writable.
-std::string journal_path(const WorldFile& wf);
 
 std::string directory_of(const std::string& path);
 std::string base_name(const std::string& path);
@@ -44,8 +42,5 @@ bool copy_count(FILE* from, FILE* to, size_t count);
 // a write failed (a failed read must not pass for the end of the file).
 bool copy_rest(FILE* from, FILE* to, size_t hint);
 
-// Tells on standard error which file an operation failed on and why, after
-// whatever standard output already holds.
-void tell_cause(const std::string& file, int err);
-// Any other line the store adds to a session, on standard error.
+// Any line the store adds to a session, on standard error.
 void tell(const std::string& line);

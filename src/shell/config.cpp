@@ -1,4 +1,5 @@
 // The configuration file iconfig.def: one key and value per line.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -70,7 +71,9 @@ void config_line(char* line) {
 void read_config_file() {
   FILE* fl = std::fopen("iconfig.def", "r");
   if (!fl) {
+    int err = errno;
     std::printf("*** Error opening the configuration-file... using defaults.\n");
+    tell_cause("iconfig.def", err);
     return;
   }
   // Read in pieces of at most 80 characters; each piece counts as a line.

@@ -1,4 +1,5 @@
 // The help file orvocli.hlp and the help command.
+#include <cerrno>
 #include <cstdio>
 
 #include "file_ptr.h"
@@ -26,7 +27,9 @@ void ReadHelpFile() {
   FilePtr file(std::fopen(kHelpFile, "r"));
   FILE* fl = file.get();
   if (!fl) {
+    int err = errno;
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
+    tell_cause(kHelpFile, err);
     return;
   }
   set_file_being_read(kHelpFile);
