@@ -4,6 +4,7 @@
 // the rename every world file is byte for byte the old one, after it the
 // saved file is the new one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -167,6 +168,50 @@ TEST(FailingFileOperations, EveryStepOfARunThatSavesEndsCleanly) {
     }
   }
   std::printf("faults injected: %d\n", injected);
+}
+
+}  // namespace
+
+namespace {
+
+// A hard-linked world file is written in place, under a journal: whichever
+// operation of that save fails, the next start-up leaves the old or the new
+// contents under both names, and finishes the write from its journal
+// whenever the failing save said it would.
+TEST(FailingFileOperations, AWriteInPlaceCutShortIsFinishedAtTheNextStart) {
+  // White space at the very start must survive the journal too.
+  const Overlay world{{"tobj.obj", "\n  items of the test world\n" + fixture_file("tobj.obj")}};
+  const std::string input = "icreate 3099\n\n";
+  const std::string old_file = *world.at("tobj.obj");
+  std::string new_file;
+  {
+    Session s(world);
+    ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/linked").c_str()), 0);
+    s.run(input);
+    new_file = *s.file("tobj.obj");
+    ASSERT_NE(new_file, old_file);
+  }
+  int finished = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    ASSERT_LT(n, 100) << "the run never gets through";
+    Session s(world);
+    ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/linked").c_str()), 0);
+    const RunResult cut =
+        s.run(input, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_FAIL_AT=" + std::to_string(n)}});
+    if (cut.err.find(kInjected) == std::string::npos) break;
+    const RunResult next = s.run("quit\ny\n");
+    const std::string after = *s.file("tobj.obj");
+    EXPECT_TRUE(after == old_file || after == new_file) << after.size() << " bytes";
+    EXPECT_EQ(s.file("linked"), after);
+    if (cut.err.find("the next start of orvocli finishes this save") != std::string::npos) {
+      EXPECT_NE(next.err.find("finished an interrupted save of tobj.obj"), std::string::npos)
+          << next.err;
+      EXPECT_EQ(after, new_file);
+      ++finished;
+    }
+  }
+  EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -23,12 +23,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // An item file of about 3 MB: 2000 items numbered 10, 20, ..., each with an
-// action description of 15 lines.
+// action description of 15 lines, after lines that belong to no record (the
+// first of them empty: a journal must keep white space at the start too).
 std::string big_item_file() {
   std::string line(76, 'x');
   std::string desc;
   for (int i = 0; i < 15; ++i) desc += line + "\n";
-  std::string file;
+  std::string file = "\n  the items of the kill test\n";
   for (int v = 10; v <= 20000; v += 10) {
     file += "#" + std::to_string(v) + "\nthing" + std::to_string(v) + " big~\na big thing~\n" +
             "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";

@@ -81,16 +81,17 @@ void recover_interrupted_write(const WorldFile& wf) {
   const std::string path = journal_path(wf, st);
   FILE* j = std::fopen(path.c_str(), "r");
   if (!j) return;
+  // Named after this world file, it is this file's journal; a kill while its
+  // first line was written leaves one that cannot be read, and unfinished.
+  // The first line alone: the contents after it may begin with white space.
+  char header[128];
   uint64_t dev = 0, ino = 0;
   long length = -1;
-  bool ours = std::fscanf(j, kHeader, &dev, &ino, &length) == 3 && length >= 0 &&
-              dev == static_cast<uint64_t>(st.st_dev) && ino == static_cast<uint64_t>(st.st_ino);
-  if (!ours) {
-    std::fclose(j);
-    return;
-  }
-  const long header_end = std::ftell(j);
-  if (!complete(j, header_end, length)) {
+  const bool readable = std::fgets(header, sizeof header, j) &&
+                        std::sscanf(header, kHeader, &dev, &ino, &length) == 3 && length >= 0 &&
+                        dev == static_cast<uint64_t>(st.st_dev) &&
+                        ino == static_cast<uint64_t>(st.st_ino);
+  if (!readable || !complete(j, std::ftell(j), length)) {
     std::fclose(j);
     unlink(path.c_str());
     tell("dropped " + path + ", the unfinished journal of an interrupted save: " + wf.path +

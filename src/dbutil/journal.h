@@ -22,6 +22,5 @@ bool write_journal(const std::string& path, const struct stat& st, FILE* source,
 bool write_in_place(const std::string& target, FILE* source, long length);
 // At start-up, under the world file's lock: finishes an interrupted write in
 // place from a complete journal, or drops an incomplete one (the world file
-// was not touched yet), saying so on standard error. A journal of another
-// world file is left alone.
+// was not touched yet), saying so on standard error.
 void recover_interrupted_write(const WorldFile& wf);

@@ -49,7 +49,6 @@ bool copy_attributes(const std::string& from, int to) {
 // Gives the fresh copy the world file's identity; false when some of it
 // cannot be given (another owner, an attribute this process may not set).
 bool take_identity(int fd, const std::string& target, const struct stat& st) {
-  if (st.st_nlink != 1) return false;
   if (fchmod(fd, st.st_mode & 07777) != 0) return false;
   if (!copy_attributes(target, fd)) return false;
   struct stat mine;
@@ -74,6 +73,8 @@ struct NewContents {
 // (the caller writes in place), or kFailed.
 Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& st,
                        NewContents& c) {
+  // Other names of the file would keep the old contents.
+  if (st.st_nlink != 1) return Placed::kDone;
   std::string fresh = c.target + kFreshMark + "XXXXXX";
   int fd = fileops::make_temp(fresh.data());
   if (fd < 0) {
