@@ -43,15 +43,14 @@ std::string attribute(const std::string& path, const char* name) {
 // A world whose directory and files everyone may write, so that another user can save.
 void open_to_all(const Session& s) {
   chmod(s.dir().c_str(), 0777);
-  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
-    chmod(e.path().c_str(), 0666);
+  for (const auto& e : std::filesystem::directory_iterator(s.dir())) chmod(e.path().c_str(), 0666);
 }
 
 struct IdentityCase {
   const char* what;
-  uid_t saver;      // 0: root
-  bool hard_link;   // tobj.obj has a second name
-  bool acl;         // it has an access ACL
+  uid_t saver;     // 0: root
+  bool hard_link;  // tobj.obj has a second name
+  bool acl;        // it has an access ACL
 };
 
 TEST(Identity, ASaveKeepsOwnerGroupModeAttributesAndLinks) {

@@ -9,8 +9,9 @@ namespace {
 
 const char* const kWorldFiles[] = {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"};
 
-const char* const kCreated = "Creating Dummy-Item at [3099].\n"
-                             "Do you really want to CREATE/CLONE the item (YES/no)? ";
+const char* const kCreated =
+    "Creating Dummy-Item at [3099].\n"
+    "Do you really want to CREATE/CLONE the item (YES/no)? ";
 
 TEST(ScratchPaths, OneNamingAFileTheToolReadsIsRefusedAndTheDefaultKept) {
   const struct {
@@ -32,9 +33,9 @@ TEST(ScratchPaths, OneNamingAFileTheToolReadsIsRefusedAndTheDefaultKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    Session s(Overlay{{"iconfig.def", std::string("MudName TestMud\n") + c.key + " " + c.value +
-                                          "\n"},
-                      {"sub/.keep", ""}});
+    Session s(
+        Overlay{{"iconfig.def", std::string("MudName TestMud\n") + c.key + " " + c.value + "\n"},
+                {"sub/.keep", ""}});
     ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/hard.obj").c_str()), 0);
     ASSERT_EQ(symlink("tmob.mob", (s.dir() + "/soft.obj").c_str()), 0);
     const std::string config = *s.file("iconfig.def");

@@ -17,9 +17,9 @@ namespace {
 
 TEST(WorldOpen, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
   const char* const removed[] = {"tobj.obj.orvocli-Ab12Cd", "tmob.mob.orvocli-zz9ZZ0"};
-  const char* const kept[] = {"tobj.obj.orvocli-Ab12C",  "tobj.obj.orvocli-Ab12Cde",
-                              "tobj.obj.orvocli-Ab-2Cd", "tobj.obj.backup",
-                              "tobj.obj.Ab12Cd",         "tobj.obj.rescue-Ab12Cd",
+  const char* const kept[] = {"tobj.obj.orvocli-Ab12C",   "tobj.obj.orvocli-Ab12Cde",
+                              "tobj.obj.orvocli-Ab-2Cd",  "tobj.obj.backup",
+                              "tobj.obj.Ab12Cd",          "tobj.obj.rescue-Ab12Cd",
                               "xtobj.obj.orvocli-Ab12Cd", "tobj.obj.orvocli-Held01"};
   Overlay overlay;
   for (const char* name : removed) overlay[name] = "#1\nhalf a copy";
@@ -96,7 +96,8 @@ TEST(WorldOpen, AFileWithMoreRecordsThanAnIndexCountsIsRefused) {
   const std::string before = *s.file("tobj.obj");
   RunResult r = s.run("ilist\nquit\ny\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "*** tobj.obj-file holds 32768 records, more than an index can count (32767)!\n");
+  EXPECT_EQ(r.out,
+            "*** tobj.obj-file holds 32768 records, more than an index can count (32767)!\n");
   EXPECT_EQ(s.file("tobj.obj"), before);
 }
 
@@ -105,9 +106,10 @@ TEST(WorldOpen, ACreateIntoAFullIndexIsRefusedAndTheRecordKept) {
   const std::string before = *s.file("tobj.obj");
   RunResult r = s.run("icreate 32767\nquit\ny\n", 30);
   EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(r.out.ends_with("> Creating Dummy-Item at [32767].\n"
-                              "*** tobj.obj holds 32767 records, as many as an index can count: "
-                              "not written.\n\n> Are you sure (yes/NO)? \n"))
+  EXPECT_TRUE(
+      r.out.ends_with("> Creating Dummy-Item at [32767].\n"
+                      "*** tobj.obj holds 32767 records, as many as an index can count: "
+                      "not written.\n\n> Are you sure (yes/NO)? \n"))
       << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
   EXPECT_EQ(s.file("tobj.obj"), before);
   std::optional<std::string> kept = rescued(s, r.err);

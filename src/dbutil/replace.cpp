@@ -63,7 +63,7 @@ struct NewContents {
   std::string target;      // the file the world path names in the end
   std::string fresh;       // the copy to rename over it; empty: written in place
   int fd = -1;             // the fresh copy, open and locked
-  std::string journal;  // protects a write in place
+  std::string journal;     // protects a write in place
   FILE* source = nullptr;  // the scratch file, for a write in place
   long length = 0;
 };
