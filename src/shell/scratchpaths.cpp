@@ -34,15 +34,17 @@ struct Guarded {
   std::string what;
 };
 
-// The same file: by name once `.` and `..` and links are resolved, or, where
-// both exist, by identity (a hard link).
+// The same file: where either exists, by identity (which also tells a hard
+// link or a symbolic one); where neither does, by name once `.`, `..` and
+// links in the directories are resolved.
 bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  const bool a_exists = stat(a.c_str(), &sa) == 0, b_exists = stat(b.c_str(), &sb) == 0;
+  if (a_exists || b_exists)
+    return a_exists && b_exists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   std::error_code ea, eb;
   fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-  if (!ea && !eb && ca == cb) return true;
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
+  return !ea && !eb && ca == cb;
 }
 
 // The definition files under the path prefix: every *.def file it can name.
