@@ -123,6 +123,9 @@ struct DefList {
 int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list);
 // Releases a list.
 void FreeADef(DefList& list);
+// Says that the definition file `name` under `dbpath` cannot be opened: the
+// message on standard output, then the file and the cause on standard error.
+void cant_open_def(const char* name, const std::string& dbpath);
 
 // Prints the names of the set bits (bit k named by entry k+1), each followed
 // by two blanks, then "\n", or "None\n" when nothing was named.

@@ -1,4 +1,5 @@
 // Definition lists: the .def files that name the values of one field.
+#include <cerrno>
 #include <cstdio>
 
 #include "dutil.h"
@@ -18,6 +19,12 @@ int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
   for (int k = 0; k <= n; ++k) loaded.str.push_back(fread_string(fl));
   list = std::move(loaded);
   return 0;
+}
+
+void cant_open_def(const char* name, const std::string& dbpath) {
+  int err = errno;
+  std::printf("*** Can't open a *.def file!\n");
+  tell_cause(dbpath + name, err);
 }
 
 void FreeADef(DefList& list) {

@@ -24,8 +24,6 @@ void read_int(FILE* fl, int& v) {
   if (std::fscanf(fl, "%d ", &got) == 1) v = got;
 }
 
-void cant_open() { std::printf("*** Can't open a *.def file!\n"); }
-
 }  // namespace
 
 int16_t GetITWDef() {
@@ -96,10 +94,10 @@ void ie_LoadDefs() {
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
                          "iapplies.def", "iliquids.def", "icontain.def"};
   for (int i = 0; i < 7; ++i)
-    if (GetADef(names[i], path, *lists[i])) cant_open();
-  if (GetITWDef()) cant_open();
-  if (GetITVDef()) cant_open();
-  if (GetISDef()) cant_open();
+    if (GetADef(names[i], path, *lists[i])) cant_open_def(names[i], path);
+  if (GetITWDef()) cant_open_def("iweapons.def", path);
+  if (GetITVDef()) cant_open_def("itvals.def", path);
+  if (GetISDef()) cant_open_def("ispells.def", path);
 }
 
 void ie_FreeDefs() {

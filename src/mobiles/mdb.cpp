@@ -10,7 +10,7 @@ void me_InitMEdit() {
   me_changed = 0;
   for (auto [name, list] : {std::pair{"msex.def", &ms_list}, {"mpos.def", &mp_list},
                             {"mclass.def", &mc_list}, {"mactions.def", &ma_list}})
-    if (GetADef(name, me_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+    if (GetADef(name, me_world.dbpath, *list)) cant_open_def(name, me_world.dbpath);
   OpenMobFile();
 }
 

@@ -10,7 +10,7 @@ void re_InitREdit() {
   re_changed = 0;
   for (auto [name, list] :
        {std::pair{"rdoors.def", &rd_list}, {"rflags.def", &rf_list}, {"rsects.def", &rs_list}})
-    if (GetADef(name, re_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+    if (GetADef(name, re_world.dbpath, *list)) cant_open_def(name, re_world.dbpath);
   OpenRoomFile();
 }
 

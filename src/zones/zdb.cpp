@@ -43,7 +43,7 @@ void ze_InitZEdit() {
   ze_activechanged = 0;
   for (auto [name, list] :
        {std::pair{"zwears.def", &zw_list}, {"zresets.def", &zr_list}, {"zdoors.def", &zd_list}})
-    if (GetADef(name, ze_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+    if (GetADef(name, ze_world.dbpath, *list)) cant_open_def(name, ze_world.dbpath);
   OpenZoneFile();
 }
 
