@@ -37,6 +37,15 @@ bool complete(FILE* j, long header_end, long length) {
   return whole;
 }
 
+// Finishes a file written by us after its writes went `ok`; false, with the
+// first failure's error number, when they or the finishing failed.
+bool finished(FILE* f, bool ok) {
+  int err = ok ? 0 : errno;
+  if (!finish_file(f) && ok) return false;
+  if (!ok) errno = err;
+  return ok;
+}
+
 }  // namespace
 
 std::string journal_path(const WorldFile& wf, const struct stat& st) {
@@ -53,9 +62,8 @@ bool write_journal(const std::string& path, const struct stat& st, FILE* source,
   bool ok = copy_count(source, j, static_cast<size_t>(length)) && fileops::flush(j) == 0 &&
             fileops::sync(fileno(j)) == 0;
   ok = ok && fileops::write(kTrailer, kTrailerLength, j) == kTrailerLength;
-  int err = errno;
-  ok = finish_file(j) && ok;
-  if (!ok) {
+  if (!finished(j, ok)) {
+    int err = errno;
     unlink(path.c_str());
     errno = err;
     return false;
@@ -69,10 +77,7 @@ bool write_in_place(const std::string& target, FILE* source, long length) {
   if (!out) return false;
   bool ok = copy_count(source, out, static_cast<size_t>(length)) && fileops::flush(out) == 0 &&
             ftruncate(fileno(out), length) == 0;
-  int err = errno;
-  ok = finish_file(out) && ok;
-  if (!ok) errno = err;
-  return ok;
+  return finished(out, ok);
 }
 
 void recover_interrupted_write(const WorldFile& wf) {

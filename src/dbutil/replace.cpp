@@ -91,13 +91,14 @@ Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& 
   }
   int out_fd = fileops::duplicate(fd);
   FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
-  bool ok = out != nullptr;
-  if (!ok && out_fd >= 0) close(out_fd);
-  ok = ok && copy_rest(c.source, out, static_cast<size_t>(c.length));
-  int err = errno;
-  if (out) ok = finish_file(out) && ok;
+  if (!out && out_fd >= 0) close(out_fd);
+  bool ok = out && copy_rest(c.source, out, static_cast<size_t>(c.length));
+  int err = ok ? 0 : errno;
+  if (out && !finish_file(out) && ok) {
+    ok = false;
+    err = errno;
+  }
   if (!ok) {
-    if (err == 0) err = errno;
     close(fd);
     unlink(fresh.c_str());
     return failed(cant_save_message, fresh, err);

@@ -70,11 +70,13 @@ bool lock_file(int fd) {
 }
 
 bool finish_file(FILE* f) {
-  bool ok = fileops::flush(f) == 0 && !std::ferror(f) && fileops::sync(fileno(f)) == 0;
-  int err = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok && err != 0) errno = err;
-  return ok;
+  // The first failure's error number is the one told.
+  int err = 0;
+  if (fileops::flush(f) != 0 || std::ferror(f) || fileops::sync(fileno(f)) != 0)
+    err = errno != 0 ? errno : EIO;
+  if (std::fclose(f) != 0 && err == 0) err = errno;
+  if (err != 0) errno = err;
+  return err == 0;
 }
 
 long file_length(FILE* f) {
