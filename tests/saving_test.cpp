@@ -176,6 +176,33 @@ TEST(Saving, ASaveWaitsWhileAnotherToolsSaveUsesTheScratchFile) {
   ASSERT_TRUE(tool.wait_for("(yes/NO)? \n"));
 }
 
+TEST(Saving, TwoToolsSharingAScratchPathEachSaveTheirOwnWorld) {
+  Session shared;
+  const std::string config = "MudName TestMud\nItemTempFile " + shared.dir() + "/ietemp.obj\n";
+  Session a(Overlay{{"iconfig.def", config}}), b(Overlay{{"iconfig.def", config}});
+  HeldLock held(shared.dir() + "/ietemp.obj");
+  Running first(a), second(b);
+  ASSERT_TRUE(first.wait_for(startup() + "> "));
+  ASSERT_TRUE(second.wait_for(startup() + "> "));
+  first.send("icreate 3097\n\n");
+  second.send("icreate 3098\n\n");
+  ASSERT_TRUE(first.wait_for("(YES/no)? "));
+  ASSERT_TRUE(second.wait_for("(YES/no)? "));
+  // Both saves wait for the scratch file, then take turns with it.
+  held.release();
+  ASSERT_TRUE(first.wait_for("(YES/no)? \n> "));
+  ASSERT_TRUE(second.wait_for("(YES/no)? \n> "));
+  first.send("quit\ny\n");
+  second.send("quit\ny\n");
+  first.finish();
+  second.finish();
+  const std::string in_a = *a.file("tobj.obj"), in_b = *b.file("tobj.obj");
+  EXPECT_NE(in_a.find("#3097\n"), std::string::npos);
+  EXPECT_EQ(in_a.find("#3098\n"), std::string::npos);
+  EXPECT_NE(in_b.find("#3098\n"), std::string::npos);
+  EXPECT_EQ(in_b.find("#3097\n"), std::string::npos);
+}
+
 TEST(Saving, ASaveRefusedWhileTheScratchFileStaysInUseKeepsTheRecord) {
   Session s;
   HeldLock held(s.dir() + "/ietemp.obj");
