@@ -101,8 +101,15 @@ bool zero_typed(std::string_view s);
 
 // ---------------------------------------------------------------- fatal endings
 
-// Reports a system error under `text` to the error stream and ends with status 0.
+// Reports a system error under `text` to the error stream and ends with
+// status 0. An error number of 0 stands for an end of file where more was
+// due; the file being read, when one is named, is named in the report.
 [[noreturn]] void sys_error(const char* text);
+// Names the file whose reading a system error report interrupts (null: none).
+void set_file_being_read(const char* name);
+// Tells on standard error which file an operation failed on and why (the
+// error number `err`), after whatever standard output already holds.
+void tell_cause(const std::string& file, int err);
 // Ends the program with status 0 (after a message printed by the caller).
 [[noreturn]] void end_program();
 // Reports "malloc failure" as a system error and aborts.
@@ -183,9 +190,6 @@ struct ReadFaults {
   void note_misfit(const FileNumber& n, const char* field);
 };
 
-// Refuses, with a message naming record `virt` of `kind` ("Item") and the
-// field, to write a record whose file numbers its fields could not hold.
-bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults);
 // Tells the builder on standard error, when an editor opens a record, that it
 // cannot be saved (a misfit) or that lines of it are kept unread.
 void tell_read_faults(const char* kind, int16_t virt, const ReadFaults& faults, FILE* fl);

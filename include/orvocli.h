@@ -75,6 +75,12 @@ extern std::string lastcommand;
 extern int16_t dc_quitflag;
 
 void DoConfigFile();
+// The four scratch paths, items first.
+std::vector<std::string> scratch_paths();
+// Puts back the default (of `defaults`, items first) of each scratch path
+// that names a file the tool reads, saying so on standard error; ends the
+// program when the default names one too.
+void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
 void SimulateOrvoCli();
 
 // Tab completion of a command line (a Completer, see dutil.h): the command

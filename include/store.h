@@ -16,6 +16,10 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// Real numbers are 16 bits wide, the end marker's too: an index counts at
+// most this many records.
+inline constexpr int kMaxRecords = INT16_MAX;
+
 // A kind's world file: its settings, the open file and its index.
 struct WorldFile {
   WorldFile(std::string file, std::string temp) : path(std::move(file)), temp_path(std::move(temp)) {}
@@ -73,7 +77,8 @@ enum StoreMode { kStoreDelete = 1, kStoreSave = 2, kStoreCreate = 3 };
 // question. `virt` is the new record's number (mode 3), `write_record` writes
 // the record (modes 2 and 3), `before_delete` runs once a deletion is
 // confirmed. Returns 1 when the file was changed, 0 when the question was
-// refused or the record would not index as one record (a message says so).
+// refused or the change was (a message says so; a record that was not
+// written is kept in a rescue file).
 int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
                  const std::function<void(FILE*)>& write_record,
                  const std::function<void()>& before_delete = {});

@@ -171,6 +171,10 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, int type);
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
 void ze_saveactive();
+// Writes the active zone with its model, as its record would be saved, to a
+// rescue file named on standard error; nothing when no zone is active or it
+// holds no unsaved changes. For an ending that cannot ask.
+void ze_RescueActiveZone();
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);
@@ -226,9 +230,6 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
 // Writes a zone's record, its model as reset command lines.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
-// Writes the changed active zone's record to a rescue file beside the zone
-// file and names that file on standard error; nothing without a change.
-void ze_RescueActiveZone();
 
 // ---------------------------------------------------------------- creating and deleting
 

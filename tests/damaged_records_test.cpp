@@ -4,6 +4,7 @@
 // on the next line is indexed as 0 but read as that number.
 #include <gtest/gtest.h>
 
+#include "rescue_files.h"
 #include "session.h"
 
 namespace {
@@ -44,6 +45,10 @@ TEST(DamagedRecords, AreNotWrittenBack) {
     EXPECT_NE(r.out.find(c.message), std::string::npos);
     EXPECT_EQ(r.out.find("the changes (YES/no)? "), std::string::npos);
     EXPECT_EQ(s.file(c.file), c.contents);
+    // The edit is kept in a rescue file all the same.
+    std::optional<std::string> kept = rescued(s, r.err);
+    ASSERT_TRUE(kept) << r.err;
+    EXPECT_EQ(kept->front(), '#');
   }
 }
 

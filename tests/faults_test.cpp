@@ -4,6 +4,7 @@
 // the rename every world file is byte for byte the old one, after it the
 // saved file is the new one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +27,7 @@ struct SaveCase {
   const char* question;    // the store's question
   const char* temp_fails;  // the message for a scratch file that fails
   const char* prefix;      // before the other messages
+  bool writes_record;      // not a deletion: a failed save keeps the record
 };
 
 // What a clean run of a case does.
@@ -37,11 +39,28 @@ struct CleanRun {
 
 const std::string kInjected = "orvocli: injected failure of ";
 
-// The world file's fresh copy that a failed save must not leave behind.
+// The world file's fresh copy that a failed save must not leave behind (a
+// rescue file is no litter).
 bool litter_left(const Session& s, const std::string& file) {
-  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
-    if (e.path().filename().string().rfind(file + ".", 0) == 0) return true;
+  for (const auto& e : std::filesystem::directory_iterator(s.dir())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(file + ".", 0) == 0 && name.rfind(file + ".rescue-", 0) != 0) return true;
+  }
   return false;
+}
+
+// The rescue file that a save failing after its question leaves, named on
+// the error stream: it holds the record that was not written.
+void expect_rescue(const Session& s, const RunResult& r, const std::string& file) {
+  const std::string named = "orvocli: what was not saved is kept in ";
+  const size_t at = r.err.find(named);
+  ASSERT_NE(at, std::string::npos) << r.err;
+  const size_t from = at + named.size();
+  const std::string name = r.err.substr(from, r.err.find('\n', from) - from);
+  EXPECT_EQ(name.rfind(file + ".rescue-", 0), 0u) << name;
+  const std::optional<std::string> kept = s.file(name);
+  ASSERT_TRUE(kept) << name;
+  EXPECT_EQ(kept->front(), '#');
 }
 
 // Every world file but the saved one is the fixture's; the saved one is
@@ -95,6 +114,9 @@ std::optional<Outcome> run_failing(const SaveCase& c, int n, const CleanRun& cle
   for (const auto& [outcome, message] : failures) {
     if (r.out != clean.asked + message) continue;
     expect_world(s, c.file, outcome == kReadingFailed ? clean.new_file : old_file);
+    // The cause follows the message, naming a file.
+    EXPECT_NE(r.err.find("orvocli: ", injected), std::string::npos) << r.err;
+    if (c.writes_record && outcome != kReadingFailed) expect_rescue(s, r, c.file);
     return outcome;
   }
   // Only the directory's sync may fail without harm: the new file is in place.
@@ -107,14 +129,15 @@ std::optional<Outcome> run_failing(const SaveCase& c, int n, const CleanRun& cle
 TEST(FailingFileOperations, EveryStepOfARunThatSavesEndsCleanly) {
   const SaveCase cases[] = {
       {"tobj.obj", "ipurge 3002\ny\n", "Do you really want to DELETE the item (yes/NO)? ",
-       "Can't open temporary file!!!\n", ""},
+       "Can't open temporary file!!!\n", "", false},
       {"tmob.mob", "mcreate 3005\n\n", "Do you really want to CREATE/CLONE the mobile (YES/no)? ",
-       "Can't open temporary file!!!\n", ""},
+       "Can't open temporary file!!!\n", "", true},
       {"twld.wld", "redit 3002\n2\nThe Wide Avenue\n0\n\n",
        "Do you really want to save the changes (YES/no)? ",
-       "*** Can't open temporary room file!!!\n", "*** "},
+       "*** Can't open temporary room file!!!\n", "*** ", true},
       {"tzon.zon", "load mob 3010\nquit\ny\n\n",
-       "Do you really want to SAVE the changes (YES/no)? ", "Can't open temporary file!!!\n", ""},
+       "Do you really want to SAVE the changes (YES/no)? ", "Can't open temporary file!!!\n", "",
+       true},
   };
   int injected = 0;
   for (const SaveCase& c : cases) {
@@ -145,6 +168,50 @@ TEST(FailingFileOperations, EveryStepOfARunThatSavesEndsCleanly) {
     }
   }
   std::printf("faults injected: %d\n", injected);
+}
+
+}  // namespace
+
+namespace {
+
+// A hard-linked world file is written in place, under a journal: whichever
+// operation of that save fails, the next start-up leaves the old or the new
+// contents under both names, and finishes the write from its journal
+// whenever the failing save said it would.
+TEST(FailingFileOperations, AWriteInPlaceCutShortIsFinishedAtTheNextStart) {
+  // White space at the very start must survive the journal too.
+  const Overlay world{{"tobj.obj", "\n  items of the test world\n" + fixture_file("tobj.obj")}};
+  const std::string input = "icreate 3099\n\n";
+  const std::string old_file = *world.at("tobj.obj");
+  std::string new_file;
+  {
+    Session s(world);
+    ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/linked").c_str()), 0);
+    s.run(input);
+    new_file = *s.file("tobj.obj");
+    ASSERT_NE(new_file, old_file);
+  }
+  int finished = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    ASSERT_LT(n, 100) << "the run never gets through";
+    Session s(world);
+    ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/linked").c_str()), 0);
+    const RunResult cut =
+        s.run(input, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_FAIL_AT=" + std::to_string(n)}});
+    if (cut.err.find(kInjected) == std::string::npos) break;
+    const RunResult next = s.run("quit\ny\n");
+    const std::string after = *s.file("tobj.obj");
+    EXPECT_TRUE(after == old_file || after == new_file) << after.size() << " bytes";
+    EXPECT_EQ(s.file("linked"), after);
+    if (cut.err.find("the next start of orvocli finishes this save") != std::string::npos) {
+      EXPECT_NE(next.err.find("finished an interrupted save of tobj.obj"), std::string::npos)
+          << next.err;
+      EXPECT_EQ(after, new_file);
+      ++finished;
+    }
+  }
+  EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(Help, FileEndingInsideATextEndsTheProgram) {
   RunResult r = s.run("quit\ny\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("fread_str: ", 0), 0u);
+  // The report names the file and a real cause, not "Success".
+  EXPECT_EQ(r.err, "fread_str: orvocli.hlp: unexpected end of file\n");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(Interrupts, ASignalDuringASaveLetsItFinish) {
   int during_save = 0;
   for (int n = 1; n < 100; ++n) {
     Session s;
-    RunResult r = s.run(input, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_SIGNAL_AT=" + std::to_string(n)}, {}});
+    RunResult r = s.run(input, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_SIGNAL_AT=" + std::to_string(n)}});
     if (r.err.find(told) == std::string::npos) break;
     // The operations of start-up, before the session, keep the signal's
     // default: nothing has been typed there to lose.

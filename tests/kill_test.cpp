@@ -1,12 +1,16 @@
 // The tool killed (SIGKILL) at random moments while it saves a world file of
-// several megabytes: afterwards the world file is byte for byte either the
-// old or the new contents, whenever the kill came.
+// several megabytes: after the next start-up the world file is byte for byte
+// either the old or the new contents, whenever the kill came, and nothing the
+// save made is left beside it. A hard-linked world file is written in place
+// under a journal, which that start-up finishes or drops.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,12 +23,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // An item file of about 3 MB: 2000 items numbered 10, 20, ..., each with an
-// action description of 15 lines.
+// action description of 15 lines, after lines that belong to no record (the
+// first of them empty: a journal must keep white space at the start too).
 std::string big_item_file() {
   std::string line(76, 'x');
   std::string desc;
   for (int i = 0; i < 15; ++i) desc += line + "\n";
-  std::string file;
+  std::string file = "\n  the items of the kill test\n";
   for (int v = 10; v <= 20000; v += 10) {
     file += "#" + std::to_string(v) + "\nthing" + std::to_string(v) + " big~\na big thing~\n" +
             "A big thing lies here.~\n" + desc + "~\n13 0 1\n0 0 0 0\n1 1 1\n";
@@ -49,7 +54,15 @@ struct KillCase {
   const char* what;
   const char* file;   // the world file the save rewrites
   const char* input;  // one save, then the end of input
+  bool linked = false;  // the world file has a second name: it is written in place
 };
+
+// Files a save makes beside the world file, which no start-up may leave.
+bool save_files_left(const Session& s) {
+  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
+    if (e.path().filename().string().find(".orvocli-") != std::string::npos) return true;
+  return false;
+}
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
   const KillCase cases[] = {
@@ -58,17 +71,23 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
       {"edit", "tobj.obj", "iedit 10000\n2\nrenamed thing\n0\n\n"},
       {"purge", "tobj.obj", "ipurge 10000\ny\n"},
       {"zone save at quit", "tzon.zon", "load mob 3010\nquit\ny\n\n"},
+      {"edit in place", "tobj.obj", "iedit 10000\n2\nrenamed thing\n0\n\n", true},
+      {"zone save in place", "tzon.zon", "load mob 3010\nquit\ny\n\n", true},
   };
   const Overlay big = {{"tobj.obj", big_item_file()}, {"tzon.zon", big_zone_file()}};
   constexpr int kKillsPerCase = 50;
   std::mt19937 random(20261220);
-  int kills = 0, left_old = 0, left_new = 0, inside_save = 0;
+  int kills = 0, left_old = 0, left_new = 0, inside_save = 0, finished = 0, dropped = 0;
   const Clock::time_point begun = Clock::now();
   for (const KillCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string& old_file = *big.at(c.file);
     ASSERT_TRUE(indexes_cleanly(old_file));
     Session s(big);
+    // Written back with the old contents below, the file keeps its inode and so the link.
+    if (c.linked) {
+      ASSERT_EQ(link((s.dir() + "/" + c.file).c_str(), (s.dir() + "/linked").c_str()), 0);
+    }
     const Clock::time_point t0 = Clock::now();
     RunResult clean = s.run(c.input, 60);
     const auto whole_run = Clock::now() - t0;
@@ -88,10 +107,21 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
       kill(pid, SIGKILL);
       s.finish(pid);
       ++kills;
+      const bool scratch_written = s.file("ietemp.obj") || s.file("zetemp.zon");
+      // The next start-up finishes or drops an interrupted write in place and
+      // removes what the save left.
+      const RunResult next = s.run("quit\ny\n", 60);
+      EXPECT_EQ(next.status, 0) << next.err;
+      if (next.err.find("finished an interrupted save") != std::string::npos) ++finished;
+      if (next.err.find("unfinished journal") != std::string::npos) ++dropped;
+      EXPECT_FALSE(save_files_left(s));
       const std::string after = *s.file(c.file);
+      if (c.linked) {
+        EXPECT_EQ(s.file("linked"), after);
+      }
       if (after == old_file) {
         ++left_old;
-        if (s.file("ietemp.obj") || s.file("zetemp.zon")) ++inside_save;
+        if (scratch_written) ++inside_save;
       } else if (after == new_file) {
         ++left_new;
       } else {
@@ -103,9 +133,13 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
   EXPECT_GT(left_old, 0);
   EXPECT_GT(inside_save, 0);
   EXPECT_GT(left_new, 0);
+  // Kills came inside writes in place, and while their journals were written.
+  EXPECT_GT(finished, 0);
+  EXPECT_GT(dropped, 0);
   std::printf(
-      "kills: %d (old file left: %d, %d of them inside the save; new file: %d) in %lld ms\n", kills,
-      left_old, inside_save, left_new,
+      "kills: %d (old file left: %d, %d of them inside the save; new file: %d; writes in place "
+      "finished at start-up: %d, journals dropped: %d) in %lld ms\n",
+      kills, left_old, inside_save, left_new, finished, dropped,
       static_cast<long long>(
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count()));
 }

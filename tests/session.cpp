@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,9 @@ pid_t Session::start(const std::string& input, const Launch& launch) const {
     std::string options = std::string(asan ? asan : "") + ":detect_leaks=1";
     setenv("ASAN_OPTIONS", options.c_str(), 1);
     for (const std::string& var : launch.env) putenv(const_cast<char*>(var.c_str()));
+    if (launch.user != 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(launch.group) != 0 || setuid(launch.user) != 0))
+      _exit(126);
     const char* binary = launch.binary ? launch.binary : ORVOCLI_BIN;
     std::vector<char*> argv{const_cast<char*>("orvocli")};
     for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -13,18 +13,21 @@
 using Overlay = std::map<std::string, std::optional<std::string>>;
 
 struct RunResult {
-  std::string out;   // standard output
-  std::string err;   // standard error
-  int status = -1;   // exit status; -1 when killed or timed out
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status = -1;  // exit status; -1 when killed or timed out
   bool timed_out = false;
 };
 
 // How to start the tool: which binary (the built tool when null), extra
-// environment variables ("NAME=value") and the words after the program name.
+// environment variables ("NAME=value"), the user it runs as and the words
+// after the program name.
 struct Launch {
   const char* binary = nullptr;
-  std::vector<std::string> env;
-  std::vector<std::string> args;
+  std::vector<std::string> env = {};
+  uid_t user = 0;  // run as this user and `group` when not 0 (the test runs as root)
+  gid_t group = 0;
+  std::vector<std::string> args = {};
 };
 
 // A scratch copy of tests/fixtures/<fixture>, removed again at the end.

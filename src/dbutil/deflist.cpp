@@ -1,4 +1,5 @@
 // Definition lists: the .def files that name the values of one field.
+#include <cerrno>
 #include <cstdio>
 
 #include "dutil.h"

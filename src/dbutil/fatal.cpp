@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* file_being_read = nullptr;
+
 [[noreturn]] void leave(bool aborted) {
 #ifdef ORVO_FATAL_THROWS
   throw ProgramEnded{aborted};
@@ -24,9 +26,17 @@ namespace {
 
 void sys_error(const char* text) {
   int err = errno;
+  const char* cause = err != 0 ? std::strerror(err) : "unexpected end of file";
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\n", text, std::strerror(err));
+  if (file_being_read)
+    std::fprintf(stderr, "%s: %s: %s\n", text, file_being_read, cause);
+  else
+    std::fprintf(stderr, "%s: %s\n", text, cause);
   end_program();
+}
+
+void set_file_being_read(const char* name) {
+  file_being_read = name;
 }
 
 void end_program() {

@@ -94,7 +94,10 @@ std::vector<index_data> generate_indices(FILE* fl, int16_t* top) {
   std::string_view piece;
   int32_t at;
   for (;;) {
-    if (!scan.next(piece, at)) sys_error("Unexpected end of db-file while generating indices");
+    if (!scan.next(piece, at)) {
+      if (!std::ferror(fl)) errno = 0;  // the file ended: no read failed
+      sys_error("Unexpected end of db-file while generating indices");
+    }
     if (piece[0] == '$') break;
     try {
       index.push_back({leading_number16(piece.substr(1)), at, at});

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dutil.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,8 +43,5 @@ FilePtr open_or_installed(const std::string& path, const char* name, bool* from_
 }
 
 void report_unopened(const std::string& path) {
-  // The session's own message stands on standard output before this line.
-  std::fflush(stdout);
-  std::fprintf(stderr, "orvocli: cannot open %s: %s\n", path.c_str(),
-               std::strerror(unopened_error));
+  tell_cause(path, unopened_error);
 }

@@ -51,12 +51,6 @@ void ReadFaults::keep_unread(FILE* fl, long from, long to) {
   unread_at = from + static_cast<long>(first);
 }
 
-bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults) {
-  if (faults.misfit.empty()) return false;
-  std::printf("*** %s #%d, %s: not written.\n", kind, virt, faults.misfit.c_str());
-  return true;
-}
-
 void tell_read_faults(const char* kind, int16_t virt, const ReadFaults& faults, FILE* fl) {
   if (!faults.misfit.empty())
     std::fprintf(stderr, "*** %s #%d, %s; it cannot be saved until the file is mended.\n", kind,

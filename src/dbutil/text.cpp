@@ -1,5 +1,6 @@
 // ~-terminated strings in files, multi-line texts from the keyboard, and the
 // indented display of a text.
+#include <cerrno>
 #include <cstdio>
 
 #include "dutil.h"
@@ -66,6 +67,7 @@ Text fread_string(FILE* fl) {
   auto from_file = [fl](std::string& t, size_t cap) { return append_file_line(fl, t, cap); };
   switch (read_lines(from_file, text)) {
     case StringEnd::kNoMoreLines:
+      if (!std::ferror(fl)) errno = 0;  // the file ended: no read failed
       sys_error("fread_str");
     case StringEnd::kTooLong:
       std::printf("***ERROR: fread_string: string too large \n");

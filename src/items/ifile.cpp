@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "iedit.h"
+#include "rescue.h"
 
 namespace {
 
@@ -164,9 +165,9 @@ Text ie_ReadLDesc(int16_t nr) {
 }
 
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
-  if (wobj && refuse_misfit("Item", wobj->virt_number, wobj->faults)) return 0;
-  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
-               [wobj](FILE* f) { write_object(f, *wobj); });
+  auto write = [wobj](FILE* f) { write_object(f, *wobj); };
+  if (wobj && refuse_misfit("Item", wobj->virt_number, wobj->faults, ie_world, write)) return 0;
+  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0, write);
   return 0;
 }
 

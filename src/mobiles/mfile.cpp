@@ -6,6 +6,7 @@
 #include <string>
 
 #include "medit.h"
+#include "rescue.h"
 
 const mob_data me_defaultmob = [] {
   mob_data m;
@@ -242,7 +243,7 @@ Text me_ReadLDesc(int nr) {
 }
 
 int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
-  if (wmob && refuse_misfit("Mobile", wmob->virt_number, wmob->faults)) return 0;
-  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0,
-                      [wmob](FILE* fl) { write_mobile(fl, *wmob); });
+  auto write = [wmob](FILE* fl) { write_mobile(fl, *wmob); };
+  if (wmob && refuse_misfit("Mobile", wmob->virt_number, wmob->faults, me_world, write)) return 0;
+  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0, write);
 }

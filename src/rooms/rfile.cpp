@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "redit.h"
+#include "rescue.h"
 
 const char* const direction[kDirections] = {"North", "East ", "South", "West ", "Up   ", "Down "};
 
@@ -167,9 +168,8 @@ int16_t re_RoomZone(int16_t nr) {
 }
 
 int SaveToRETemp(int nr, int mode, const room_data* wroom) {
-  if (wroom && refuse_misfit("Room", wroom->virt_number, wroom->faults)) return 0;
-  return store_change(
-      re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0,
-      [wroom](FILE* fl) { write_room(fl, *wroom); },
-      [nr] { re_RoomDeleted(re_world.virtual_at(nr)); });
+  auto write = [wroom](FILE* fl) { write_room(fl, *wroom); };
+  if (wroom && refuse_misfit("Room", wroom->virt_number, wroom->faults, re_world, write)) return 0;
+  return store_change(re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0, write,
+                      [nr] { re_RoomDeleted(re_world.virtual_at(nr)); });
 }

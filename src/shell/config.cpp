@@ -1,4 +1,5 @@
 // The configuration file iconfig.def: one key and value per line.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -67,12 +68,12 @@ void config_line(char* line) {
   std::printf("*** Unknown ConfigVar '%s'... ignored\n", key);
 }
 
-}  // namespace
-
-void DoConfigFile() {
+void read_config_file() {
   FILE* fl = std::fopen("iconfig.def", "r");
   if (!fl) {
+    int err = errno;
     std::printf("*** Error opening the configuration-file... using defaults.\n");
+    tell_cause("iconfig.def", err);
     return;
   }
   // Read in pieces of at most 80 characters; each piece counts as a line.
@@ -82,4 +83,12 @@ void DoConfigFile() {
     config_line(buf);
   }
   std::fclose(fl);
+}
+
+}  // namespace
+
+void DoConfigFile() {
+  const std::vector<std::string> defaults = scratch_paths();
+  read_config_file();
+  keep_scratch_paths_apart(defaults);
 }

@@ -1,4 +1,5 @@
 // The help file orvocli.hlp and the help command.
+#include <cerrno>
 #include <cstdio>
 
 #include "file_ptr.h"
@@ -18,19 +19,23 @@ bool read_header(FILE* fl, std::string& out) {
   return !out.empty();
 }
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
 void ReadHelpFile() {
   // The help belongs to the tool: a world without its own reads the installed one.
-  FilePtr file = open_or_installed("orvocli.hlp", "orvocli.hlp");
+  constexpr const char* kHelpFile = "orvocli.hlp";
+  FilePtr file = open_or_installed(kHelpFile, kHelpFile);
   FILE* fl = file.get();
   if (!fl) {
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
-    report_unopened("orvocli.hlp");
+    report_unopened(kHelpFile);
     return;
   }
+  set_file_being_read(kHelpFile);
   std::string header;
   while (read_header(fl, header)) {
     Text text = fread_string(fl);
@@ -46,6 +51,7 @@ void ReadHelpFile() {
     else
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
   }
+  set_file_being_read(nullptr);
 }
 
 void FreeHelp() {

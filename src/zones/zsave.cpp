@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rescue.h"
 #include "zedit.h"
 
 namespace {
@@ -79,8 +80,8 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
 }
 
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
-  if (wzon && refuse_misfit("Zone", wzon->virt_number, wzon->faults)) return 0;
   auto write = [wzon](FILE* f) { ze_WriteZoneRecord(f, *wzon); };
+  if (wzon && refuse_misfit("Zone", wzon->virt_number, wzon->faults, ze_world, write)) return 0;
   auto drop_active = [nr] {
     // Its unsaved changes go with it.
     if (ze_activezone && ze_GetRealNumber(ze_activezone->virt_number) == nr) {
@@ -91,4 +92,9 @@ int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
   int16_t virt = mode == kStoreCreate ? wzon->virt_number : 0;
   return static_cast<int16_t>(
       store_change(ze_world, kZoneWords, nr, mode, virt, write, drop_active));
+}
+
+void ze_RescueActiveZone() {
+  if (!ze_activezone || !ze_activechanged) return;
+  write_rescue(ze_world, [](FILE* f) { ze_WriteZoneRecord(f, *ze_activezone); });
 }

@@ -1,0 +1,64 @@
+#include "rescue.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "savefiles.h"
+
+namespace {
+
+// A new rescue file in `dir`, open for writing; null when none can be made there.
+FILE* new_rescue_file(const std::string& dir, const std::string& world, std::string& path) {
+  path = (dir == "." ? "" : dir + "/") + base_name(world) + ".rescue-XXXXXX";
+  int fd = mkstemp(path.data());
+  if (fd < 0) return nullptr;
+  FILE* f = fdopen(fd, "w");
+  if (!f) {
+    close(fd);
+    unlink(path.c_str());
+  }
+  return f;
+}
+
+// Writes the record to a rescue file in `dir`; false (and no file) when that fails.
+bool rescue_in(const std::string& dir, const WorldFile& wf,
+               const std::function<void(FILE*)>& write_record, std::string& path, int& err) {
+  FILE* f = new_rescue_file(dir, wf.path, path);
+  if (!f) {
+    err = errno;
+    return false;
+  }
+  write_record(f);
+  bool ok = !std::ferror(f) && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  err = errno;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) unlink(path.c_str());
+  return ok;
+}
+
+}  // namespace
+
+std::string write_rescue(const WorldFile& wf, const std::function<void(FILE*)>& write_record) {
+  std::string path;
+  int err = 0;
+  for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
+    if (rescue_in(dir, wf, write_record, path, err)) {
+      tell("what was not saved is kept in " + path);
+      return path;
+    }
+  }
+  tell_cause(path, err);
+  tell("no rescue file could be written; what was not saved follows:");
+  write_record(stderr);
+  return {};
+}
+
+bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults, const WorldFile& wf,
+                   const std::function<void(FILE*)>& write_record) {
+  if (faults.misfit.empty()) return false;
+  std::printf("*** %s #%d, %s: not written.\n", kind, virt, faults.misfit.c_str());
+  write_rescue(wf, write_record);
+  return true;
+}

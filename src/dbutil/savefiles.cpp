@@ -1,0 +1,119 @@
+#include "savefiles.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "fileops.h"
+
+namespace {
+
+// Copy buffers never need to be larger than this: a larger one only costs memory.
+constexpr size_t kMaxCopyBuffer = 256 * 1024;
+
+// A copy buffer of at most `want` bytes, halved while memory refuses it.
+std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
+  size = want < kMaxCopyBuffer ? want : kMaxCopyBuffer;
+  while (size > 0) {
+    char* p = new (std::nothrow) char[size];
+    if (p) return std::unique_ptr<char[]>(p);
+    size /= 2;
+  }
+  std::printf("** CANNOT ALLOCATE 1 SINGLE CHAR!!! HELP!!!\n");
+  end_program();
+}
+
+}  // namespace
+
+std::string directory_of(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string base_name(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string real_target(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
+FileIdentity identity_of(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+          static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
+void use_read_buffer(WorldFile& wf) {
+  wf.buffer.resize(kReadBuffer);
+  std::setvbuf(wf.f, wf.buffer.data(), _IOFBF, wf.buffer.size());
+}
+
+void remember_identity(WorldFile& wf) {
+  struct stat st;
+  if (fstat(fileno(wf.f), &st) == 0) wf.indexed = identity_of(st);
+}
+
+bool lock_file(int fd) {
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool finish_file(FILE* f) {
+  // The first failure's error number is the one told.
+  int err = 0;
+  if (fileops::flush(f) != 0 || std::ferror(f) || fileops::sync(fileno(f)) != 0)
+    err = errno != 0 ? errno : EIO;
+  if (std::fclose(f) != 0 && err == 0) err = errno;
+  if (err != 0) errno = err;
+  return err == 0;
+}
+
+long file_length(FILE* f) {
+  long here = std::ftell(f);
+  std::fseek(f, 0, SEEK_END);
+  long len = std::ftell(f);
+  std::fseek(f, here, SEEK_SET);
+  return len;
+}
+
+bool copy_count(FILE* from, FILE* to, size_t count) {
+  size_t size;
+  auto buf = copy_buffer(count, size);
+  while (count > 0) {
+    size_t n = fileops::read(buf.get(), count < size ? count : size, from);
+    if (n == 0) return false;
+    if (fileops::write(buf.get(), n, to) != n) return false;
+    count -= n;
+  }
+  return true;
+}
+
+bool copy_rest(FILE* from, FILE* to, size_t hint) {
+  size_t size;
+  auto buf = copy_buffer(hint, size);
+  size_t n;
+  while ((n = fileops::read(buf.get(), size, from)) > 0)
+    if (fileops::write(buf.get(), n, to) != n) return false;
+  return std::feof(from) != 0;
+}
+
+void tell_cause(const std::string& file, int err) {
+  // A read that found the end of the file early leaves no error number.
+  tell(file + ": " + (err != 0 ? std::strerror(err) : "the file ended early"));
+}
+
+void tell(const std::string& line) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "orvocli: %s\n", line.c_str());
+}

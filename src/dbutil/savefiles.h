@@ -1,0 +1,46 @@
+// What the record store's steps share: names of the files a save makes, the
+// copy loops, locks, and telling the cause of a failed file operation.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "store.h"
+
+// A save's fresh copy beside the world file is named <world>.orvocli-XXXXXX;
+// only names of this shape are ever removed as leftovers.
+inline constexpr const char* kFreshMark = ".orvocli-";
+
+std::string directory_of(const std::string& path);
+std::string base_name(const std::string& path);
+// The file a world path names in the end: a link is followed, so that the new
+// contents replace its target and the link stays.
+std::string real_target(const std::string& path);
+FileIdentity identity_of(const struct stat& st);
+
+// The read buffer of an open world file. Records are read one after another
+// in a list; the default buffer of a few KiB would make a read call for
+// every few of them.
+inline constexpr size_t kReadBuffer = 64 * 1024;
+// Gives a freshly opened world file its large read buffer.
+void use_read_buffer(WorldFile& wf);
+// Notes which file the index is made from, to tell later whether another
+// program has written it.
+void remember_identity(WorldFile& wf);
+
+// Takes the lock a running tool holds on its world files; false only when
+// another process holds it.
+bool lock_file(int fd);
+// Flushes a file written by us through to the disk, then closes it.
+bool finish_file(FILE* f);
+long file_length(FILE* f);
+// Copies `count` characters; false when they could not all be read or written.
+bool copy_count(FILE* from, FILE* to, size_t count);
+// Copies from the current position of `from` to its end; false when a read or
+// a write failed (a failed read must not pass for the end of the file).
+bool copy_rest(FILE* from, FILE* to, size_t hint);
+
+// Any line the store adds to a session, on standard error.
+void tell(const std::string& line);
