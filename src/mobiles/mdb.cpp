@@ -6,11 +6,15 @@
 int16_t me_changed = 0;
 DefList ms_list, mp_list, mc_list, ma_list;
 
-void me_InitMEdit() {
-  me_changed = 0;
+void me_LoadDefs() {
   for (auto [name, list] : {std::pair{"msex.def", &ms_list}, {"mpos.def", &mp_list},
                             {"mclass.def", &mc_list}, {"mactions.def", &ma_list}})
     if (GetADef(name, me_world.dbpath, *list)) std::printf("*** Can't open a *.def file!\n");
+}
+
+void me_InitMEdit() {
+  me_changed = 0;
+  me_LoadDefs();
   OpenMobFile();
 }
 

@@ -1,0 +1,73 @@
+// Findings in the form compilers give them, or as JSON.
+#include "findings.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::string json_string(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+          out += buf;
+        } else {
+          out.push_back(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+const char* severity_word(Severity s) { return s == Severity::kError ? "error" : "warning"; }
+
+}  // namespace
+
+void Findings::add(const std::string& file, int line, Severity s, std::string code,
+                   std::string message) {
+  add_file(file);
+  all_.push_back({file, line, s, std::move(message), std::move(code)});
+}
+
+void Findings::add_file(const std::string& file) {
+  if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(file);
+}
+
+std::vector<Finding> Findings::sorted() const {
+  std::vector<Finding> out = all_;
+  auto rank = [this](const std::string& file) {
+    return std::find(files_.begin(), files_.end(), file) - files_.begin();
+  };
+  std::stable_sort(out.begin(), out.end(), [&rank](const Finding& a, const Finding& b) {
+    if (a.file != b.file) return rank(a.file) < rank(b.file);
+    return a.line < b.line;
+  });
+  return out;
+}
+
+std::string compiler_line(const Finding& f) {
+  return f.file + ":" + std::to_string(f.line) + ": " + severity_word(f.severity) + ": " +
+         f.message + " [" + f.code + "]";
+}
+
+std::string json_line(const Finding& f) {
+  return "{\"file\":" + json_string(f.file) + ",\"line\":" + std::to_string(f.line) +
+         ",\"severity\":\"" + severity_word(f.severity) + "\",\"code\":" + json_string(f.code) +
+         ",\"message\":" + json_string(f.message) + "}";
+}

@@ -1,0 +1,150 @@
+// Reading the world for the modes that only look at it.
+#include "worldload.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "file_ptr.h"
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "program.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {
+
+bool read_whole_file(const std::string& path, std::string& out) {
+  FilePtr f(std::fopen(path.c_str(), "r"));
+  if (!f) return false;
+  char buf[64 * 1024];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
+  return !std::ferror(f.get());
+}
+
+void find_line_starts(WorldText& t) {
+  t.line_starts.clear();
+  t.line_starts.push_back(0);
+  const char* p = t.text.data();
+  const char* end = p + t.text.size();
+  while (const void* nl = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+    p = static_cast<const char*>(nl) + 1;
+    if (p < end) t.line_starts.push_back(static_cast<size_t>(p - t.text.data()));
+  }
+}
+
+}  // namespace
+
+int WorldText::line_of(size_t offset) const {
+  auto it = std::upper_bound(line_starts.begin(), line_starts.end(), offset);
+  return static_cast<int>(it - line_starts.begin());
+}
+
+std::string_view WorldText::line(int line) const {
+  const size_t from = line_starts[static_cast<size_t>(line - 1)];
+  size_t to = static_cast<size_t>(line) < line_starts.size() ? line_starts[static_cast<size_t>(line)]
+                                                             : text.size();
+  if (to > from && text[to - 1] == '\n') --to;
+  return std::string_view(text).substr(from, to - from);
+}
+
+WorldFile& world_file(Kind kind) {
+  switch (kind) {
+    case kItems:
+      return ie_world;
+    case kMobiles:
+      return me_world;
+    case kRooms:
+      return re_world;
+    default:
+      return ze_world;
+  }
+}
+
+const char* kind_name(Kind kind) {
+  static const char* const names[kKinds] = {"item", "mobile", "room", "zone"};
+  return names[kind];
+}
+
+StdoutToStderr::StdoutToStderr() {
+  std::fflush(stdout);
+  saved_ = dup(STDOUT_FILENO);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+StdoutToStderr::~StdoutToStderr() {
+  std::fflush(stdout);
+  if (saved_ >= 0) {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+}
+
+bool load_world(ReadOnlyWorld& world) {
+  {
+    // The session's own words about the configuration and the definition
+    // files; a definition file it cannot read is left out.
+    StdoutToStderr quiet;
+    FatalEndingsThrow survive;
+    DoConfigFile();
+    for (void (*load)() : {ie_LoadDefs, me_LoadDefs, re_LoadDefs, ze_LoadDefs}) {
+      try {
+        load();
+      } catch (const ProgramEnded&) {
+        std::printf("orvocli: a definition file cannot be read whole; its names are left out\n");
+      }
+    }
+  }
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    WorldText& t = world.files[k];
+    t.path = wf.path;
+    if (!read_whole_file(wf.path, t.text)) {
+      std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
+      return false;
+    }
+    find_line_starts(t);
+    // The readers read the copy in memory: what they see is what was checked.
+    wf.f = fmemopen(t.text.empty() ? nullptr : t.text.data(), t.text.size(), "r");
+    if (!wf.f) {
+      std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool index_world(ReadOnlyWorld& world) {
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    bool ok = false;
+    {
+      StdoutToStderr quiet;
+      FatalEndingsThrow survive;
+      try {
+        wf.index = generate_indices(wf.f, &wf.top);
+        ok = !wf.index.empty();
+      } catch (const ProgramEnded&) {
+      }
+    }
+    if (!ok) {
+      std::fprintf(stderr, "orvocli: %s cannot be indexed: it needs an end marker and a $ line"
+                   " (orvocli check tells more)\n", world.files[k].path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void close_world() {
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    if (wf.f) std::fclose(wf.f);
+    wf.f = nullptr;
+    wf.index.clear();
+  }
+}
