@@ -68,7 +68,7 @@ std::optional<Outcome> not_opened(const std::string& out) {
 std::optional<Outcome> run_failing(const SaveCase& c, int n, const CleanRun& clean) {
   Session s;
   const std::string fail_at = "ORVO_FAIL_AT=" + std::to_string(n);
-  RunResult r = s.run(c.input, 10, {ORVOCLI_FAULTS_BIN, {fail_at}});
+  RunResult r = s.run(c.input, 10, {ORVOCLI_FAULTS_BIN, {fail_at}, {}});
   const size_t injected = r.err.find(kInjected);
   if (injected == std::string::npos) {
     EXPECT_EQ(r.out, clean.out);

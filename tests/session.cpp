@@ -103,7 +103,10 @@ pid_t Session::start(const std::string& input, const Launch& launch) const {
     setenv("ASAN_OPTIONS", options.c_str(), 1);
     for (const std::string& var : launch.env) putenv(const_cast<char*>(var.c_str()));
     const char* binary = launch.binary ? launch.binary : ORVOCLI_BIN;
-    execl(binary, "orvocli", static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>("orvocli")};
+    for (const std::string& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(binary, argv.data());
     _exit(127);
   }
   return pid;

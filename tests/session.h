@@ -24,6 +24,7 @@ struct RunResult {
 struct Launch {
   const char* binary = nullptr;
   std::vector<std::string> env;
+  std::vector<std::string> args;  // command-line words after the program name
 };
 
 // A scratch copy of tests/fixtures/<fixture>, removed again at the end.

@@ -65,9 +65,13 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
     if (h.at >= end) break;
     long long v = 0;
     if (!clean_number_line(t.line(h.line), v)) {
+      const std::string in = entries.empty() ? std::string("a line")
+                                             : std::string(kind_name(kind)) + " " +
+                                                   std::to_string(entries.back().virt) +
+                                                   ": a line of its texts";
       out.error(path, h.line, "text-hash-line",
-                "a line inside a text begins with #, and the session takes it for the start of"
-                " another record; indent the line or begin it otherwise");
+                in + " begins with #, and the session takes it for the start of another"
+                     " record; indent the line or begin it otherwise");
       continue;
     }
     if (v < INT16_MIN || v > INT16_MAX)
