@@ -5,18 +5,25 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store.h"
 
 enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
-// A world file held in memory, with where its lines begin.
+// A world file mapped into memory, with where its lines begin.
 struct WorldText {
   std::string path;
-  std::string text;
+  std::string_view text;
   std::vector<size_t> line_starts;
+  std::shared_ptr<const void> mapping;  // holds `text`
+
+  // Maps the file at `path` and finds its lines; false (errno set) when it
+  // cannot be read.
+  bool read(const std::string& file);
 
   // The line (from 1) that holds the character at `offset`.
   int line_of(size_t offset) const;

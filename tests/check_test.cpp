@@ -51,21 +51,21 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
   Session s({}, "checkworld");
   RunResult r = check(s);
   const std::vector<Where> expected = {
-      {"tobj.obj", 31, "error", "value-range"},     // liquid 99
-      {"tobj.obj", 39, "error", "value-range"},     // weapon type 99
-      {"tobj.obj", 47, "error", "value-range"},     // spell 999
-      {"tobj.obj", 54, "error", "value-range"},     // type 40
-      {"tobj.obj", 66, "error", "value-range"},     // apply location 99
-      {"tobj.obj", 72, "warning", "unnamed-bit"},   // wear bit 30
-      {"tobj.obj", 82, "error", "number-width"},    // weight 70000
-      {"tobj.obj", 87, "error", "damaged-record"},  // action description without ~
+      {"tobj.obj", 31, "error", "value-range"},      // liquid 99
+      {"tobj.obj", 39, "error", "value-range"},      // weapon type 99
+      {"tobj.obj", 47, "error", "value-range"},      // spell 999
+      {"tobj.obj", 54, "error", "value-range"},      // type 40
+      {"tobj.obj", 66, "error", "value-range"},      // apply location 99
+      {"tobj.obj", 72, "warning", "unnamed-bit"},    // wear bit 30
+      {"tobj.obj", 82, "error", "number-width"},     // weight 70000
+      {"tobj.obj", 87, "error", "damaged-record"},   // action description without ~
       {"tobj.obj", 101, "warning", "unread-lines"},  // E after A
       {"tobj.obj", 114, "error", "text-too-long"},
       {"tobj.obj", 123, "error", "duplicate"},
       {"tobj.obj", 131, "error", "order"},
       {"tobj.obj", 139, "error", "no-end-marker"},
-      {"tmob.mob", 22, "error", "value-range"},  // position 42
-      {"tmob.mob", 33, "error", "value-range"},  // sex 7
+      {"tmob.mob", 22, "error", "value-range"},    // position 42
+      {"tmob.mob", 33, "error", "value-range"},    // sex 7
       {"tmob.mob", 41, "warning", "unnamed-bit"},  // action bit 25
       {"tmob.mob", 51, "error", "text-hash-line"},
       {"tmob.mob", 57, "error", "no-dollar-line"},
@@ -74,7 +74,7 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"twld.wld", 18, "error", "exit-target"},
       {"twld.wld", 28, "error", "key-missing"},
       {"twld.wld", 42, "warning", "key-not-key"},
-      {"twld.wld", 55, "error", "value-range"},  // sector 50
+      {"twld.wld", 55, "error", "value-range"},    // sector 50
       {"twld.wld", 61, "warning", "unnamed-bit"},  // room flag bit 20
       {"twld.wld", 71, "error", "room-zone"},
       {"twld.wld", 81, "error", "room-range"},
@@ -82,7 +82,7 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"twld.wld", 94, "error", "damaged-record"},  // no S line
       {"twld.wld", 95, "warning", "room-no-zone"},
       {"tzon.zon", 4, "error", "lonely-command"},
-      {"tzon.zon", 6, "error", "value-range"},  // wear position 77
+      {"tzon.zon", 6, "error", "value-range"},   // wear position 77
       {"tzon.zon", 7, "error", "reset-target"},  // mobile 555
       {"tzon.zon", 11, "warning", "put-container"},
       {"tzon.zon", 12, "error", "reset-target"},  // item 556

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <thread>
 
-#include "checks.h"
+#include "check/checks.h"
 #include "iedit.h"
 #include "modes.h"
+#include "redit.h"
 
 namespace {
 
@@ -28,34 +31,39 @@ void check_definition_files(Findings& out) {
   std::sort(names.begin(), names.end());
   for (const std::string& n : names) {
     WorldText t;
-    t.path = ie_world.dbpath + n;
-    FILE* f = std::fopen(t.path.c_str(), "r");
-    if (!f) continue;
-    char buf[4096];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) t.text.append(buf, got);
-    std::fclose(f);
-    t.line_starts.push_back(0);
-    for (size_t i = 0; i + 1 < t.text.size(); ++i)
-      if (t.text[i] == '\n') t.line_starts.push_back(i + 1);
-    check_last_line_end(t, out);
+    if (t.read(ie_world.dbpath + n)) check_last_line_end(t, out);
   }
+}
+
+void prepare_kind(CheckContext& c, Kind kind) {
+  const WorldText& t = c.world.files[kind];
+  c.layout[kind] = scan_layout(t, kind, c.out);
+  check_last_line_end(t, c.out);
+  index_records(kind, c.layout[kind]);
+  c.exists[kind].assign(1 << 16, false);
+  for (const RecordSpan& r : c.layout[kind].records)
+    c.exists[kind][static_cast<uint16_t>(r.virt)] = true;
 }
 
 void run_checks(const ReadOnlyWorld& world, Findings& out) {
   CheckContext c(world, out);
-  for (int k = 0; k < kKinds; ++k) {
-    const Kind kind = static_cast<Kind>(k);
-    const WorldText& t = world.files[k];
-    c.layout[k] = scan_layout(t, kind, out);
-    check_last_line_end(t, out);
-    index_records(kind, c.layout[k]);
-    c.exists[k].assign(1 << 16, false);
-    for (const RecordSpan& r : c.layout[k].records) c.exists[k][static_cast<uint16_t>(r.virt)] = true;
+  c.key_type = entry_named(it_list, "KEY");
+  c.container_type = entry_named(it_list, "CONTAINER");
+  const int door_entry = entry_named(rd_list, "ISDOOR");
+  c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
+  // Items, mobiles and rooms are checked each on its own, at the same time;
+  // what needs more than one kind comes after.
+  {
+    std::vector<std::jthread> kinds;
+    for (int k = 0; k < kKinds; ++k)
+      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k));
   }
-  check_items(c);
-  check_mobiles(c);
-  check_rooms(c);
+  {
+    std::jthread items(check_items, std::ref(c));
+    std::jthread mobiles(check_mobiles, std::ref(c));
+    std::jthread rooms(check_rooms, std::ref(c));
+  }
+  check_exits(c);
   check_zones(c);
   check_room_zones(c);
   check_definition_files(out);

@@ -1,5 +1,5 @@
 // Findings in the form compilers give them, or as JSON.
-#include "findings.h"
+#include "check/findings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,12 +35,15 @@ std::string json_string(const std::string& s) {
   return out + "\"";
 }
 
-const char* severity_word(Severity s) { return s == Severity::kError ? "error" : "warning"; }
+const char* severity_word(Severity s) {
+  return s == Severity::kError ? "error" : "warning";
+}
 
 }  // namespace
 
 void Findings::add(const std::string& file, int line, Severity s, std::string code,
                    std::string message) {
+  std::lock_guard<std::mutex> hold(adding_);
   add_file(file);
   all_.push_back({file, line, s, std::move(message), std::move(code)});
 }

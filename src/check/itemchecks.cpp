@@ -1,14 +1,16 @@
 // Items: their shape, and their values against the item definition files.
 #include <algorithm>
 
-#include "checks.h"
+#include "check/checks.h"
+#include "check/records.h"
+#include "check/shape.h"
 #include "iedit.h"
-#include "program.h"
-#include "shape.h"
 
 namespace {
 
-std::string item_name(int16_t v) { return "item " + std::to_string(v); }
+std::string item_name(int16_t v) {
+  return "item " + std::to_string(v);
+}
 
 void check_bits(CheckContext& c, const obj_data& o, const DefList& list, uint32_t bits,
                 const char* what, const char* file, int line) {
@@ -36,9 +38,8 @@ void check_value(CheckContext& c, const obj_data& o, int i, int line) {
                     name + std::to_string(v) + " is no spell of ispells.def");
       break;
     case 2:
-      if (!itw_entries.empty() &&
-          std::none_of(itw_entries.begin(), itw_entries.end(),
-                       [v](const itw_entry& w) { return w.nr == v; }))
+      if (!itw_entries.empty() && std::none_of(itw_entries.begin(), itw_entries.end(),
+                                               [v](const itw_entry& w) { return w.nr == v; }))
         c.out.error(c.path(kItems), line, "value-range",
                     name + std::to_string(v) + " is no weapon type of iweapons.def");
       break;
@@ -59,24 +60,25 @@ void check_value(CheckContext& c, const obj_data& o, int i, int line) {
 void check_item(CheckContext& c, const obj_data& o, const RecordShape& s) {
   const std::string& path = c.path(kItems);
   const obj_flag_data& f = o.obj_flags;
-  const auto& at = s.number_lines;
+  auto at = [&c, &s](size_t i) { return c.world.files[kItems].line_of(s.number_at[i]); };
   if (outside(it_list, f.type_flag))
-    c.out.error(path, at[0], "value-range",
-                item_name(o.virt_number) + ": " + outside_list("type", f.type_flag, it_list, "itypes.def"));
-  check_bits(c, o, iex_list, f.extra_flags, "extra flags", "iextras.def", at[1]);
-  check_bits(c, o, iw_list, f.wear_flags, "wear flags", "iwears.def", at[2]);
-  for (int i = 0; i < 4; ++i) check_value(c, o, i, at[static_cast<size_t>(3 + i)]);
+    c.out.error(
+        path, at(0), "value-range",
+        item_name(o.virt_number) + ": " + outside_list("type", f.type_flag, it_list, "itypes.def"));
+  check_bits(c, o, iex_list, f.extra_flags, "extra flags", "iextras.def", at(1));
+  check_bits(c, o, iw_list, f.wear_flags, "wear flags", "iwears.def", at(2));
+  for (int i = 0; i < 4; ++i) check_value(c, o, i, at(static_cast<size_t>(3 + i)));
   size_t next = 10;
   for (const obj_affected_type& a : o.affected) {
     if (a.location == 0) break;
     if (outside(ia_list, a.location))
-      c.out.error(path, at[next], "value-range",
+      c.out.error(path, at(next), "value-range",
                   item_name(o.virt_number) + ": " +
                       outside_list("apply location", a.location, ia_list, "iapplies.def"));
     next += 2;
   }
-  if (ie_affbitvec && next < at.size())
-    check_bits(c, o, ipa_list, f.bitvector, "affect bits", "ipaffect.def", at[next]);
+  if (ie_affbitvec && next < s.number_at.size())
+    check_bits(c, o, ipa_list, f.bitvector, "affect bits", "ipaffect.def", at(next));
 }
 
 }  // namespace
@@ -84,17 +86,12 @@ void check_item(CheckContext& c, const obj_data& o, const RecordShape& s) {
 void check_items(CheckContext& c) {
   const WorldText& t = c.world.files[kItems];
   const std::vector<RecordSpan>& records = c.layout[kItems].records;
-  FatalEndingsThrow survive;
-  for (size_t i = 0; i < records.size(); ++i) {
-    RecordShape s = item_shape(t, records[i], ie_affbitvec != 0, c.out);
+  RecordShape s;
+  for (const RecordSpan& r : records) {
+    item_shape(t, r, ie_affbitvec != 0, c.out, s);
     if (!s.whole) continue;
-    try {
-      std::unique_ptr<obj_data> o = read_object(static_cast<int>(i), 0);
-      c.item_type[static_cast<uint16_t>(o->virt_number)] = o->obj_flags.type_flag;
-      check_item(c, *o, s);
-    } catch (const ProgramEnded&) {
-      c.out.error(t.path, records[i].line, "damaged-record",
-                  item_name(records[i].virt) + ": the reader cannot take it whole");
-    }
+    const obj_data o = item_from(r, s);
+    c.item_type[static_cast<uint16_t>(o.virt_number)] = o.obj_flags.type_flag;
+    check_item(c, o, s);
   }
 }

@@ -1,11 +1,13 @@
 // The records of a world file, found line by line.
-#include "layout.h"
+#include "check/layout.h"
 
 #include <string>
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // The number of a "#N" line, when the line holds nothing else.
 bool clean_number_line(std::string_view line, long long& value) {
@@ -24,7 +26,7 @@ bool clean_number_line(std::string_view line, long long& value) {
   return true;
 }
 
-bool only_white(const std::string& s, size_t from, size_t to) {
+bool only_white(std::string_view s, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i)
     if (!is_blank(s[i]) && s[i] != '\n') return false;
   return true;
@@ -76,7 +78,8 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
     }
     if (v < INT16_MIN || v > INT16_MAX)
       out.error(path, h.line, "number-width",
-                "the number " + std::to_string(v) + " is wider than 16 bits; the session reads it as " +
+                "the number " + std::to_string(v) +
+                    " is wider than 16 bits; the session reads it as " +
                     std::to_string(static_cast<int16_t>(v)));
     if (!entries.empty()) entries.back().end = h.at;
     entries.push_back({static_cast<int16_t>(v), h.at, end, h.line});
@@ -112,7 +115,8 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
                     "; the session finds only one of them; give one another number");
     else if (i > 0 && r.virt < entries[i - 1].virt)
       out.error(path, r.line, "order",
-                name + " stands after " + kind_name(kind) + " " + std::to_string(entries[i - 1].virt) +
+                name + " stands after " + kind_name(kind) + " " +
+                    std::to_string(entries[i - 1].virt) +
                     "; records must ascend, or the session's search misses them");
     if (!seen) seen = r.line;
   }
@@ -121,7 +125,7 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
 }
 
 void check_last_line_end(const WorldText& t, Findings& out) {
-  const std::string& s = t.text;
+  const std::string_view s = t.text;
   if (s.empty() || s.back() == '\n') return;
   std::string_view last = t.line(t.line_count());
   if (!last.empty() && last[0] == '$') return;  // the $ line itself needs none

@@ -1,34 +1,32 @@
 // Rooms: their shape, their values, and what their exits and keys name.
-#include "checks.h"
+#include "check/checks.h"
+#include "check/records.h"
+#include "check/shape.h"
 #include "iedit.h"
-#include "program.h"
 #include "redit.h"
-#include "shape.h"
 
 namespace {
 
 const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
 constexpr int kReverse[kDirections] = {2, 3, 0, 1, 5, 4};
 
-std::string room_name(int16_t v) { return "room " + std::to_string(v); }
+std::string room_name(int16_t v) {
+  return "room " + std::to_string(v);
+}
 std::string exit_name(const RoomFacts& r, int d) {
   return room_name(r.virt) + ": its " + kDirName[d] + " exit";
 }
 
-// The bit of a door flag set that makes an exit a door; -1 when rdoors.def names none.
-int door_bit() {
-  const int k = entry_named(rd_list, "ISDOOR");
-  return k > 0 ? k - 1 : -1;
+bool is_door(const ExitFacts& e, int bit) {
+  return bit >= 0 && (e.flags >> bit & 1u);
 }
 
-bool is_door(const ExitFacts& e, int bit) { return bit >= 0 && (e.flags >> bit & 1u); }
-
 RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape& s) {
-  RoomFacts f{room.virt_number, room.zone_nr, r.line, s.number_lines[0], {}};
+  RoomFacts f{room.virt_number, room.zone_nr, r.line, s.number_at[0], {}};
   for (int d = 0; d < kDirections; ++d) {
     const dirs& e = room.exits[d];
     if (e.isset != 1) continue;
-    f.exits[d] = {true, e.toroomno, e.doorflag, e.keynumber, s.exit_line[static_cast<size_t>(d)]};
+    f.exits[d] = {true, e.toroomno, e.doorflag, e.keynumber, s.exit_at[static_cast<size_t>(d)]};
   }
   return f;
 }
@@ -37,15 +35,15 @@ void check_values(CheckContext& c, const room_data& room, const RecordShape& s) 
   const std::string& path = c.path(kRooms);
   const std::string name = room_name(room.virt_number) + ": ";
   if (outside(rs_list, static_cast<long long>(room.sector) + 1))
-    c.out.error(path, s.number_lines[2], "value-range",
+    c.out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
                 name + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
   if (uint32_t u = unnamed_bits(rf_list, room.flags))
-    c.out.warning(path, s.number_lines[1], "unnamed-bit",
+    c.out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
                   name + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
   for (int d = 0; d < kDirections; ++d)
     if (room.exits[d].isset == 1)
       if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
-        c.out.warning(path, s.exit_line[static_cast<size_t>(d)], "unnamed-bit",
+        c.out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
                       name + bit_numbers(u) + " of its " + kDirName[d] +
                           " exit's door flags named by no entry of rdoors.def");
 }
@@ -55,11 +53,11 @@ void check_key(CheckContext& c, const RoomFacts& r, int d, int key_type) {
   if (e.key == -1) return;
   const std::string key = "key " + std::to_string(e.key);
   if (!c.has(kItems, e.key))
-    c.out.error(c.path(kRooms), e.line, "key-missing",
+    c.out.error(c.path(kRooms), c.line(kRooms, e.at), "key-missing",
                 exit_name(r, d) + " names " + key + ", but no item has that number");
   else if (key_type >= 0 && c.item_type[static_cast<uint16_t>(e.key)] != kNoType &&
            c.item_type[static_cast<uint16_t>(e.key)] != key_type)
-    c.out.warning(c.path(kRooms), e.line, "key-not-key",
+    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "key-not-key",
                   exit_name(r, d) + " names " + key + ", an item that is not of type KEY");
 }
 
@@ -70,25 +68,25 @@ void check_door_pair(CheckContext& c, const RoomFacts& r, int d, const RoomFacts
   const ExitFacts& back = t.exits[kReverse[d]];
   if (!is_door(e, bit)) return;
   if (!is_door(back, bit)) {
-    c.out.warning(c.path(kRooms), e.line, "door-pair",
+    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                   exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
                       " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
   } else if (back.key != e.key && (r.line < t.line || (r.line == t.line && d < kReverse[d]))) {
-    c.out.warning(c.path(kRooms), e.line, "door-pair",
+    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                   exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
                       ", but its other side in " + room_name(t.virt) + " has key " +
                       std::to_string(back.key) + "; give both sides the same key");
   }
 }
 
-void check_exits(CheckContext& c, const RoomFacts& r, int bit, int key_type) {
+void check_room_exits(CheckContext& c, const RoomFacts& r, int bit, int key_type) {
   for (int d = 0; d < kDirections; ++d) {
     const ExitFacts& e = r.exits[d];
     if (!e.set) continue;
     check_key(c, r, d, key_type);
     const int ti = c.room_at[static_cast<uint16_t>(e.to)];
     if (!c.has(kRooms, e.to)) {
-      c.out.error(c.path(kRooms), e.line, "exit-target",
+      c.out.error(c.path(kRooms), c.line(kRooms, e.at), "exit-target",
                   exit_name(r, d) + " leads to " + room_name(e.to) +
                       ", which does not exist; remove the exit or create the room");
       continue;
@@ -97,7 +95,7 @@ void check_exits(CheckContext& c, const RoomFacts& r, int bit, int key_type) {
     const RoomFacts& t = c.rooms[static_cast<size_t>(ti)];
     const ExitFacts& back = t.exits[kReverse[d]];
     if (!back.set || back.to != r.virt) {
-      c.out.warning(c.path(kRooms), e.line, "one-way-exit",
+      c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "one-way-exit",
                     exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
                         kDirName[kReverse[d]] + " exit does not lead back");
       continue;
@@ -111,24 +109,18 @@ void check_exits(CheckContext& c, const RoomFacts& r, int bit, int key_type) {
 void check_rooms(CheckContext& c) {
   const WorldText& t = c.world.files[kRooms];
   const std::vector<RecordSpan>& records = c.layout[kRooms].records;
-  {
-    FatalEndingsThrow survive;
-    for (size_t i = 0; i < records.size(); ++i) {
-      RecordShape s = room_shape(t, records[i], c.out);
-      if (!s.whole) continue;
-      try {
-        std::unique_ptr<room_data> room = read_room(static_cast<int>(i), 0);
-        check_values(c, *room, s);
-        int& at = c.room_at[static_cast<uint16_t>(room->virt_number)];
-        if (at < 0) at = static_cast<int>(c.rooms.size());
-        c.rooms.push_back(facts_of(*room, records[i], s));
-      } catch (const ProgramEnded&) {
-        c.out.error(t.path, records[i].line, "damaged-record",
-                    room_name(records[i].virt) + ": the reader cannot take it whole");
-      }
-    }
+  RecordShape s;
+  for (const RecordSpan& r : records) {
+    room_shape(t, r, c.out, s);
+    if (!s.whole) continue;
+    const room_data room = room_from(r, s);
+    check_values(c, room, s);
+    int& at = c.room_at[static_cast<uint16_t>(room.virt_number)];
+    if (at < 0) at = static_cast<int>(c.rooms.size());
+    c.rooms.push_back(facts_of(room, r, s));
   }
-  const int bit = door_bit();
-  const int key_type = entry_named(it_list, "KEY");
-  for (const RoomFacts& r : c.rooms) check_exits(c, r, bit, key_type);
+}
+
+void check_exits(CheckContext& c) {
+  for (const RoomFacts& r : c.rooms) check_room_exits(c, r, c.door_bit, c.key_type);
 }

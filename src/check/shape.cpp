@@ -1,6 +1,7 @@
 // Taking records apart as the readers do, to tell where one breaks.
-#include "shape.h"
+#include "check/shape.h"
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -27,14 +28,22 @@ Field field(const char* name) {
 template <class Member>
 using element_of = std::remove_cv_t<std::remove_all_extents_t<Member>>;
 
-bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_white(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // A position inside one record and the findings about it.
 class Cursor {
  public:
-  Cursor(const WorldText& t, const RecordSpan& r, Kind kind, Findings& out)
-      : t_(t), r_(r), pos_(r.begin), out_(out),
-        name_(std::string(kind_name(kind)) + " " + std::to_string(r.virt)) {}
+  Cursor(const WorldText& t, const RecordSpan& r, Kind kind, Findings& out, RecordShape& into)
+      : shape(into),
+        t_(t),
+        r_(r),
+        pos_(r.begin),
+        out_(out),
+        name_(std::string(kind_name(kind)) + " " + std::to_string(r.virt)) {
+    shape.clear();
+  }
 
   void skip_line() {
     while (pos_ < r_.end && t_.text[pos_] != '\n') ++pos_;
@@ -47,17 +56,33 @@ class Cursor {
     skip_white();
     return pos_ >= r_.end;
   }
-  int line() const { return t_.line_of(pos_ < r_.end ? pos_ : r_.end - 1); }
+  // Where the cursor stands (the record's last character once past it), and
+  // its line, which only a finding needs.
+  size_t here() const { return pos_ < r_.end ? pos_ : r_.end - 1; }
+  int line() const { return t_.line_of(here()); }
 
-  // A ~-terminated string, read as the string reader reads it.
+  // A ~-terminated string, taken as the string reader takes it: line by
+  // line, each with its line end, until one ends with ~, the text gathered
+  // (a line break counted as two characters) at most kMaxTextLength long.
   bool string(const char* what) {
-    std::string_view in = std::string_view(t_.text).substr(pos_, r_.end - pos_);
-    std::string_view rest = in;
-    Text ignored;
-    if (take_string(rest, ignored)) {
-      pos_ += in.size() - rest.size();
-      return true;
+    const char* text = t_.text.data();
+    size_t at = pos_, gathered = 0;
+    while (at < r_.end) {
+      const void* nl = std::memchr(text + at, '\n', r_.end - at);
+      if (!nl) break;
+      const size_t end = static_cast<size_t>(static_cast<const char*>(nl) - text);
+      gathered += end + 1 - at;
+      if (gathered > kMaxTextLength) break;
+      size_t i = end;
+      while (i > at && is_white(text[i - 1])) --i;
+      if (i > at && text[i - 1] == '~') {
+        pos_ = end + 1;
+        return true;
+      }
+      ++gathered;  // the CR the reader puts after the line's LF
+      at = end + 1;
     }
+    std::string_view in = t_.text.substr(pos_, r_.end - pos_);
     if (ends_within(in))
       out_.error(t_.path, line(), "text-too-long",
                  name_ + ": its " + what + " is longer than " + std::to_string(kMaxTextLength) +
@@ -81,15 +106,17 @@ class Cursor {
       damaged(std::string("a number is missing where its ") + f.name + " belongs");
       return false;
     }
-    const int at = line();
+    const size_t at = here();
     pos_ = i;
     if (negative) v = -v;
     if (value) *value = v;
-    shape.number_lines.push_back(at);
+    shape.numbers.push_back(v);
+    shape.number_at.push_back(at);
     if (v < f.lo || v > f.hi)
-      out_.error(t_.path, at, "number-width",
-                 name_ + ": its " + f.name + " " + std::to_string(v) + " is wider than its field (" +
-                     std::to_string(f.lo) + " to " + std::to_string(f.hi) + ")");
+      out_.error(t_.path, t_.line_of(at), "number-width",
+                 name_ + ": its " + f.name + " " + std::to_string(v) +
+                     " is wider than its field (" + std::to_string(f.lo) + " to " +
+                     std::to_string(f.hi) + ")");
     return true;
   }
 
@@ -108,13 +135,13 @@ class Cursor {
   char word() {
     skip_white();
     if (pos_ >= r_.end) return 0;
-    word_line_ = line();
+    word_at_ = here();
     const char first = t_.text[pos_];
     while (pos_ < r_.end && !is_white(t_.text[pos_])) ++pos_;
     skip_white();
     return first;
   }
-  int word_line() const { return word_line_; }
+  size_t word_at() const { return word_at_; }
 
   // One non-blank character.
   char letter() {
@@ -123,20 +150,21 @@ class Cursor {
   }
 
   void damaged(const std::string& what) {
-    out_.error(t_.path, line(), "damaged-record", name_ + ": " + what + "; the session misreads it");
+    out_.error(t_.path, line(), "damaged-record",
+               name_ + ": " + what + "; the session misreads it");
   }
   // A part the reader does without, but that belongs to the record.
-  void missing(int at, const std::string& what) {
-    out_.error(t_.path, at, "damaged-record", name_ + ": " + what);
+  void missing(size_t at, const std::string& what) {
+    out_.error(t_.path, t_.line_of(at), "damaged-record", name_ + ": " + what);
   }
   // What follows the parts the reader takes.
-  void left_over(int at, const std::string& why) {
-    out_.warning(t_.path, at, "unread-lines",
+  void left_over(size_t at, const std::string& why) {
+    out_.warning(t_.path, t_.line_of(at), "unread-lines",
                  name_ + ": the session does not read these lines (" + why +
                      ") and a save keeps them as they are; remove them or fix the part");
   }
 
-  RecordShape shape;
+  RecordShape& shape;
 
  private:
   // True when a line ending with ~ comes before the end of the span.
@@ -158,7 +186,7 @@ class Cursor {
   size_t pos_;
   Findings& out_;
   std::string name_;
-  int word_line_ = 0;
+  size_t word_at_ = 0;
 };
 
 bool numbers(Cursor& c, std::initializer_list<Field> fields) {
@@ -181,50 +209,53 @@ bool dice(Cursor& c, const char* what) {
 
 }  // namespace
 
-RecordShape item_shape(const WorldText& t, const RecordSpan& r, bool affbitvec, Findings& out) {
-  Cursor c(t, r, kItems, out);
+void item_shape(const WorldText& t, const RecordSpan& r, bool affbitvec, Findings& out,
+                RecordShape& shape) {
+  Cursor c(t, r, kItems, out, shape);
   using F = obj_flag_data;
   c.skip_line();
   c.skip_white();
   if (!strings(c, {"name list", "short description", "long description", "action description"}))
-    return c.shape;
+    return;
   using Value = element_of<decltype(F::value)>;
   if (!numbers(c, {field<decltype(F::type_flag)>("type"), field<uint32_t>("extra flags"),
-                   field<uint32_t>("wear flags"), field<Value>("value 0"),
-                   field<Value>("value 1"), field<Value>("value 2"), field<Value>("value 3"),
+                   field<uint32_t>("wear flags"), field<Value>("value 0"), field<Value>("value 1"),
+                   field<Value>("value 2"), field<Value>("value 3"),
                    field<decltype(F::weight)>("weight"), field<uint32_t>("cost"),
                    field<uint32_t>("rent per day")}))
-    return c.shape;
+    return;
   char w = c.word();
   while (w == 'E') {
-    if (!strings(c, {"extra description keywords", "extra description"})) return c.shape;
+    if (!strings(c, {"extra description keywords", "extra description"})) return;
     w = c.word();
   }
   for (int slot = 0; slot < 2 && w == 'A'; ++slot) {
     if (!numbers(c, {field<decltype(obj_affected_type::location)>("apply location"),
                      field<decltype(obj_affected_type::modifier)>("apply modifier")}))
-      return c.shape;
+      return;
+    ++c.shape.applies;
     w = c.word();
   }
   if (affbitvec && w == 'B') {
-    if (!c.number(field<uint32_t>("affect bits"))) return c.shape;
+    if (!c.number(field<uint32_t>("affect bits"))) return;
+    c.shape.affect_bits = true;
     w = c.word();
   }
-  if (w) c.left_over(c.word_line(), "a part out of order, a third A, or B while AffBitVector is off");
+  if (w) c.left_over(c.word_at(), "a part out of order, a third A, or B while AffBitVector is off");
   c.shape.whole = true;
-  return c.shape;
+  return;
 }
 
-RecordShape mobile_shape(const WorldText& t, const RecordSpan& r, Findings& out) {
-  Cursor c(t, r, kMobiles, out);
+void mobile_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& shape) {
+  Cursor c(t, r, kMobiles, out, shape);
   using M = mob_data;
   c.skip_line();
   c.skip_white();
   if (!strings(c, {"keyword list", "short description", "long description", "description"}) ||
       !numbers(c, {field<uint32_t>("action bits"), field<uint32_t>("affect bits"),
                    field<decltype(M::alignment)>("alignment")}))
-    return c.shape;
-  const char form = c.letter();
+    return;
+  const char form = c.shape.form = c.letter();
   if (form == kSimpleMobLetter) {
     if (!numbers(c, {field<decltype(M::level)>("level"), field<decltype(M::thac0)>("thac0"),
                      field<decltype(M::armor)>("armour class")}) ||
@@ -233,63 +264,78 @@ RecordShape mobile_shape(const WorldText& t, const RecordSpan& r, Findings& out)
                      field<decltype(M::position)>("position"),
                      field<decltype(M::default_pos)>("default position"),
                      field<decltype(M::sex)>("sex")}))
-      return c.shape;
+      return;
   } else {
     using A = decltype(ability_data::str);
     using Save = element_of<decltype(M::apply_saving_throw)>;
     using Cond = element_of<decltype(M::condition)>;
-    if (!numbers(c, {field<A>("strength"), field<A>("intelligence"), field<A>("wisdom"),
-                     field<A>("dexterity"), field<A>("constitution"),
-                     field<int32_t>("lowest hit points"), field<int32_t>("highest hit points"),
-                     field<decltype(M::armor)>("armour class"), field<decltype(M::mana)>("mana"),
-                     field<decltype(M::move)>("movement"), field<uint32_t>("gold"),
+    if (!numbers(c, {field<A>("strength"),
+                     field<A>("intelligence"),
+                     field<A>("wisdom"),
+                     field<A>("dexterity"),
+                     field<A>("constitution"),
+                     field<int32_t>("lowest hit points"),
+                     field<int32_t>("highest hit points"),
+                     field<decltype(M::armor)>("armour class"),
+                     field<decltype(M::mana)>("mana"),
+                     field<decltype(M::move)>("movement"),
+                     field<uint32_t>("gold"),
                      field<decltype(M::exp)>("experience"),
                      field<decltype(M::position)>("position"),
                      field<decltype(M::default_pos)>("default position"),
-                     field<decltype(M::sex)>("sex"), field<decltype(M::class_)>("class"),
-                     field<decltype(M::level)>("level"), field<int32_t>("unused value"),
-                     field<decltype(M::weight)>("weight"), field<decltype(M::height)>("height"),
-                     field<Cond>("condition"), field<Cond>("condition"), field<Cond>("condition"),
-                     field<Save>("saving throw"), field<Save>("saving throw"),
-                     field<Save>("saving throw"), field<Save>("saving throw"),
+                     field<decltype(M::sex)>("sex"),
+                     field<decltype(M::class_)>("class"),
+                     field<decltype(M::level)>("level"),
+                     field<int32_t>("unused value"),
+                     field<decltype(M::weight)>("weight"),
+                     field<decltype(M::height)>("height"),
+                     field<Cond>("condition"),
+                     field<Cond>("condition"),
+                     field<Cond>("condition"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
                      field<Save>("saving throw")}))
-      return c.shape;
+      return;
   }
-  if (!c.at_end()) c.left_over(c.line(), "values after the last one its form has");
+  if (!c.at_end()) c.left_over(c.here(), "values after the last one its form has");
   c.shape.whole = true;
-  return c.shape;
+  return;
 }
 
-RecordShape room_shape(const WorldText& t, const RecordSpan& r, Findings& out) {
-  Cursor c(t, r, kRooms, out);
+void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& shape) {
+  Cursor c(t, r, kRooms, out, shape);
   c.skip_line();
   c.skip_white();
   if (!strings(c, {"name", "description"}) ||
       !numbers(c, {field<decltype(room_data::zone_nr)>("zone number"),
                    field<decltype(room_data::flags)>("room flags"),
                    field<decltype(room_data::sector)>("sector")}))
-    return c.shape;
+    return;
   bool after_extra = false;
   for (;;) {
     c.skip_white();
-    const int at = c.line();
+    const size_t at = c.here();
     const char tag = c.letter();
     if (tag == 'D' && !after_extra) {
       long long dir = -1;
-      if (!c.number(field<int32_t>("exit direction"), &dir)) return c.shape;
+      if (!c.number(field<int32_t>("exit direction"), &dir)) return;
       c.skip_white();
+      const int first = static_cast<int>(c.shape.numbers.size());
       if (!strings(c, {"exit description", "door keywords"}) ||
           !numbers(c, {field<decltype(dirs::doorflag)>("door flags"),
                        field<decltype(dirs::keynumber)>("key number"),
                        field<decltype(dirs::toroomno)>("exit target")}))
-        return c.shape;
-      if (dir >= 0 && dir < kDirections)
-        c.shape.exit_line[static_cast<size_t>(dir)] = at;
-      else
+        return;
+      if (dir >= 0 && dir < kDirections) {
+        c.shape.exit_at[static_cast<size_t>(dir)] = at;
+        c.shape.exit_number[static_cast<size_t>(dir)] = first;
+      } else
         c.left_over(at, "an exit with a direction outside 0 to 5");
     } else if (tag == 'E') {
       c.skip_white();
-      if (!strings(c, {"extra description keywords", "extra description"})) return c.shape;
+      if (!strings(c, {"extra description keywords", "extra description"})) return;
       after_extra = true;
     } else if (tag == 'S') {
       break;
@@ -299,27 +345,26 @@ RecordShape room_shape(const WorldText& t, const RecordSpan& r, Findings& out) {
       else
         c.left_over(at, std::string("a part that begins with '") + tag + "' ends the room");
       c.shape.whole = true;
-      return c.shape;
+      return;
     }
   }
-  if (!c.at_end()) c.left_over(c.line(), "lines after the S line");
+  if (!c.at_end()) c.left_over(c.here(), "lines after the S line");
   c.shape.whole = true;
-  return c.shape;
+  return;
 }
 
-ZoneShape zone_shape(const WorldText& t, const RecordSpan& r, Findings& out) {
-  ZoneShape z;
-  Cursor c(t, r, kZones, out);
+void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShape& z) {
+  z.commands.clear();
+  Cursor c(t, r, kZones, out, z.record);
   c.skip_line();
   using Z = zone_data;
   if (!c.string("name") ||
       !numbers(c, {field<decltype(Z::top)>("top room"), field<decltype(Z::lifespan)>("lifespan"),
                    field<decltype(Z::reset_mode)>("reset mode")})) {
-    z.record = c.shape;
-    return z;
+    return;
   }
   // The command lines, one a line, from the line after the header on.
-  int line = c.shape.number_lines.back() + 1;
+  int line = t.line_of(c.shape.number_at.back()) + 1;
   const int last = t.line_of(r.end - 1);
   bool ended = false;
   for (; line <= last; ++line) {
@@ -350,15 +395,13 @@ ZoneShape zone_shape(const WorldText& t, const RecordSpan& r, Findings& out) {
     z.commands.push_back(cmd);
   }
   if (!ended) {
-    c.missing(last, "its reset commands end without an S line; add one");
+    c.missing(r.end - 1, "its reset commands end without an S line; add one");
   } else if (line < last) {
     for (int l = line + 1; l <= last; ++l)
       if (t.line(l).find_first_not_of(" \t\r") != std::string_view::npos) {
-        c.left_over(l, "lines after the S line");
+        c.left_over(t.line_starts[static_cast<size_t>(l - 1)], "lines after the S line");
         break;
       }
   }
-  z.record = c.shape;
   z.record.whole = true;
-  return z;
 }

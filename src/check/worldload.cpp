@@ -1,6 +1,9 @@
 // Reading the world for the modes that only look at it.
 #include "worldload.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,17 +20,9 @@
 
 namespace {
 
-bool read_whole_file(const std::string& path, std::string& out) {
-  FilePtr f(std::fopen(path.c_str(), "r"));
-  if (!f) return false;
-  char buf[64 * 1024];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
-  return !std::ferror(f.get());
-}
-
 void find_line_starts(WorldText& t) {
   t.line_starts.clear();
+  t.line_starts.reserve(t.text.size() / 16 + 1);
   t.line_starts.push_back(0);
   const char* p = t.text.data();
   const char* end = p + t.text.size();
@@ -39,6 +34,32 @@ void find_line_starts(WorldText& t) {
 
 }  // namespace
 
+bool WorldText::read(const std::string& file) {
+  path = file;
+  text = {};
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    close(fd);
+    return false;
+  }
+  const size_t size = static_cast<size_t>(st.st_size);
+  if (size > 0) {
+    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED) {
+      close(fd);
+      return false;
+    }
+    mapping = std::shared_ptr<const void>(
+        p, [size](const void* q) { munmap(const_cast<void*>(q), size); });
+    text = std::string_view(static_cast<const char*>(p), size);
+  }
+  close(fd);
+  find_line_starts(*this);
+  return true;
+}
+
 int WorldText::line_of(size_t offset) const {
   auto it = std::upper_bound(line_starts.begin(), line_starts.end(), offset);
   return static_cast<int>(it - line_starts.begin());
@@ -46,8 +67,9 @@ int WorldText::line_of(size_t offset) const {
 
 std::string_view WorldText::line(int line) const {
   const size_t from = line_starts[static_cast<size_t>(line - 1)];
-  size_t to = static_cast<size_t>(line) < line_starts.size() ? line_starts[static_cast<size_t>(line)]
-                                                             : text.size();
+  size_t to = static_cast<size_t>(line) < line_starts.size()
+                  ? line_starts[static_cast<size_t>(line)]
+                  : text.size();
   if (to > from && text[to - 1] == '\n') --to;
   return std::string_view(text).substr(from, to - from);
 }
@@ -102,14 +124,13 @@ bool load_world(ReadOnlyWorld& world) {
   for (int k = 0; k < kKinds; ++k) {
     WorldFile& wf = world_file(static_cast<Kind>(k));
     WorldText& t = world.files[k];
-    t.path = wf.path;
-    if (!read_whole_file(wf.path, t.text)) {
+    if (!t.read(wf.path)) {
       std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
       return false;
     }
-    find_line_starts(t);
-    // The readers read the copy in memory: what they see is what was checked.
-    wf.f = fmemopen(t.text.empty() ? nullptr : t.text.data(), t.text.size(), "r");
+    // The readers read the text in memory: what they see is what was checked.
+    // A stream opened for reading never writes to its buffer.
+    wf.f = fmemopen(const_cast<char*>(t.text.data()), t.text.size(), "r");
     if (!wf.f) {
       std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
       return false;
@@ -132,8 +153,10 @@ bool index_world(ReadOnlyWorld& world) {
       }
     }
     if (!ok) {
-      std::fprintf(stderr, "orvocli: %s cannot be indexed: it needs an end marker and a $ line"
-                   " (orvocli check tells more)\n", world.files[k].path.c_str());
+      std::fprintf(stderr,
+                   "orvocli: %s cannot be indexed: it needs an end marker and a $ line"
+                   " (orvocli check tells more)\n",
+                   world.files[k].path.c_str());
       return false;
     }
   }

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <map>
 
-#include "checks.h"
+#include "check/checks.h"
+#include "check/records.h"
+#include "check/shape.h"
 #include "iedit.h"
-#include "program.h"
 #include "redit.h"
-#include "shape.h"
 #include "zedit.h"
 
 namespace {
@@ -40,7 +40,8 @@ class ResetWalk {
     if (need == 0) return;
     if (l.count < need) {
       error("incomplete-command", letter_ + " holds " + std::to_string(l.count - 1) + " of its " +
-                                      std::to_string(need - 1) + " numbers, so the session skips it");
+                                      std::to_string(need - 1) +
+                                      " numbers, so the session skips it");
       return;
     }
     const int16_t a1 = static_cast<int16_t>(l.value[1]), a3 = static_cast<int16_t>(l.value[3]);
@@ -60,11 +61,13 @@ class ResetWalk {
       case 'G':
       case 'E':
         if (!have_mobile_)
-          error("lonely-command", letter_ + " stands before any M line, so the session ignores"
-                                            " it; put it after the M line of its mobile");
+          error("lonely-command", letter_ +
+                                      " stands before any M line, so the session ignores"
+                                      " it; put it after the M line of its mobile");
         exists(kItems, a1);
         if (l.letter == 'E' && outside(zw_list, a3))
-          error("value-range", letter_ + ": " + outside_list("wear position", a3, zw_list, "zwears.def"));
+          error("value-range",
+                letter_ + ": " + outside_list("wear position", a3, zw_list, "zwears.def"));
         break;
       case 'P':
         put(a1, a3);
@@ -86,8 +89,8 @@ class ResetWalk {
   }
   bool exists(Kind k, int16_t v) {
     if (c_.has(k, v)) return true;
-    error("reset-target", letter_ + " names " + kind_name(k) + " " + std::to_string(v) +
-                              ", which does not exist");
+    error("reset-target",
+          letter_ + " names " + kind_name(k) + " " + std::to_string(v) + ", which does not exist");
     return false;
   }
 
@@ -95,7 +98,7 @@ class ResetWalk {
     exists(kItems, item);
     if (!exists(kItems, container)) return;
     const int type = c_.item_type[static_cast<uint16_t>(container)];
-    const int want = entry_named(it_list, "CONTAINER");
+    const int want = c_.container_type;
     if (want >= 0 && type != kNoType && type != want)
       warning("put-container", letter_ + " puts item " + std::to_string(item) + " into item " +
                                    std::to_string(container) + ", which is no container");
@@ -114,17 +117,17 @@ class ResetWalk {
       return;
     }
     if (outside(zd_list, state))
-      error("value-range", letter_ + ": " + outside_list("door state", state, zd_list, "zdoors.def"));
+      error("value-range",
+            letter_ + ": " + outside_list("door state", state, zd_list, "zdoors.def"));
     const int at = c_.room_at[static_cast<uint16_t>(room)];
     if (at < 0) return;
     const ExitFacts& e = c_.rooms[static_cast<size_t>(at)].exits[dir];
-    const int door_entry = entry_named(rd_list, "ISDOOR");
     if (!e.set)
       error("door-no-exit", letter_ + " sets a door of room " + std::to_string(room) + " to the " +
                                 kDirName[dir] + ", where the room has no exit");
-    else if (door_entry > 0 && !(e.flags >> (door_entry - 1) & 1u))
-      warning("door-not-door", letter_ + " sets the state of room " + std::to_string(room) +
-                                   "'s " + kDirName[dir] + " exit, which is no door");
+    else if (c_.door_bit >= 0 && !(e.flags >> c_.door_bit & 1u))
+      warning("door-not-door", letter_ + " sets the state of room " + std::to_string(room) + "'s " +
+                                   kDirName[dir] + " exit, which is no door");
   }
 
   static constexpr int kNoRoom = INT32_MIN;
@@ -141,22 +144,16 @@ class ResetWalk {
 void check_zones(CheckContext& c) {
   const WorldText& t = c.world.files[kZones];
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
-  FatalEndingsThrow survive;
-  for (size_t i = 0; i < records.size(); ++i) {
-    ZoneShape s = zone_shape(t, records[i], c.out);
+  ZoneShape s;
+  for (const RecordSpan& r : records) {
+    zone_shape(t, r, c.out, s);
     if (!s.record.whole) continue;
-    std::unique_ptr<zone_data> z;
-    try {
-      z = read_zone(static_cast<int>(i), 0);
-    } catch (const ProgramEnded&) {
-      c.out.error(t.path, records[i].line, "damaged-record",
-                  "zone " + std::to_string(records[i].virt) + ": the reader cannot take it whole");
-      continue;
-    }
+    const zone_data zone = zone_from(r, s.record);
+    const zone_data* z = &zone;
     const std::string name = "zone " + std::to_string(z->virt_number) + ": ";
-    const int header = s.record.number_lines[0];
+    const int header = t.line_of(s.record.number_at[0]);
     if (outside(zr_list, z->reset_mode))
-      c.out.error(t.path, s.record.number_lines[2], "value-range",
+      c.out.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
                   name + outside_list("reset mode", z->reset_mode, zr_list, "zresets.def"));
     ZoneFacts f{z->virt_number, z->top, header, 0};
     if (!c.zones.empty()) {
@@ -184,7 +181,7 @@ void check_room_zones(CheckContext& c) {
     const std::string name = "room " + std::to_string(r.virt) + ": ";
     const int named = by_virt[static_cast<uint16_t>(r.zone)];
     if (named < 0) {
-      c.out.error(c.path(kRooms), r.zone_line, "room-zone",
+      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
                   name + "its zone number " + std::to_string(r.zone) + " names no zone");
       continue;
     }
@@ -195,12 +192,14 @@ void check_room_zones(CheckContext& c) {
     const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
     if (holding == c.zones.end() || r.virt < holding->bottom)
       c.out.warning(c.path(kRooms), r.line, "room-no-zone",
-                    name + "its number lies in the range of no zone; raise the top room of a"
-                           " zone or renumber the room");
+                    name +
+                        "its number lies in the range of no zone; raise the top room of a"
+                        " zone or renumber the room");
     else if (holding->virt != r.zone)
-      c.out.error(c.path(kRooms), r.zone_line, "room-range",
+      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
                   name + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
                       std::to_string(z.bottom) + " to " + std::to_string(z.top) +
-                      ", but its number lies in zone " + std::to_string(holding->virt) + "'s range");
+                      ", but its number lies in zone " + std::to_string(holding->virt) +
+                      "'s range");
   }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "findings.h"
+#include "check/findings.h"
 #include "worldload.h"
 
 struct RecordSpan {

@@ -1,6 +1,7 @@
 // What a check finds, and how the findings are printed.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class Findings {
  private:
   void add(const std::string& file, int line, Severity s, std::string code, std::string message);
   void add_file(const std::string& file);
+  std::mutex adding_;  // the kinds are checked at the same time
   std::vector<Finding> all_;
   std::vector<std::string> files_;  // in the order first named
 };

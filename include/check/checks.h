@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "check/findings.h"
+#include "check/layout.h"
 #include "dutil.h"
-#include "findings.h"
-#include "layout.h"
 #include "worldload.h"
 
 struct ExitFacts {
@@ -17,14 +17,14 @@ struct ExitFacts {
   int16_t to = 0;
   uint32_t flags = 0;
   int16_t key = -1;
-  int line = 0;
+  size_t at = 0;  // where its D part stands
 };
 
 struct RoomFacts {
   int16_t virt;
   int16_t zone;
-  int line;       // the # line
-  int zone_line;  // the line of its zone number
+  int line;        // the # line
+  size_t zone_at;  // where its zone number stands
   ExitFacts exits[kDirections];
 };
 
@@ -49,9 +49,13 @@ struct CheckContext {
   std::vector<RoomFacts> rooms;
   std::vector<int> room_at = std::vector<int>(1 << 16, -1);  // index into rooms
   std::vector<ZoneFacts> zones;                              // in file order
+  // What the definition files call a key, a container and a door; -1 when
+  // they name none, and the checks that need it are left out.
+  int key_type = -1, container_type = -1, door_bit = -1;
 
   bool has(Kind k, int virt) const { return exists[k][static_cast<uint16_t>(virt)]; }
   const std::string& path(Kind k) const { return world.files[k].path; }
+  int line(Kind k, size_t offset) const { return world.files[k].line_of(offset); }
 };
 
 // The name of the value's entry, for messages: "its type 40 (itypes.def names 0 to 22)".
@@ -69,6 +73,8 @@ bool outside(const DefList& list, long long v);
 void check_items(CheckContext& c);
 void check_mobiles(CheckContext& c);
 void check_rooms(CheckContext& c);
+// After check_items and check_rooms: where the exits lead and what their keys are.
+void check_exits(CheckContext& c);
 void check_zones(CheckContext& c);
 // After check_rooms and check_zones: which zone each room belongs to.
 void check_room_zones(CheckContext& c);
