@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "check/references.h"
 #include "iedit.h"
 
 namespace {
@@ -182,8 +183,10 @@ Text ie_ReadLDesc(int16_t nr) {
 }
 
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
-  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
-               [wobj](FILE* f) { write_object(f, *wobj); });
+  store_change(
+      ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
+      [wobj](FILE* f) { write_object(f, *wobj); },
+      [nr] { warn_references(kItems, ie_world.virtual_at(nr)); });
   return 0;
 }
 
