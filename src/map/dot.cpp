@@ -10,7 +10,24 @@
 namespace {
 
 const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
-constexpr double kColumn = 2.6, kRow = 1.4;  // grid spacing, in inches
+// The grid's spacing, in inches: room enough between the largest labels for
+// the exits' own labels.
+struct Grid {
+  double column = 2.6, row = 1.4;
+};
+
+Grid grid_for(const std::vector<ZoneMap>& maps) {
+  Grid g;
+  for (const ZoneMap& m : maps)
+    for (const MapRoom& r : m.rooms) {
+      size_t widest = r.name.size();
+      for (const std::string& l : r.resets) widest = std::max(widest, l.size());
+      // About what an 11-point label takes: 0.09 in a character, 0.19 a line.
+      g.column = std::max(g.column, 0.09 * static_cast<double>(widest) + 1.4);
+      g.row = std::max(g.row, 0.19 * static_cast<double>(r.resets.size() + 2) + 1.0);
+    }
+  return g;
+}
 
 std::string quoted(const std::string& s) {
   std::string out = "\"";
@@ -25,9 +42,9 @@ std::string room_id(int16_t v) {
   return quoted("r" + std::to_string(v));
 }
 
-std::string pos(double x, double y) {
+std::string pos(const Grid& g, double x, double y) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "\"%.2f,%.2f!\"", x * kColumn, y * kRow);
+  std::snprintf(buf, sizeof buf, "\"%.2f,%.2f!\"", x * g.column, y * g.row);
   return buf;
 }
 
@@ -69,18 +86,22 @@ std::string exit_attributes(const MapExit& e) {
   return out;
 }
 
-void write_zone(std::string& out, const ZoneMap& m, int left) {
+// Where a stub stands: half a cell from its room, the way its exit leads.
+constexpr double kStubX[kDirections] = {0, 0.5, 0, -0.5, 0.3, -0.3};
+constexpr double kStubY[kDirections] = {0.5, 0, -0.5, 0, 0.3, -0.3};
+
+void write_zone(std::string& out, const ZoneMap& m, const Grid& g, int left) {
   out += "  // zone " + std::to_string(m.virt) + "\n";
   int top = 0;
   for (const MapRoom& r : m.rooms)
     if (r.placed) top = std::max(top, r.y);
   out += "  " + quoted("z" + std::to_string(m.virt)) +
          " [shape=plaintext, style=\"\", fontsize=16, label=" +
-         quoted("Zone " + std::to_string(m.virt) + ": " + m.name) + ", pos=" + pos(left, top + 1) +
-         "];\n";
+         quoted("Zone " + std::to_string(m.virt) + ": " + m.name) +
+         ", pos=" + pos(g, left, top + 1) + "];\n";
   for (const MapRoom& r : m.rooms) {
     out += "  " + room_id(r.virt) + " [label=" + room_label(r);
-    if (r.placed) out += ", pos=" + pos(left + r.x, r.y);
+    if (r.placed) out += ", pos=" + pos(g, left + r.x, r.y);
     out += "];\n";
   }
   for (const MapExit& e : m.exits) {
@@ -88,7 +109,12 @@ void write_zone(std::string& out, const ZoneMap& m, int left) {
     if (e.other_zone) {
       to = quoted("s" + std::to_string(e.from) + "_" + std::to_string(e.dir));
       out += "  " + to + " [shape=plaintext, style=\"\", fontsize=9, class=stub, label=" +
-             quoted("to " + e.stub) + "];\n";
+             quoted("to " + e.stub);
+      auto from = std::find_if(m.rooms.begin(), m.rooms.end(),
+                               [&e](const MapRoom& r) { return r.virt == e.from; });
+      if (from != m.rooms.end() && from->placed)
+        out += ", pos=" + pos(g, left + from->x + kStubX[e.dir], from->y + kStubY[e.dir]);
+      out += "];\n";
     }
     out += "  " + room_id(e.from) + " -> " + to + " [" + exit_attributes(e) +
            (e.other_zone ? ", style=dotted" : "") + "];\n";
@@ -100,14 +126,15 @@ void write_zone(std::string& out, const ZoneMap& m, int left) {
 std::string map_dot(const std::vector<ZoneMap>& maps) {
   std::string out =
       "digraph world {\n"
-      "  graph [layout=neato, overlap=false, splines=true, outputorder=edgesfirst,"
+      "  graph [layout=neato, overlap=true, splines=false, outputorder=edgesfirst,"
       " fontname=\"Helvetica\"];\n"
       "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#f8f4e8\", fontname=\"Helvetica\","
       " fontsize=11];\n"
       "  edge [dir=none, fontname=\"Helvetica\", fontsize=9];\n";
+  const Grid g = grid_for(maps);
   int left = 0;
   for (const ZoneMap& m : maps) {
-    write_zone(out, m, left);
+    write_zone(out, m, g, left);
     int width = 0;
     for (const MapRoom& r : m.rooms)
       if (r.placed) width = std::max(width, r.x);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <queue>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "iedit.h"
@@ -118,12 +120,13 @@ void place_by_compass(ZoneMap& map) {
   for (size_t i = 0; i < map.rooms.size(); ++i) index.emplace(map.rooms[i].virt, i);
   // The compass neighbours of every room, both ways of each exit.
   std::vector<std::vector<std::pair<int, size_t>>> next(map.rooms.size());
-  std::vector<bool> linked(map.rooms.size(), false);  // has an exit within the zone
+  std::vector<std::vector<size_t>> near(map.rooms.size());  // any exit within the zone
   for (const MapExit& e : map.exits) {
     if (e.other_zone) continue;
     auto a = index.find(e.from), b = index.find(e.to);
     if (a == index.end() || b == index.end() || a->second == b->second) continue;
-    linked[a->second] = linked[b->second] = true;
+    near[a->second].push_back(b->second);
+    near[b->second].push_back(a->second);
     if (e.dir > 3) continue;
     next[a->second].emplace_back(e.dir, b->second);
     if (e.back_dir >= 0) next[b->second].emplace_back(e.back_dir, a->second);
@@ -154,7 +157,7 @@ void place_by_compass(ZoneMap& map) {
     }
     // A room joined to the others only up or down is left to the layout,
     // which puts it beside them.
-    if (group.size() == 1 && linked[start]) {
+    if (group.size() == 1 && !near[start].empty()) {
       map.rooms[start].placed = false;
       continue;
     }
@@ -164,5 +167,29 @@ void place_by_compass(ZoneMap& map) {
       min_x = std::min(min_x, map.rooms[i].x), max_x = std::max(max_x, map.rooms[i].x);
     for (size_t i : group) map.rooms[i].x += left - min_x;
     left += max_x - min_x + 2;
+  }
+  // Rooms off the grid (joined up or down, or where the exits disagree) go
+  // to a free place beside a room they are joined to.
+  std::set<std::pair<int, int>> taken;
+  for (const MapRoom& r : map.rooms)
+    if (r.placed) taken.emplace(r.x, r.y);
+  static constexpr int kBeside[8][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1},
+                                        {0, 1}, {1, 0},  {0, -1}, {-1, 0}};
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (size_t i = 0; i < map.rooms.size(); ++i) {
+      if (map.rooms[i].placed) continue;
+      for (size_t j : near[i]) {
+        if (!map.rooms[j].placed || map.rooms[i].placed) continue;
+        for (const auto& d : kBeside) {
+          const std::pair cell(map.rooms[j].x + d[0], map.rooms[j].y + d[1]);
+          if (taken.insert(cell).second) {
+            map.rooms[i].placed = moved = true;
+            std::tie(map.rooms[i].x, map.rooms[i].y) = cell;
+            break;
+          }
+        }
+      }
+    }
   }
 }
