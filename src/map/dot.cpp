@@ -90,7 +90,8 @@ std::string exit_attributes(const MapExit& e) {
 constexpr double kStubX[kDirections] = {0, 0.5, 0, -0.5, 0.3, -0.3};
 constexpr double kStubY[kDirections] = {0.5, 0, -0.5, 0, 0.3, -0.3};
 
-void write_zone(std::string& out, const ZoneMap& m, const Grid& g, int left) {
+// Zone after zone downwards, `shift` rows moving this one into its place.
+void write_zone(std::string& out, const ZoneMap& m, const Grid& g, int shift) {
   out += "  // zone " + std::to_string(m.virt) + "\n";
   int top = 0;
   for (const MapRoom& r : m.rooms)
@@ -98,10 +99,10 @@ void write_zone(std::string& out, const ZoneMap& m, const Grid& g, int left) {
   out += "  " + quoted("z" + std::to_string(m.virt)) +
          " [shape=plaintext, style=\"\", fontsize=16, label=" +
          quoted("Zone " + std::to_string(m.virt) + ": " + m.name) +
-         ", pos=" + pos(g, left, top + 1) + "];\n";
+         ", pos=" + pos(g, 0, top + 1 + shift) + "];\n";
   for (const MapRoom& r : m.rooms) {
     out += "  " + room_id(r.virt) + " [label=" + room_label(r);
-    if (r.placed) out += ", pos=" + pos(g, left + r.x, r.y);
+    if (r.placed) out += ", pos=" + pos(g, r.x, r.y + shift);
     out += "];\n";
   }
   for (const MapExit& e : m.exits) {
@@ -113,7 +114,7 @@ void write_zone(std::string& out, const ZoneMap& m, const Grid& g, int left) {
       auto from = std::find_if(m.rooms.begin(), m.rooms.end(),
                                [&e](const MapRoom& r) { return r.virt == e.from; });
       if (from != m.rooms.end() && from->placed)
-        out += ", pos=" + pos(g, left + from->x + kStubX[e.dir], from->y + kStubY[e.dir]);
+        out += ", pos=" + pos(g, from->x + kStubX[e.dir], from->y + kStubY[e.dir] + shift);
       out += "];\n";
     }
     out += "  " + room_id(e.from) + " -> " + to + " [" + exit_attributes(e) +
@@ -132,13 +133,13 @@ std::string map_dot(const std::vector<ZoneMap>& maps) {
       " fontsize=11];\n"
       "  edge [dir=none, fontname=\"Helvetica\", fontsize=9];\n";
   const Grid g = grid_for(maps);
-  int left = 0;
+  int next_top = 0;  // the row the next zone's top row takes
   for (const ZoneMap& m : maps) {
-    write_zone(out, m, g, left);
-    int width = 0;
+    int top = 0, bottom = 0;
     for (const MapRoom& r : m.rooms)
-      if (r.placed) width = std::max(width, r.x);
-    left += width + 3;
+      if (r.placed) top = std::max(top, r.y), bottom = std::min(bottom, r.y);
+    write_zone(out, m, g, next_top - top);
+    next_top += bottom - top - 3;
   }
   return out + "}\n";
 }
