@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,6 @@ enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 struct WorldText {
   std::string path;
   std::string_view text;
-  std::vector<size_t> line_starts;
   std::shared_ptr<const void> mapping;  // holds `text`
 
   // Maps the file at `path` and finds its lines; false (errno set) when it
@@ -29,7 +29,14 @@ struct WorldText {
   int line_of(size_t offset) const;
   // Line `line` (from 1) without its line end.
   std::string_view line(int line) const;
-  int line_count() const { return static_cast<int>(line_starts.size()); }
+  int line_count() const { return static_cast<int>(line_starts().size()); }
+  // Where each line begins, found when first asked: only a finding needs
+  // line numbers.
+  const std::vector<size_t>& line_starts() const;
+
+ private:
+  mutable std::vector<size_t> starts_;
+  mutable std::once_flag found_;
 };
 
 // The kind's world file as the readers use it, and its text.

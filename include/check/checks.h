@@ -23,7 +23,7 @@ struct ExitFacts {
 struct RoomFacts {
   int16_t virt;
   int16_t zone;
-  int line;        // the # line
+  size_t at;       // where its # line stands
   size_t zone_at;  // where its zone number stands
   ExitFacts exits[kDirections];
 };

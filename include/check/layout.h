@@ -13,7 +13,6 @@ struct RecordSpan {
   int16_t virt;  // the number as the session takes it
   size_t begin;  // the # line
   size_t end;    // where the next record (or the end marker) begins
-  int line;      // of the # line
 };
 
 struct FileLayout {

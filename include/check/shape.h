@@ -37,7 +37,7 @@ struct ResetLine {
   char letter;
   int value[4];  // if-flag, then the command's arguments
   int count;     // how many numbers the line holds
-  int line;
+  size_t at;     // where the line begins
 };
 
 struct ZoneShape {

@@ -32,22 +32,27 @@ bool only_white(std::string_view s, size_t from, size_t to) {
   return true;
 }
 
-struct MarkLine {
-  size_t at;
-  int line;
-};
+// The lines that begin with `c`, found by the character itself: far fewer
+// of them than lines.
+std::vector<size_t> lines_beginning_with(std::string_view text, char c) {
+  std::vector<size_t> at;
+  for (size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1))
+    if (i == 0 || text[i - 1] == '\n') at.push_back(i);
+  return at;
+}
+
+// The line that begins at `at`, without its line end.
+std::string_view line_at(std::string_view text, size_t at) {
+  const size_t nl = text.find('\n', at);
+  return text.substr(at, (nl == std::string_view::npos ? text.size() : nl) - at);
+}
 
 }  // namespace
 
 FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
   const std::string& path = t.path;
-  std::vector<MarkLine> hashes, dollars;
-  for (int i = 0; i < t.line_count(); ++i) {
-    const size_t at = t.line_starts[static_cast<size_t>(i)];
-    if (at >= t.text.size()) break;
-    if (t.text[at] == '#') hashes.push_back({at, i + 1});
-    if (t.text[at] == '$') dollars.push_back({at, i + 1});
-  }
+  const std::vector<size_t> hashes = lines_beginning_with(t.text, '#');
+  const std::vector<size_t> dollars = lines_beginning_with(t.text, '$');
   FileLayout layout;
   size_t end = t.text.size();
   if (dollars.empty()) {
@@ -55,34 +60,34 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
               "the file has no $ line after its end marker, and the session cannot index it;"
               " end the file with the line $~");
   } else {
-    end = dollars.back().at;
+    end = dollars.back();
     // A $ line with records after it stops the index there.
     for (size_t i = 0; i + 1 < dollars.size(); ++i)
-      out.error(path, dollars[i].line, "text-dollar-line",
+      out.error(path, t.line_of(dollars[i]), "text-dollar-line",
                 "a line inside a text begins with $, and the session stops reading the file"
                 " here; indent the line or begin it otherwise");
   }
   std::vector<RecordSpan> entries;
-  for (const MarkLine& h : hashes) {
-    if (h.at >= end) break;
+  for (const size_t h : hashes) {
+    if (h >= end) break;
     long long v = 0;
-    if (!clean_number_line(t.line(h.line), v)) {
+    if (!clean_number_line(line_at(t.text, h), v)) {
       const std::string in = entries.empty() ? std::string("a line")
                                              : std::string(kind_name(kind)) + " " +
                                                    std::to_string(entries.back().virt) +
                                                    ": a line of its texts";
-      out.error(path, h.line, "text-hash-line",
+      out.error(path, t.line_of(h), "text-hash-line",
                 in + " begins with #, and the session takes it for the start of another"
                      " record; indent the line or begin it otherwise");
       continue;
     }
     if (v < INT16_MIN || v > INT16_MAX)
-      out.error(path, h.line, "number-width",
+      out.error(path, t.line_of(h), "number-width",
                 "the number " + std::to_string(v) +
                     " is wider than 16 bits; the session reads it as " +
                     std::to_string(static_cast<int16_t>(v)));
-    if (!entries.empty()) entries.back().end = h.at;
-    entries.push_back({static_cast<int16_t>(v), h.at, end, h.line});
+    if (!entries.empty()) entries.back().end = h;
+    entries.push_back({static_cast<int16_t>(v), h, end});
   }
   if (entries.empty()) {
     out.error(path, 1, "no-end-marker", "the file has no end marker line before its $ line");
@@ -90,35 +95,34 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
     return layout;
   }
   const RecordSpan& last = entries.back();
-  const size_t after_marker = t.line_starts.size() > static_cast<size_t>(last.line)
-                                  ? t.line_starts[static_cast<size_t>(last.line)]
-                                  : t.text.size();
+  const size_t after_marker =
+      std::min(last.begin + line_at(t.text, last.begin).size() + 1, t.text.size());
   if (only_white(t.text, std::min(after_marker, end), end)) {
     layout.end = last.begin;
     entries.pop_back();
   } else {
-    out.error(path, last.line, "no-end-marker",
+    out.error(path, t.line_of(last.begin), "no-end-marker",
               std::string(kind_name(kind)) + " " + std::to_string(last.virt) +
                   " stands where the end marker belongs, so the session does not see it; add"
                   " an end marker line (such as #19999) before the $ line");
     layout.end = end;
   }
   // Order and duplicates, against every record before.
-  std::vector<int> first_line(1 << 16, 0);
+  std::vector<size_t> first_at(1 << 16, SIZE_MAX);
   for (size_t i = 0; i < entries.size(); ++i) {
     const RecordSpan& r = entries[i];
-    int& seen = first_line[static_cast<uint16_t>(r.virt)];
+    size_t& seen = first_at[static_cast<uint16_t>(r.virt)];
     const std::string name = std::string(kind_name(kind)) + " " + std::to_string(r.virt);
-    if (seen)
-      out.error(path, r.line, "duplicate",
-                name + " is already defined at line " + std::to_string(seen) +
+    if (seen != SIZE_MAX)
+      out.error(path, t.line_of(r.begin), "duplicate",
+                name + " is already defined at line " + std::to_string(t.line_of(seen)) +
                     "; the session finds only one of them; give one another number");
     else if (i > 0 && r.virt < entries[i - 1].virt)
-      out.error(path, r.line, "order",
+      out.error(path, t.line_of(r.begin), "order",
                 name + " stands after " + kind_name(kind) + " " +
                     std::to_string(entries[i - 1].virt) +
                     "; records must ascend, or the session's search misses them");
-    if (!seen) seen = r.line;
+    if (seen == SIZE_MAX) seen = r.begin;
   }
   layout.records = std::move(entries);
   return layout;

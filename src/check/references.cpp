@@ -77,7 +77,8 @@ void warn_references(Kind kind, int16_t virt) {
     if (n > 0) parts.push_back(counted(n, word));
   if (parts.empty()) return;
   std::string what = parts[0];
-  for (size_t i = 1; i < parts.size(); ++i) what += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  for (size_t i = 1; i < parts.size(); ++i)
+    what += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
   const bool one = parts.size() == 1 && r.exits + r.keys + r.resets == 1;
   std::fflush(stdout);
   std::fprintf(stderr, "orvocli: %s still %s %s %d; orvocli check lists them\n", what.c_str(),

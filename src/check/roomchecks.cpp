@@ -22,7 +22,7 @@ bool is_door(const ExitFacts& e, int bit) {
 }
 
 RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape& s) {
-  RoomFacts f{room.virt_number, room.zone_nr, r.line, s.number_at[0], {}};
+  RoomFacts f{room.virt_number, room.zone_nr, r.begin, s.number_at[0], {}};
   for (int d = 0; d < kDirections; ++d) {
     const dirs& e = room.exits[d];
     if (e.isset != 1) continue;
@@ -71,7 +71,7 @@ void check_door_pair(CheckContext& c, const RoomFacts& r, int d, const RoomFacts
     c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                   exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
                       " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
-  } else if (back.key != e.key && (r.line < t.line || (r.line == t.line && d < kReverse[d]))) {
+  } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverse[d]))) {
     c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                   exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
                       ", but its other side in " + room_name(t.virt) + " has key " +

@@ -364,17 +364,21 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
     return;
   }
   // The command lines, one a line, from the line after the header on.
-  int line = t.line_of(c.shape.number_at.back()) + 1;
-  const int last = t.line_of(r.end - 1);
+  const std::string_view text = t.text;
+  auto line_end = [&](size_t from) {
+    const size_t nl = text.find('\n', from);
+    return nl == std::string_view::npos || nl > r.end ? r.end : nl;
+  };
+  size_t at = line_end(c.shape.number_at.back()) + 1;
   bool ended = false;
-  for (; line <= last; ++line) {
-    std::string_view l = t.line(line);
+  for (; at < r.end; at = line_end(at) + 1) {
+    const std::string_view l = text.substr(at, line_end(at) - at);
     if (l.empty()) continue;
     if (l[0] == 'S') {
       ended = true;
       break;
     }
-    ResetLine cmd{l[0], {0, 0, 0, 0}, 0, line};
+    ResetLine cmd{l[0], {0, 0, 0, 0}, 0, at};
     size_t i = 1;
     while (cmd.count < 4) {
       while (i < l.size() && is_white(l[i])) ++i;
@@ -387,7 +391,7 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
       if (i == digits) break;
       v = negative ? -v : v;
       if (cmd.count > 0 && (v < INT16_MIN || v > INT16_MAX))
-        out.error(t.path, line, "number-width",
+        out.error(t.path, t.line_of(at), "number-width",
                   "zone " + std::to_string(r.virt) + ": the number " + std::to_string(v) +
                       " is wider than 16 bits");
       cmd.value[cmd.count++] = static_cast<int>(v);
@@ -396,10 +400,11 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
   }
   if (!ended) {
     c.missing(r.end - 1, "its reset commands end without an S line; add one");
-  } else if (line < last) {
-    for (int l = line + 1; l <= last; ++l)
-      if (t.line(l).find_first_not_of(" \t\r") != std::string_view::npos) {
-        c.left_over(t.line_starts[static_cast<size_t>(l - 1)], "lines after the S line");
+  } else {
+    for (size_t next = line_end(at) + 1; next < r.end; next = line_end(next) + 1)
+      if (text.substr(next, line_end(next) - next).find_first_not_of(" \t\r") !=
+          std::string_view::npos) {
+        c.left_over(next, "lines after the S line");
         break;
       }
   }

@@ -18,21 +18,7 @@
 #include "redit.h"
 #include "zedit.h"
 
-namespace {
-
-void find_line_starts(WorldText& t) {
-  t.line_starts.clear();
-  t.line_starts.reserve(t.text.size() / 16 + 1);
-  t.line_starts.push_back(0);
-  const char* p = t.text.data();
-  const char* end = p + t.text.size();
-  while (const void* nl = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
-    p = static_cast<const char*>(nl) + 1;
-    if (p < end) t.line_starts.push_back(static_cast<size_t>(p - t.text.data()));
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool WorldText::read(const std::string& file) {
   path = file;
@@ -56,22 +42,36 @@ bool WorldText::read(const std::string& file) {
     text = std::string_view(static_cast<const char*>(p), size);
   }
   close(fd);
-  find_line_starts(*this);
   return true;
 }
 
+const std::vector<size_t>& WorldText::line_starts() const {
+  std::call_once(found_, [this] {
+    starts_.reserve(text.size() / 16 + 1);
+    starts_.push_back(0);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (const void* nl =
+               p == end ? nullptr : std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+      p = static_cast<const char*>(nl) + 1;
+      if (p < end) starts_.push_back(static_cast<size_t>(p - text.data()));
+    }
+  });
+  return starts_;
+}
+
 int WorldText::line_of(size_t offset) const {
-  auto it = std::upper_bound(line_starts.begin(), line_starts.end(), offset);
-  return static_cast<int>(it - line_starts.begin());
+  const std::vector<size_t>& starts = line_starts();
+  return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
 }
 
 std::string_view WorldText::line(int line) const {
-  const size_t from = line_starts[static_cast<size_t>(line - 1)];
-  size_t to = static_cast<size_t>(line) < line_starts.size()
-                  ? line_starts[static_cast<size_t>(line)]
-                  : text.size();
+  const std::vector<size_t>& starts = line_starts();
+  const size_t from = starts[static_cast<size_t>(line - 1)];
+  size_t to =
+      static_cast<size_t>(line) < starts.size() ? starts[static_cast<size_t>(line)] : text.size();
   if (to > from && text[to - 1] == '\n') --to;
-  return std::string_view(text).substr(from, to - from);
+  return text.substr(from, to - from);
 }
 
 WorldFile& world_file(Kind kind) {

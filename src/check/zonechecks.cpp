@@ -34,7 +34,7 @@ class ResetWalk {
   ResetWalk(CheckContext& c, int16_t zone) : c_(c), name_("zone " + std::to_string(zone) + ": ") {}
 
   void line(const ResetLine& l) {
-    line_ = l.line;
+    at_ = l.at;
     letter_ = std::string(1, l.letter) + " line";
     const int need = numbers_needed(l.letter);
     if (need == 0) return;
@@ -82,10 +82,10 @@ class ResetWalk {
 
  private:
   void error(const char* code, const std::string& what) {
-    c_.out.error(c_.path(kZones), line_, code, name_ + what);
+    c_.out.error(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
   }
   void warning(const char* code, const std::string& what) {
-    c_.out.warning(c_.path(kZones), line_, code, name_ + what);
+    c_.out.warning(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
   }
   bool exists(Kind k, int16_t v) {
     if (c_.has(k, v)) return true;
@@ -133,7 +133,7 @@ class ResetWalk {
   static constexpr int kNoRoom = INT32_MIN;
   CheckContext& c_;
   std::string name_, letter_;
-  int line_ = 0;
+  size_t at_ = 0;  // the line being read
   bool have_mobile_ = false;
   int room_ = kNoRoom;
   std::map<int, std::vector<int16_t>> floor_;  // what O lines placed, by room
@@ -191,7 +191,7 @@ void check_room_zones(CheckContext& c) {
                                     [](const ZoneFacts& z, int16_t v) { return z.top < v; });
     const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
     if (holding == c.zones.end() || r.virt < holding->bottom)
-      c.out.warning(c.path(kRooms), r.line, "room-no-zone",
+      c.out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
                     name +
                         "its number lies in the range of no zone; raise the top room of a"
                         " zone or renumber the room");
