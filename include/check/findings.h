@@ -13,6 +13,7 @@ struct Finding {
   Severity severity;
   std::string message;
   std::string code;
+  size_t rank = 0;  // its file's place in the order files were named
 };
 
 class Findings {
@@ -30,7 +31,7 @@ class Findings {
 
  private:
   void add(const std::string& file, int line, Severity s, std::string code, std::string message);
-  void add_file(const std::string& file);
+  size_t add_file(const std::string& file);  // its rank
   std::mutex adding_;  // the kinds are checked at the same time
   std::vector<Finding> all_;
   std::vector<std::string> files_;  // in the order first named

@@ -44,22 +44,20 @@ const char* severity_word(Severity s) {
 void Findings::add(const std::string& file, int line, Severity s, std::string code,
                    std::string message) {
   std::lock_guard<std::mutex> hold(adding_);
-  add_file(file);
-  all_.push_back({file, line, s, std::move(message), std::move(code)});
+  all_.push_back({file, line, s, std::move(message), std::move(code), add_file(file)});
 }
 
-void Findings::add_file(const std::string& file) {
-  if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(file);
+size_t Findings::add_file(const std::string& file) {
+  auto at = std::find(files_.begin(), files_.end(), file);
+  if (at != files_.end()) return static_cast<size_t>(at - files_.begin());
+  files_.push_back(file);
+  return files_.size() - 1;
 }
 
 std::vector<Finding> Findings::sorted() const {
   std::vector<Finding> out = all_;
-  auto rank = [this](const std::string& file) {
-    return std::find(files_.begin(), files_.end(), file) - files_.begin();
-  };
-  std::stable_sort(out.begin(), out.end(), [&rank](const Finding& a, const Finding& b) {
-    if (a.file != b.file) return rank(a.file) < rank(b.file);
-    return a.line < b.line;
+  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.line < b.line;
   });
   return out;
 }
