@@ -9,6 +9,15 @@
 
 #ifdef ORVO_HAVE_GVC
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphviz and the font library it loads keep memory to the end of the
+// process; the leak checker of a sanitizer build is told so, to see ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgvc.so\nleak:libcgraph.so\nleak:libfontconfig.so\nleak:libpango\n"
+         "leak:libcairo\nleak:libgvplugin\n";
+}
+#endif
+
 bool can_render() {
   return true;
 }
