@@ -47,6 +47,21 @@ TEST(PurgeWarnings, KeysAndExitsAreCounted) {
             "orvocli: 1 exit still names room 3100; orvocli check lists them\n");
 }
 
+TEST(PurgeWarnings, CountsOverFilesOfManyBlocks) {
+  Session s;
+  // Twelve thousand more rooms, well over a megabyte, each with an exit to 3002.
+  std::string rooms = *s.file("twld.wld");
+  std::string more;
+  for (int v = 4000; v < 16000; ++v)
+    more += "#" + std::to_string(v) +
+            "\nA room of the long corridor~\nStone walls, and more stone.\n~\n" +
+            "31 0 0\nD0\n~\n~\n0 -1 3002\nS\n";
+  rooms.insert(rooms.find("#9999\n"), more);
+  s.write("twld.wld", rooms);
+  RunResult r = s.run("rpurge 3002\nyes\nquit\ny\n", 60);
+  EXPECT_EQ(r.err, "orvocli: 12001 exits still name room 3002; orvocli check lists them\n");
+}
+
 TEST(PurgeWarnings, StandardOutputIsTheSessionsOwn) {
   // The same purge in a world where nothing names the item prints the same.
   Session named, unnamed;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <thread>
 
 #include "worldload.h"
 
@@ -17,5 +18,20 @@ struct References {
 References references_to(Kind kind, int16_t virt);
 
 // After a purge is confirmed: one line on standard error when anything still
-// names the record.
-void warn_references(Kind kind, int16_t virt);
+// names the record. The counting runs while the store rewrites the file; the
+// line comes when the warning goes out of scope, after the store.
+class ReferenceWarning {
+ public:
+  ReferenceWarning() = default;
+  ~ReferenceWarning();
+  ReferenceWarning(const ReferenceWarning&) = delete;
+  ReferenceWarning& operator=(const ReferenceWarning&) = delete;
+
+  void start(Kind kind, int16_t virt);
+
+ private:
+  Kind kind_ = kItems;
+  int16_t virt_ = 0;
+  References found_;
+  std::thread counting_;
+};

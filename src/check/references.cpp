@@ -6,22 +6,42 @@
 #include <vector>
 
 #include "check/shape.h"
+#include "file_ptr.h"
 #include "redit.h"
 #include "zedit.h"
 
 namespace {
 
-// Every whole record of a world file on disk, taken apart by `scan`.
+// Every whole record of a world file on disk, taken apart by `scan`. The
+// file is read a block of records at a time: a session keeps its memory
+// small.
 template <class Shape, class Scan, class Use>
 void each_record(Kind kind, Scan scan, Use use) {
-  WorldText t;
-  if (!t.read(world_file(kind).path)) return;
-  Findings ignored;
-  const FileLayout layout = scan_layout(t, kind, ignored);
+  FilePtr f(std::fopen(world_file(kind).path.c_str(), "r"));
+  if (!f) return;
+  constexpr size_t kBlock = 1 << 20;
+  std::string buf;
+  std::vector<char> chunk(kBlock);
   Shape s;
-  for (const RecordSpan& r : layout.records) {
-    scan(t, r, ignored, s);
-    use(r, s);
+  for (bool more = true; more;) {
+    const size_t got = std::fread(chunk.data(), 1, chunk.size(), f.get());
+    more = got > 0;
+    buf.append(chunk.data(), got);
+    // The records up to the last # line begin and end in the block; the rest
+    // waits for the next one.
+    const size_t cut = more ? buf.rfind("\n#") : std::string::npos;
+    const size_t take = cut == std::string::npos ? (more ? 0 : buf.size()) : cut + 1;
+    if (take == 0) continue;
+    // The block ends just before a record's # line, as the end marker would.
+    std::string block = buf.substr(0, take) + (more ? "#0\n$\n" : "");
+    buf.erase(0, take);
+    WorldText t;
+    t.text = block;
+    Findings ignored;
+    for (const RecordSpan& r : scan_layout(t, kind, ignored).records) {
+      scan(t, r, ignored, s);
+      use(r, s);
+    }
   }
 }
 
@@ -70,8 +90,16 @@ References references_to(Kind kind, int16_t virt) {
   return refs;
 }
 
-void warn_references(Kind kind, int16_t virt) {
-  const References r = references_to(kind, virt);
+void ReferenceWarning::start(Kind kind, int16_t virt) {
+  kind_ = kind;
+  virt_ = virt;
+  counting_ = std::thread([this] { found_ = references_to(kind_, virt_); });
+}
+
+ReferenceWarning::~ReferenceWarning() {
+  if (!counting_.joinable()) return;
+  counting_.join();
+  const References& r = found_;
   std::vector<std::string> parts;
   for (auto [n, word] : {std::pair{r.exits, "exit"}, {r.keys, "key"}, {r.resets, "reset command"}})
     if (n > 0) parts.push_back(counted(n, word));
@@ -82,5 +110,5 @@ void warn_references(Kind kind, int16_t virt) {
   const bool one = parts.size() == 1 && r.exits + r.keys + r.resets == 1;
   std::fflush(stdout);
   std::fprintf(stderr, "orvocli: %s still %s %s %d; orvocli check lists them\n", what.c_str(),
-               one ? "names" : "name", kind_name(kind), virt);
+               one ? "names" : "name", kind_name(kind_), virt_);
 }

@@ -183,10 +183,11 @@ Text ie_ReadLDesc(int16_t nr) {
 }
 
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
+  ReferenceWarning warning;
   store_change(
       ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0,
       [wobj](FILE* f) { write_object(f, *wobj); },
-      [nr] { warn_references(kItems, ie_world.virtual_at(nr)); });
+      [nr, &warning] { warning.start(kItems, ie_world.virtual_at(nr)); });
   return 0;
 }
 

@@ -238,8 +238,9 @@ Text me_ReadName(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 0
 Text me_ReadLDesc(int nr) { return me_world.string_of(static_cast<int16_t>(nr), 2); }
 
 int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
+  ReferenceWarning warning;
   return store_change(
       me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0,
       [wmob](FILE* fl) { write_mobile(fl, *wmob); },
-      [nr] { warn_references(kMobiles, me_world.virtual_at(nr)); });
+      [nr, &warning] { warning.start(kMobiles, me_world.virtual_at(nr)); });
 }

@@ -1,10 +1,8 @@
 // What the simulation drops when a room is deleted.
-#include "check/references.h"
 #include "redit.h"
 #include "zedit.h"
 
 void re_RoomDeleted(int16_t vnum) {
-  warn_references(kRooms, vnum);
   // The active zone forgets what it placed in the room and its doors; this
   // alone does not count as a change of the zone.
   if (ze_activezone) ze_free_zoneroom(ze_activezone.get(), vnum, 1);

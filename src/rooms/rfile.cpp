@@ -2,6 +2,7 @@
 // the room store.
 #include <cstdio>
 
+#include "check/references.h"
 #include "redit.h"
 
 const char* const direction[kDirections] = {"North", "East ", "South", "West ", "Up   ", "Down "};
@@ -157,8 +158,12 @@ int16_t re_RoomZone(int16_t nr) {
 }
 
 int SaveToRETemp(int nr, int mode, const room_data* wroom) {
+  ReferenceWarning warning;
   return store_change(
       re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0,
       [wroom](FILE* fl) { write_room(fl, *wroom); },
-      [nr] { re_RoomDeleted(re_world.virtual_at(nr)); });
+      [nr, &warning] {
+        warning.start(kRooms, re_world.virtual_at(nr));
+        re_RoomDeleted(re_world.virtual_at(nr));
+      });
 }
