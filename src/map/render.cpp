@@ -12,6 +12,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // Graphviz and the font library it loads keep memory to the end of the
 // process; the leak checker of a sanitizer build is told so, to see ours.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libgvc.so\nleak:libcgraph.so\nleak:libfontconfig.so\nleak:libpango\n"
          "leak:libcairo\nleak:libgvplugin\n";
