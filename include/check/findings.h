@@ -27,12 +27,13 @@ class Findings {
   // Findings about `file` come before those of files named later.
   void name_file(const std::string& file) { add_file(file); }
   // Sorted by the order the files were first named in, then by line.
-  std::vector<Finding> sorted() const;
+  // Takes them out: the findings are printed once.
+  std::vector<Finding> take_sorted();
 
  private:
   void add(const std::string& file, int line, Severity s, std::string code, std::string message);
   size_t add_file(const std::string& file);  // its rank
-  std::mutex adding_;  // the kinds are checked at the same time
+  std::mutex adding_;                        // the kinds are checked at the same time
   std::vector<Finding> all_;
   std::vector<std::string> files_;  // in the order first named
 };

@@ -102,11 +102,14 @@ int check_command(const std::vector<std::string>& args) {
   close_world();
   if (!readable) return 2;
   size_t errors = 0, warnings = 0;
-  for (Finding f : out.sorted()) {
+  std::string lines;
+  for (Finding& f : out.take_sorted()) {
     if (strict) f.severity = Severity::kError;
     ++(f.severity == Severity::kError ? errors : warnings);
-    std::printf("%s\n", (json ? json_line(f) : compiler_line(f)).c_str());
+    lines += json ? json_line(f) : compiler_line(f);
+    lines += '\n';
   }
+  std::fwrite(lines.data(), 1, lines.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
   // JSON lines stay JSON on standard output; the summary goes beside them.
   std::fprintf(json ? stderr : stdout, "%s\n", summary.c_str());

@@ -54,8 +54,9 @@ size_t Findings::add_file(const std::string& file) {
   return files_.size() - 1;
 }
 
-std::vector<Finding> Findings::sorted() const {
-  std::vector<Finding> out = all_;
+std::vector<Finding> Findings::take_sorted() {
+  std::vector<Finding> out = std::move(all_);
+  all_.clear();
   std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.line < b.line;
   });
