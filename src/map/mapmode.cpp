@@ -112,13 +112,17 @@ int map_command(const std::vector<std::string>& args) {
     const std::string dot_file =
         req.file.empty() ? "" : req.file.substr(0, req.file.rfind('.')) + ".dot";
     if (!write_out(dot_file, dot)) return 1;
-    const std::string from = dot_file.empty() ? "map.dot" : dot_file;
     const std::string to = req.file.empty() ? "map." + req.format : req.file;
-    std::fprintf(stderr,
-                 "orvocli map: this orvocli was built without Graphviz's library, so it wrote the"
-                 " map as DOT%s%s; render it with: neato -T%s %s -o %s\n",
-                 dot_file.empty() ? "" : " to ", dot_file.c_str(), req.format.c_str(), from.c_str(),
-                 to.c_str());
+    if (dot_file.empty())
+      std::fprintf(stderr,
+                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
+                   " the map as DOT; pipe it into: neato -T%s -o %s\n",
+                   req.format.c_str(), to.c_str());
+    else
+      std::fprintf(stderr,
+                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
+                   " the map as DOT to %s; render it with: neato -T%s %s -o %s\n",
+                   dot_file.c_str(), req.format.c_str(), dot_file.c_str(), to.c_str());
     return 0;
   }
   std::string rendered;
