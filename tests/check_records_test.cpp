@@ -36,6 +36,17 @@ auto room_values(const room_data& r) {
   return std::tuple(r.virt_number, r.zone_nr, r.flags, r.sector, exits);
 }
 
+// Gives the kind's world file an index of exactly the records the scan
+// found, so that the readers take the same records by real number.
+void index_records(Kind kind, const FileLayout& layout) {
+  WorldFile& wf = world_file(kind);
+  wf.index.clear();
+  for (const RecordSpan& r : layout.records)
+    wf.index.push_back({r.virt, static_cast<int32_t>(r.begin), static_cast<int32_t>(r.begin)});
+  wf.index.push_back({0, static_cast<int32_t>(layout.end), static_cast<int32_t>(layout.end)});
+  wf.top = static_cast<int16_t>(static_cast<int>(layout.records.size()) - 1);
+}
+
 // Every whole record of one world file, read both ways.
 template <class Compare>
 void for_each_record(const std::string& path, Kind kind, Compare compare) {

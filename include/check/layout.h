@@ -27,7 +27,3 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out);
 
 // Reports a file whose last ~ has no line end: the string reader never sees it.
 void check_last_line_end(const WorldText& t, Findings& out);
-
-// Gives the kind's world file an index of exactly these records, so that the
-// readers take them by real number.
-void index_records(Kind kind, const FileLayout& layout);

@@ -39,7 +39,6 @@ void prepare_kind(CheckContext& c, Kind kind) {
   const WorldText& t = c.world.files[kind];
   c.layout[kind] = scan_layout(t, kind, c.out);
   check_last_line_end(t, c.out);
-  index_records(kind, c.layout[kind]);
   c.exists[kind].assign(1 << 16, false);
   for (const RecordSpan& r : c.layout[kind].records)
     c.exists[kind][static_cast<uint16_t>(r.virt)] = true;

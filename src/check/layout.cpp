@@ -139,12 +139,3 @@ void check_last_line_end(const WorldText& t, Findings& out) {
               "the last ~ of the file has no line end, so the string reader does not see it and"
               " runs into the end of the file; end the line");
 }
-
-void index_records(Kind kind, const FileLayout& layout) {
-  WorldFile& wf = world_file(kind);
-  wf.index.clear();
-  for (const RecordSpan& r : layout.records)
-    wf.index.push_back({r.virt, static_cast<int32_t>(r.begin), static_cast<int32_t>(r.begin)});
-  wf.index.push_back({0, static_cast<int32_t>(layout.end), static_cast<int32_t>(layout.end)});
-  wf.top = static_cast<int16_t>(static_cast<int>(layout.records.size()) - 1);
-}
