@@ -42,7 +42,7 @@ MIB = 1024 * 1024
 NOISE_MS = 1.0  # costs below this are lost in the variation between runs
 MAX_GROWTH = 1.15  # the exponent that still counts as linear, given that variation
 KEYS = ["startup", "ilist", "ishow", "icreate", "ipurge", "rlist", "goto", "changed", "walk",
-        "onezone"]
+        "check", "map", "onezone"]
 TIMER = None  # the process timer built beside the tool
 
 
@@ -91,9 +91,12 @@ class Session:
     """One run of the tool: its input, the files it changes, its check, the
     plain tools that bound it, and the target for its ratio."""
 
-    def __init__(self, key, name, lines, check, changes=(), start=None, limit=None, target=None):
+    def __init__(self, key, name, lines, check, changes=(), start=None, limit=None, target=None,
+                 args=()):
         self.key, self.name, self.check, self.changes = key, name, check, changes
-        self.input = "".join(line + "\n" for line in lines + ["quit", "y"])
+        # A command-line mode takes no input; a session ends with quit.
+        self.args = list(args)
+        self.input = "" if args else "".join(line + "\n" for line in lines + ["quit", "y"])
         self.start = start or {}  # world file -> prepared contents to start from
         self.limit, self.target = limit, target  # target: (what is compared, greatest ratio)
 
@@ -104,6 +107,7 @@ def sessions(world):
     hole = n // 2  # the item number the world leaves free
     steps, walk_end = walk(n)
     far_room = n - 50
+    map_zone = 5 if n // world.zone_size > 5 else 0
 
     def has_lines(pattern, count):
         return lambda out, d: len(re.findall(pattern, out, re.M)) == count
@@ -143,6 +147,12 @@ def sessions(world):
                 has_lines(r"^\[\d{4,}\] ", n + 1), changes=["tobj.obj"]),
         Session("walk", f"walk of {WALK_STEPS} steps", steps,
                 lambda out, d: f" {walk_end} [{walk_end}]\n" in out),
+        Session("check", "orvocli check", [],
+                lambda out, d: re.search(r"^\d+ errors?, \d+ warnings?\n\Z", out, re.M) is not None,
+                limit=("wc", WORLD_FILES), target=("whole", 5.0), args=["check"]),
+        Session("map", f"orvocli map -T svg {map_zone} (a zone of {world.zone_size} rooms)", [],
+                lambda out, d: out.count('class="node"') > world.zone_size // 2,
+                args=["map", "-T", "svg", str(map_zone)]),
     ]
 
 
@@ -200,7 +210,7 @@ def check_session(binary, world, s, base):
         f.write(s.input)
     # Beside the build, so that it outlives the scratch directory.
     outp = os.path.join(os.path.dirname(binary), "check.out")
-    run_timed([binary], world.work, inp, outp)
+    run_timed([binary] + s.args, world.work, inp, outp)
     with open(outp, encoding="latin-1") as f:
         text = f.read()
     if not s.check(text, world.work):
@@ -231,8 +241,10 @@ def measure(binary, world, runs, keys, base):
                 ms = bare_ms
             else:
                 world.restore(s)
-                ms, peak_rss = run_timed([binary], world.work, inputs[s.key])
-                peak = max(peak, peak_rss)
+                ms, peak_rss = run_timed([binary] + s.args, world.work, inputs[s.key])
+                # The memory target is the session's: a mode holds whole files.
+                if not s.args:
+                    peak = max(peak, peak_rss)
             times[s.key].append(ms)
             costs[s.key].append(ms - bare_ms)
             if s.limit:

@@ -21,6 +21,8 @@ extern DefList mp_list;  // mpos.def: positions, value v names entry v
 extern DefList mc_list;  // mclass.def: loaded and released only
 extern DefList ma_list;  // mactions.def: entry k+1 names action bit k
 
+// Loads the mobile definition files.
+void me_LoadDefs();
 // Start-up and shut-down of the mobile database.
 void me_InitMEdit();
 void me_CloseMEdit();

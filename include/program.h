@@ -14,3 +14,14 @@ void shut_down();
 struct ProgramEnded {
   bool aborted;
 };
+
+// While one of these lives, the fatal endings throw ProgramEnded in every
+// build: a mode that reads a damaged world reports what it cannot read and
+// goes on with the rest.
+class FatalEndingsThrow {
+ public:
+  FatalEndingsThrow();
+  ~FatalEndingsThrow();
+  FatalEndingsThrow(const FatalEndingsThrow&) = delete;
+  FatalEndingsThrow& operator=(const FatalEndingsThrow&) = delete;
+};

@@ -28,6 +28,8 @@ extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k
 extern DefList rf_list;  // rflags.def: entry k+1 names room bit k
 extern DefList rs_list;  // rsects.def: entry v+1 names sector v
 
+// Loads the room definition files.
+void re_LoadDefs();
 // Start-up and shut-down of the room database.
 void re_InitREdit();
 void re_CloseREdit();

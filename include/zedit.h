@@ -108,6 +108,8 @@ extern const zone_data ze_defaultzone;
 
 // ---------------------------------------------------------------- the zone file
 
+// Loads the zone definition files.
+void ze_LoadDefs();
 // Start-up and shut-down of the zone database. Shut-down offers to save a
 // changed active zone first.
 void ze_InitZEdit();

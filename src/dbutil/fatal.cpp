@@ -12,17 +12,26 @@
 namespace {
 
 const char* file_being_read = nullptr;
+int throwing_scopes = 0;  // FatalEndingsThrow objects alive
 
 [[noreturn]] void leave(bool aborted) {
 #ifdef ORVO_FATAL_THROWS
   throw ProgramEnded{aborted};
 #else
+  if (throwing_scopes > 0) throw ProgramEnded{aborted};
   if (aborted) std::abort();
   std::exit(0);
 #endif
 }
 
 }  // namespace
+
+FatalEndingsThrow::FatalEndingsThrow() {
+  ++throwing_scopes;
+}
+FatalEndingsThrow::~FatalEndingsThrow() {
+  --throwing_scopes;
+}
 
 void sys_error(const char* text) {
   int err = errno;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "check/references.h"
 #include "iedit.h"
 #include "rescue.h"
 
@@ -167,7 +168,9 @@ Text ie_ReadLDesc(int16_t nr) {
 int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
   auto write = [wobj](FILE* f) { write_object(f, *wobj); };
   if (wobj && refuse_misfit("Item", wobj->virt_number, wobj->faults, ie_world, write)) return 0;
-  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0, write);
+  ReferenceWarning warning;
+  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0, write,
+               [nr, &warning] { warning.start(kItems, ie_world.virtual_at(nr)); });
   return 0;
 }
 

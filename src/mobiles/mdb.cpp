@@ -6,11 +6,17 @@
 int16_t me_changed = 0;
 DefList ms_list, mp_list, mc_list, ma_list;
 
+void me_LoadDefs() {
+  for (auto [name, list] : {std::pair{"msex.def", &ms_list},
+                            {"mpos.def", &mp_list},
+                            {"mclass.def", &mc_list},
+                            {"mactions.def", &ma_list}})
+    if (GetADef(name, me_world.dbpath, *list)) cant_open_def(name, me_world.dbpath);
+}
+
 void me_InitMEdit() {
   me_changed = 0;
-  for (auto [name, list] : {std::pair{"msex.def", &ms_list}, {"mpos.def", &mp_list},
-                            {"mclass.def", &mc_list}, {"mactions.def", &ma_list}})
-    if (GetADef(name, me_world.dbpath, *list)) cant_open_def(name, me_world.dbpath);
+  me_LoadDefs();
   OpenMobFile();
 }
 

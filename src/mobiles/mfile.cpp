@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "check/references.h"
 #include "medit.h"
 #include "rescue.h"
 
@@ -245,5 +246,7 @@ Text me_ReadLDesc(int nr) {
 int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
   auto write = [wmob](FILE* fl) { write_mobile(fl, *wmob); };
   if (wmob && refuse_misfit("Mobile", wmob->virt_number, wmob->faults, me_world, write)) return 0;
-  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0, write);
+  ReferenceWarning warning;
+  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0, write,
+                      [nr, &warning] { warning.start(kMobiles, me_world.virtual_at(nr)); });
 }

@@ -6,11 +6,15 @@
 int16_t re_changed = 0;
 DefList rd_list, rf_list, rs_list;
 
-void re_InitREdit() {
-  re_changed = 0;
+void re_LoadDefs() {
   for (auto [name, list] :
        {std::pair{"rdoors.def", &rd_list}, {"rflags.def", &rf_list}, {"rsects.def", &rs_list}})
     if (GetADef(name, re_world.dbpath, *list)) cant_open_def(name, re_world.dbpath);
+}
+
+void re_InitREdit() {
+  re_changed = 0;
+  re_LoadDefs();
   OpenRoomFile();
 }
 

@@ -2,6 +2,7 @@
 // the room store.
 #include <cstdio>
 
+#include "check/references.h"
 #include "redit.h"
 #include "rescue.h"
 
@@ -170,6 +171,10 @@ int16_t re_RoomZone(int16_t nr) {
 int SaveToRETemp(int nr, int mode, const room_data* wroom) {
   auto write = [wroom](FILE* fl) { write_room(fl, *wroom); };
   if (wroom && refuse_misfit("Room", wroom->virt_number, wroom->faults, re_world, write)) return 0;
+  ReferenceWarning warning;
   return store_change(re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0, write,
-                      [nr] { re_RoomDeleted(re_world.virtual_at(nr)); });
+                      [nr, &warning] {
+                        warning.start(kRooms, re_world.virtual_at(nr));
+                        re_RoomDeleted(re_world.virtual_at(nr));
+                      });
 }

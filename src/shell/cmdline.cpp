@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dutil.h"
+#include "modes.h"
 #include "program.h"
 #include "version.h"
 
@@ -32,6 +33,8 @@ int run_session(const std::vector<std::string>&) {
 
 const Mode kModes[] = {
     {"", run_session, "edit the world and simulate its zones in an interactive session"},
+    {"check", check_command, "report what would break the game (--strict, --json)"},
+    {"map", map_command, "draw zones as a map (-o FILE, -T svg|png|pdf, --resets, ZONE...)"},
 };
 
 constexpr int kUsageError = 2;

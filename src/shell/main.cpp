@@ -1,6 +1,8 @@
 // orvocli: the world builder's console. Without arguments it runs a session
 // on the world in the current directory; see cmdline.cpp for the rest.
 #include <new>
+#include <string>
+#include <vector>
 
 #include "cmdline.h"
 #include "dutil.h"

@@ -39,12 +39,16 @@ int16_t read_number_line(FILE* f, ReadFaults& faults) {
 
 }  // namespace
 
-void ze_InitZEdit() {
-  ze_changed = 0;
-  ze_activechanged = 0;
+void ze_LoadDefs() {
   for (auto [name, list] :
        {std::pair{"zwears.def", &zw_list}, {"zresets.def", &zr_list}, {"zdoors.def", &zd_list}})
     if (GetADef(name, ze_world.dbpath, *list)) cant_open_def(name, ze_world.dbpath);
+}
+
+void ze_InitZEdit() {
+  ze_changed = 0;
+  ze_activechanged = 0;
+  ze_LoadDefs();
   OpenZoneFile();
 }
 

@@ -1,0 +1,80 @@
+// The checks of each kind, over a world read by load_world. They share what
+// one kind needs to know of another: which numbers exist, the items' types,
+// the rooms' exits and the zones' ranges.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "check/findings.h"
+#include "check/layout.h"
+#include "dutil.h"
+#include "worldload.h"
+
+struct ExitFacts {
+  bool set = false;
+  int16_t to = 0;
+  uint32_t flags = 0;
+  int16_t key = -1;
+  size_t at = 0;  // where its D part stands
+};
+
+struct RoomFacts {
+  int16_t virt;
+  int16_t zone;
+  size_t at;       // where its # line stands
+  size_t zone_at;  // where its zone number stands
+  ExitFacts exits[kDirections];
+};
+
+struct ZoneFacts {
+  int16_t virt;
+  int16_t top;
+  int line;
+  int16_t bottom;  // the lowest room number of its range
+};
+
+constexpr int kNoType = -1000;  // an item whose type is not known
+
+struct CheckContext {
+  CheckContext(const ReadOnlyWorld& w, Findings& f) : world(w), out(f) {}
+
+  const ReadOnlyWorld& world;
+  Findings& out;
+  FileLayout layout[kKinds];
+  // By virtual number (as an unsigned 16-bit index): the record exists.
+  std::vector<bool> exists[kKinds];
+  std::vector<int> item_type = std::vector<int>(1 << 16, kNoType);
+  std::vector<RoomFacts> rooms;
+  std::vector<int> room_at = std::vector<int>(1 << 16, -1);  // index into rooms
+  std::vector<ZoneFacts> zones;                              // in file order
+  // What the definition files call a key, a container and a door; -1 when
+  // they name none, and the checks that need it are left out.
+  int key_type = -1, container_type = -1, door_bit = -1;
+
+  bool has(Kind k, int virt) const { return exists[k][static_cast<uint16_t>(virt)]; }
+  const std::string& path(Kind k) const { return world.files[k].path; }
+  int line(Kind k, size_t offset) const { return world.files[k].line_of(offset); }
+};
+
+// The name of the value's entry, for messages: "its type 40 (itypes.def names 0 to 22)".
+std::string outside_list(const char* what, long long v, const DefList& list, const char* file,
+                         int shift = 0);
+// The bits of `bits` no entry names (bit k by entry k + 1); 0 when the list is not loaded.
+uint32_t unnamed_bits(const DefList& list, uint32_t bits);
+// "bits 5, 7"
+std::string bit_numbers(uint32_t bits);
+// The index of the entry with this name (any case), or -1.
+int entry_named(const DefList& list, const char* name);
+// True when the list is loaded and has an entry for value `v`.
+bool outside(const DefList& list, long long v);
+
+void check_items(CheckContext& c);
+void check_mobiles(CheckContext& c);
+void check_rooms(CheckContext& c);
+// After check_items and check_rooms: where the exits lead and what their keys are.
+void check_exits(CheckContext& c);
+void check_zones(CheckContext& c);
+// After check_rooms and check_zones: which zone each room belongs to.
+void check_room_zones(CheckContext& c);

@@ -1,0 +1,54 @@
+// What a map of a zone shows: its rooms, where the compass puts them, and
+// their exits, doors and resets.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "redit.h"
+#include "zedit.h"
+
+struct MapRoom {
+  int16_t virt = 0;
+  std::string name;
+  bool placed = false;              // the compass gives it a place on the grid
+  int x = 0, y = 0;                 // its column (east is +) and row (north is +)
+  std::vector<std::string> resets;  // what the zone places in it, one a line
+};
+
+struct MapExit {
+  int16_t from;
+  int dir;  // 0 north, 1 east, 2 south, 3 west, 4 up, 5 down
+  int16_t to;
+  int back_dir = -1;        // the exit back, drawn with this one; -1: one-way
+  bool other_zone = false;  // leads out of the zone: drawn to a stub
+  std::string stub;         // the room it leads to, for the stub
+  bool door = false;
+  std::string door_state;  // from the zone's D commands, "" without one
+  int16_t key = -1;
+};
+
+struct ZoneMap {
+  int16_t virt = 0;
+  std::string name;
+  std::vector<MapRoom> rooms;
+  std::vector<MapExit> exits;  // a two-way pair once
+};
+
+// Every room of the world, read once.
+struct RoomTable {
+  std::vector<std::unique_ptr<room_data>> rooms;  // in file order
+  std::vector<int> at = std::vector<int>(1 << 16, -1);
+
+  const room_data* find(int16_t virt) const;
+};
+RoomTable read_all_rooms();
+
+// The map of a zone read with its model; `resets` fills the rooms' reset lines.
+ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool resets);
+
+// Gives rooms linked north-south and east-west places on a grid, one
+// connected group after another, where the exits agree.
+void place_by_compass(ZoneMap& map);

@@ -1,0 +1,74 @@
+// The world of the current directory read for a mode that only looks at it
+// (check, map): nothing is created, locked or changed, and what the session
+// would say on standard output goes to standard error.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store.h"
+
+enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
+
+// A world file mapped into memory, with where its lines begin.
+struct WorldText {
+  std::string path;
+  std::string_view text;
+  std::shared_ptr<const void> mapping;  // holds `text`
+
+  // Maps the file at `path` and finds its lines; false (errno set) when it
+  // cannot be read.
+  bool read(const std::string& file);
+
+  // The line (from 1) that holds the character at `offset`.
+  int line_of(size_t offset) const;
+  // Line `line` (from 1) without its line end.
+  std::string_view line(int line) const;
+  int line_count() const { return static_cast<int>(line_starts().size()); }
+  // Where each line begins, found when first asked: only a finding needs
+  // line numbers.
+  const std::vector<size_t>& line_starts() const;
+
+ private:
+  mutable std::vector<size_t> starts_;
+  mutable std::once_flag found_;
+};
+
+// The kind's world file as the readers use it, and its text.
+WorldFile& world_file(Kind kind);
+// "item", "mobile", "room", "zone".
+const char* kind_name(Kind kind);
+
+struct ReadOnlyWorld {
+  WorldText files[kKinds];
+};
+
+// Reads iconfig.def and the definition files, then the four world files into
+// memory, each opened for the readers as a stream over that memory (its
+// index is left to the caller). False, with a message on standard error, when
+// a world file cannot be read.
+bool load_world(ReadOnlyWorld& world);
+
+// Builds every kind's index as the session does; false, with a message on
+// standard error, when a file cannot be indexed.
+bool index_world(ReadOnlyWorld& world);
+
+// Points standard output at standard error while it lives.
+class StdoutToStderr {
+ public:
+  StdoutToStderr();
+  ~StdoutToStderr();
+  StdoutToStderr(const StdoutToStderr&) = delete;
+  StdoutToStderr& operator=(const StdoutToStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Closes the streams load_world opened.
+void close_world();

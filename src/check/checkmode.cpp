@@ -1,0 +1,116 @@
+// orvocli check: reads the world once and reports every problem found.
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "check/checks.h"
+#include "iedit.h"
+#include "modes.h"
+#include "redit.h"
+
+namespace {
+
+const char kUsage[] = "usage: orvocli [-C DIR] check [--strict] [--json]\n";
+
+// The definition files beside the world, read for the one fault of theirs
+// that ends the session at start-up without saying which file it was.
+void check_definition_files(Findings& out) {
+  const std::string dir = ie_world.dbpath.empty() ? "." : ie_world.dbpath;
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".def") == 0 && n != "iconfig.def")
+        names.push_back(n);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    WorldText t;
+    if (t.read(ie_world.dbpath + n)) check_last_line_end(t, out);
+  }
+}
+
+void prepare_kind(CheckContext& c, Kind kind) {
+  const WorldText& t = c.world.files[kind];
+  c.layout[kind] = scan_layout(t, kind, c.out);
+  check_last_line_end(t, c.out);
+  c.exists[kind].assign(1 << 16, false);
+  for (const RecordSpan& r : c.layout[kind].records)
+    c.exists[kind][static_cast<uint16_t>(r.virt)] = true;
+}
+
+void run_checks(const ReadOnlyWorld& world, Findings& out) {
+  CheckContext c(world, out);
+  c.key_type = entry_named(it_list, "KEY");
+  c.container_type = entry_named(it_list, "CONTAINER");
+  const int door_entry = entry_named(rd_list, "ISDOOR");
+  c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
+  // Items, mobiles and rooms are checked each on its own, at the same time;
+  // what needs more than one kind comes after.
+  {
+    std::vector<std::jthread> kinds;
+    for (int k = 0; k < kKinds; ++k)
+      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k));
+  }
+  {
+    std::jthread items(check_items, std::ref(c));
+    std::jthread mobiles(check_mobiles, std::ref(c));
+    std::jthread rooms(check_rooms, std::ref(c));
+  }
+  check_exits(c);
+  check_zones(c);
+  check_room_zones(c);
+  check_definition_files(out);
+}
+
+std::string counted(size_t n, const char* word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int check_command(const std::vector<std::string>& args) {
+  bool strict = false, json = false;
+  for (const std::string& a : args) {
+    if (a == "--strict") {
+      strict = true;
+    } else if (a == "--json") {
+      json = true;
+    } else {
+      std::fprintf(stderr, "orvocli check: unknown argument '%s'\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  ReadOnlyWorld world;
+  Findings out;
+  bool readable;
+  {
+    // The readers' own messages are the session's, not findings.
+    StdoutToStderr quiet;
+    readable = load_world(world);
+    if (readable) {
+      for (int k = 0; k < kKinds; ++k) out.name_file(world.files[k].path);
+      run_checks(world, out);
+    }
+  }
+  close_world();
+  if (!readable) return 2;
+  size_t errors = 0, warnings = 0;
+  std::string lines;
+  for (Finding& f : out.take_sorted()) {
+    if (strict) f.severity = Severity::kError;
+    ++(f.severity == Severity::kError ? errors : warnings);
+    lines += json ? json_line(f) : compiler_line(f);
+    lines += '\n';
+  }
+  std::fwrite(lines.data(), 1, lines.size(), stdout);
+  const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
+  // JSON lines stay JSON on standard output; the summary goes beside them.
+  std::fprintf(json ? stderr : stdout, "%s\n", summary.c_str());
+  return errors > 0 ? 1 : 0;
+}

@@ -1,0 +1,141 @@
+// The records of a world file, found line by line.
+#include "check/layout.h"
+
+#include <string>
+
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The number of a "#N" line, when the line holds nothing else.
+bool clean_number_line(std::string_view line, long long& value) {
+  size_t i = 1;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+  size_t digits = i;
+  long long v = 0;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+    if (v < 1000000000000LL) v = v * 10 + (line[i] - '0');
+  if (i == digits) return false;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  if (i != line.size()) return false;
+  value = negative ? -v : v;
+  return true;
+}
+
+bool only_white(std::string_view s, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i)
+    if (!is_blank(s[i]) && s[i] != '\n') return false;
+  return true;
+}
+
+// The lines that begin with `c`, found by the character itself: far fewer
+// of them than lines.
+std::vector<size_t> lines_beginning_with(std::string_view text, char c) {
+  std::vector<size_t> at;
+  for (size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1))
+    if (i == 0 || text[i - 1] == '\n') at.push_back(i);
+  return at;
+}
+
+// The line that begins at `at`, without its line end.
+std::string_view line_at(std::string_view text, size_t at) {
+  const size_t nl = text.find('\n', at);
+  return text.substr(at, (nl == std::string_view::npos ? text.size() : nl) - at);
+}
+
+}  // namespace
+
+FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
+  const std::string& path = t.path;
+  const std::vector<size_t> hashes = lines_beginning_with(t.text, '#');
+  const std::vector<size_t> dollars = lines_beginning_with(t.text, '$');
+  FileLayout layout;
+  size_t end = t.text.size();
+  if (dollars.empty()) {
+    out.error(path, t.line_count(), "no-dollar-line",
+              "the file has no $ line after its end marker, and the session cannot index it;"
+              " end the file with the line $~");
+  } else {
+    end = dollars.back();
+    // A $ line with records after it stops the index there.
+    for (size_t i = 0; i + 1 < dollars.size(); ++i)
+      out.error(path, t.line_of(dollars[i]), "text-dollar-line",
+                "a line inside a text begins with $, and the session stops reading the file"
+                " here; indent the line or begin it otherwise");
+  }
+  std::vector<RecordSpan> entries;
+  for (const size_t h : hashes) {
+    if (h >= end) break;
+    long long v = 0;
+    if (!clean_number_line(line_at(t.text, h), v)) {
+      const std::string in = entries.empty() ? std::string("a line")
+                                             : std::string(kind_name(kind)) + " " +
+                                                   std::to_string(entries.back().virt) +
+                                                   ": a line of its texts";
+      out.error(path, t.line_of(h), "text-hash-line",
+                in + " begins with #, and the session takes it for the start of another"
+                     " record; indent the line or begin it otherwise");
+      continue;
+    }
+    if (v < INT16_MIN || v > INT16_MAX)
+      out.error(path, t.line_of(h), "number-width",
+                "the number " + std::to_string(v) +
+                    " is wider than 16 bits; the session reads it as " +
+                    std::to_string(static_cast<int16_t>(v)));
+    if (!entries.empty()) entries.back().end = h;
+    entries.push_back({static_cast<int16_t>(v), h, end});
+  }
+  if (entries.empty()) {
+    out.error(path, 1, "no-end-marker", "the file has no end marker line before its $ line");
+    layout.end = end;
+    return layout;
+  }
+  const RecordSpan& last = entries.back();
+  const size_t after_marker =
+      std::min(last.begin + line_at(t.text, last.begin).size() + 1, t.text.size());
+  if (only_white(t.text, std::min(after_marker, end), end)) {
+    layout.end = last.begin;
+    entries.pop_back();
+  } else {
+    out.error(path, t.line_of(last.begin), "no-end-marker",
+              std::string(kind_name(kind)) + " " + std::to_string(last.virt) +
+                  " stands where the end marker belongs, so the session does not see it; add"
+                  " an end marker line (such as #19999) before the $ line");
+    layout.end = end;
+  }
+  // Order and duplicates, against every record before.
+  std::vector<size_t> first_at(1 << 16, SIZE_MAX);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const RecordSpan& r = entries[i];
+    size_t& seen = first_at[static_cast<uint16_t>(r.virt)];
+    const std::string name = std::string(kind_name(kind)) + " " + std::to_string(r.virt);
+    if (seen != SIZE_MAX)
+      out.error(path, t.line_of(r.begin), "duplicate",
+                name + " is already defined at line " + std::to_string(t.line_of(seen)) +
+                    "; the session finds only one of them; give one another number");
+    else if (i > 0 && r.virt < entries[i - 1].virt)
+      out.error(path, t.line_of(r.begin), "order",
+                name + " stands after " + kind_name(kind) + " " +
+                    std::to_string(entries[i - 1].virt) +
+                    "; records must ascend, or the session's search misses them");
+    if (seen == SIZE_MAX) seen = r.begin;
+  }
+  layout.records = std::move(entries);
+  return layout;
+}
+
+void check_last_line_end(const WorldText& t, Findings& out) {
+  const std::string_view s = t.text;
+  if (s.empty() || s.back() == '\n') return;
+  std::string_view last = t.line(t.line_count());
+  if (!last.empty() && last[0] == '$') return;  // the $ line itself needs none
+  size_t i = last.find_last_not_of(" \t\r\v\f");
+  if (i != std::string_view::npos && last[i] == '~')
+    out.error(t.path, t.line_count(), "text-no-line-end",
+              "the last ~ of the file has no line end, so the string reader does not see it and"
+              " runs into the end of the file; end the line");
+}

@@ -1,0 +1,114 @@
+// Counting what names a record, with the check's scan of the room and zone files.
+#include "check/references.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check/shape.h"
+#include "file_ptr.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {
+
+// Every whole record of a world file on disk, taken apart by `scan`. The
+// file is read a block of records at a time: a session keeps its memory
+// small.
+template <class Shape, class Scan, class Use>
+void each_record(Kind kind, Scan scan, Use use) {
+  FilePtr f(std::fopen(world_file(kind).path.c_str(), "r"));
+  if (!f) return;
+  constexpr size_t kBlock = 1 << 20;
+  std::string buf;
+  std::vector<char> chunk(kBlock);
+  Shape s;
+  for (bool more = true; more;) {
+    const size_t got = std::fread(chunk.data(), 1, chunk.size(), f.get());
+    more = got > 0;
+    buf.append(chunk.data(), got);
+    // The records up to the last # line begin and end in the block; the rest
+    // waits for the next one.
+    const size_t cut = more ? buf.rfind("\n#") : std::string::npos;
+    const size_t take = cut == std::string::npos ? (more ? 0 : buf.size()) : cut + 1;
+    if (take == 0) continue;
+    // The block ends just before a record's # line, as the end marker would.
+    std::string block = buf.substr(0, take) + (more ? "#0\n$\n" : "");
+    buf.erase(0, take);
+    WorldText t;
+    t.text = block;
+    Findings ignored;
+    for (const RecordSpan& r : scan_layout(t, kind, ignored).records) {
+      scan(t, r, ignored, s);
+      use(r, s);
+    }
+  }
+}
+
+bool names(Kind kind, int16_t virt, const ResetLine& l) {
+  if (l.count < 4 && !(l.letter == 'G' && l.count == 3)) return false;
+  switch (l.letter) {
+    case 'M':
+      return (kind == kMobiles && l.value[1] == virt) || (kind == kRooms && l.value[3] == virt);
+    case 'O':
+      return (kind == kItems && l.value[1] == virt) || (kind == kRooms && l.value[3] == virt);
+    case 'G':
+    case 'E':
+      return kind == kItems && l.value[1] == virt;
+    case 'P':
+      return kind == kItems && (l.value[1] == virt || l.value[3] == virt);
+    case 'D':
+      return kind == kRooms && l.value[1] == virt;
+    default:
+      return false;
+  }
+}
+
+std::string counted(int n, const char* word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+References references_to(Kind kind, int16_t virt) {
+  References refs;
+  if (kind != kMobiles) {
+    each_record<RecordShape>(kRooms, room_shape, [&](const RecordSpan& r, const RecordShape& s) {
+      if (!s.whole) return;
+      for (int at : s.exit_number) {
+        if (at < 0) continue;
+        const int16_t key = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 1]);
+        const int16_t to = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 2]);
+        if (kind == kItems && key == virt) ++refs.keys;
+        if (kind == kRooms && to == virt && r.virt != virt) ++refs.exits;
+      }
+    });
+  }
+  each_record<ZoneShape>(kZones, zone_shape, [&](const RecordSpan&, const ZoneShape& z) {
+    for (const ResetLine& l : z.commands) refs.resets += names(kind, virt, l);
+  });
+  return refs;
+}
+
+void ReferenceWarning::start(Kind kind, int16_t virt) {
+  kind_ = kind;
+  virt_ = virt;
+  counting_ = std::thread([this] { found_ = references_to(kind_, virt_); });
+}
+
+ReferenceWarning::~ReferenceWarning() {
+  if (!counting_.joinable()) return;
+  counting_.join();
+  const References& r = found_;
+  std::vector<std::string> parts;
+  for (auto [n, word] : {std::pair{r.exits, "exit"}, {r.keys, "key"}, {r.resets, "reset command"}})
+    if (n > 0) parts.push_back(counted(n, word));
+  if (parts.empty()) return;
+  std::string what = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i)
+    what += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  const bool one = parts.size() == 1 && r.exits + r.keys + r.resets == 1;
+  std::fflush(stdout);
+  std::fprintf(stderr, "orvocli: %s still %s %s %d; orvocli check lists them\n", what.c_str(),
+               one ? "names" : "name", kind_name(kind_), virt_);
+}

@@ -1,0 +1,412 @@
+// Taking records apart as the readers do, to tell where one breaks.
+#include "check/shape.h"
+
+#include <cstring>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "iedit.h"
+#include "medit.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {
+
+// The values a field keeps unchanged.
+struct Field {
+  const char* name;
+  long long lo, hi;
+};
+
+template <class T>
+Field field(const char* name) {
+  return {name, static_cast<long long>(std::numeric_limits<T>::min()),
+          static_cast<long long>(std::numeric_limits<T>::max())};
+}
+
+template <class Member>
+using element_of = std::remove_cv_t<std::remove_all_extents_t<Member>>;
+
+bool is_white(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A position inside one record and the findings about it.
+class Cursor {
+ public:
+  Cursor(const WorldText& t, const RecordSpan& r, Kind kind, Findings& out, RecordShape& into)
+      : shape(into),
+        t_(t),
+        r_(r),
+        pos_(r.begin),
+        out_(out),
+        name_(std::string(kind_name(kind)) + " " + std::to_string(r.virt)) {
+    shape.clear();
+  }
+
+  void skip_line() {
+    while (pos_ < r_.end && t_.text[pos_] != '\n') ++pos_;
+    if (pos_ < r_.end) ++pos_;
+  }
+  void skip_white() {
+    while (pos_ < r_.end && is_white(t_.text[pos_])) ++pos_;
+  }
+  bool at_end() {
+    skip_white();
+    return pos_ >= r_.end;
+  }
+  // Where the cursor stands (the record's last character once past it), and
+  // its line, which only a finding needs.
+  size_t here() const { return pos_ < r_.end ? pos_ : r_.end - 1; }
+  int line() const { return t_.line_of(here()); }
+
+  // A ~-terminated string, taken as the string reader takes it: line by
+  // line, each with its line end, until one ends with ~, the text gathered
+  // (a line break counted as two characters) at most kMaxTextLength long.
+  bool string(const char* what) {
+    const char* text = t_.text.data();
+    size_t at = pos_, gathered = 0;
+    while (at < r_.end) {
+      const void* nl = std::memchr(text + at, '\n', r_.end - at);
+      if (!nl) break;
+      const size_t end = static_cast<size_t>(static_cast<const char*>(nl) - text);
+      gathered += end + 1 - at;
+      if (gathered > kMaxTextLength) break;
+      size_t i = end;
+      while (i > at && is_white(text[i - 1])) --i;
+      if (i > at && text[i - 1] == '~') {
+        pos_ = end + 1;
+        return true;
+      }
+      ++gathered;  // the CR the reader puts after the line's LF
+      at = end + 1;
+    }
+    std::string_view in = t_.text.substr(pos_, r_.end - pos_);
+    if (ends_within(in))
+      out_.error(t_.path, line(), "text-too-long",
+                 name_ + ": its " + what + " is longer than " + std::to_string(kMaxTextLength) +
+                     " characters, which ends the session; shorten it");
+    else
+      damaged(std::string("its ") + what + " has no closing ~ before the next record");
+    return false;
+  }
+
+  // A decimal number after white space, checked against its field's width.
+  bool number(const Field& f, long long* value = nullptr) {
+    skip_white();
+    size_t i = pos_;
+    bool negative = false;
+    if (i < r_.end && (t_.text[i] == '-' || t_.text[i] == '+')) negative = t_.text[i++] == '-';
+    const size_t digits = i;
+    long long v = 0;
+    for (; i < r_.end && t_.text[i] >= '0' && t_.text[i] <= '9'; ++i)
+      if (v < 1000000000000LL) v = v * 10 + (t_.text[i] - '0');
+    if (i == digits) {
+      damaged(std::string("a number is missing where its ") + f.name + " belongs");
+      return false;
+    }
+    const size_t at = here();
+    pos_ = i;
+    if (negative) v = -v;
+    if (value) *value = v;
+    shape.numbers.push_back(v);
+    shape.number_at.push_back(at);
+    if (v < f.lo || v > f.hi)
+      out_.error(t_.path, t_.line_of(at), "number-width",
+                 name_ + ": its " + f.name + " " + std::to_string(v) +
+                     " is wider than its field (" + std::to_string(f.lo) + " to " +
+                     std::to_string(f.hi) + ")");
+    return true;
+  }
+
+  // Exactly the character `c`, with nothing before it ("2d8+-3").
+  bool joined(char c, const char* what) {
+    if (pos_ < r_.end && t_.text[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    damaged(std::string("its ") + what + " lack the '" + c + "'");
+    return false;
+  }
+
+  // The next run of non-blank characters: its first one (0 at the end), the
+  // white space after it skipped.
+  char word() {
+    skip_white();
+    if (pos_ >= r_.end) return 0;
+    word_at_ = here();
+    const char first = t_.text[pos_];
+    while (pos_ < r_.end && !is_white(t_.text[pos_])) ++pos_;
+    skip_white();
+    return first;
+  }
+  size_t word_at() const { return word_at_; }
+
+  // One non-blank character.
+  char letter() {
+    skip_white();
+    return pos_ < r_.end ? t_.text[pos_++] : 0;
+  }
+
+  void damaged(const std::string& what) {
+    out_.error(t_.path, line(), "damaged-record",
+               name_ + ": " + what + "; the session misreads it");
+  }
+  // A part the reader does without, but that belongs to the record.
+  void missing(size_t at, const std::string& what) {
+    out_.error(t_.path, t_.line_of(at), "damaged-record", name_ + ": " + what);
+  }
+  // What follows the parts the reader takes.
+  void left_over(size_t at, const std::string& why) {
+    out_.warning(t_.path, t_.line_of(at), "unread-lines",
+                 name_ + ": the session does not read these lines (" + why +
+                     ") and a save keeps them as they are; remove them or fix the part");
+  }
+
+  RecordShape& shape;
+
+ private:
+  // True when a line ending with ~ comes before the end of the span.
+  static bool ends_within(std::string_view in) {
+    size_t from = 0;
+    while (from < in.size()) {
+      size_t nl = in.find('\n', from);
+      if (nl == std::string_view::npos) return false;
+      size_t i = nl;
+      while (i > from && is_white(in[i - 1])) --i;
+      if (i > from && in[i - 1] == '~') return true;
+      from = nl + 1;
+    }
+    return false;
+  }
+
+  const WorldText& t_;
+  const RecordSpan& r_;
+  size_t pos_;
+  Findings& out_;
+  std::string name_;
+  size_t word_at_ = 0;
+};
+
+bool numbers(Cursor& c, std::initializer_list<Field> fields) {
+  for (const Field& f : fields)
+    if (!c.number(f)) return false;
+  return true;
+}
+
+bool strings(Cursor& c, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (!c.string(n)) return false;
+  return true;
+}
+
+bool dice(Cursor& c, const char* what) {
+  using D = decltype(mob_data::hitnodice);
+  return c.number(field<D>(what)) && c.joined('d', what) && c.number(field<D>(what)) &&
+         c.joined('+', what) && c.number(field<D>(what));
+}
+
+}  // namespace
+
+void item_shape(const WorldText& t, const RecordSpan& r, bool affbitvec, Findings& out,
+                RecordShape& shape) {
+  Cursor c(t, r, kItems, out, shape);
+  using F = obj_flag_data;
+  c.skip_line();
+  c.skip_white();
+  if (!strings(c, {"name list", "short description", "long description", "action description"}))
+    return;
+  using Value = element_of<decltype(F::value)>;
+  if (!numbers(c, {field<decltype(F::type_flag)>("type"), field<uint32_t>("extra flags"),
+                   field<uint32_t>("wear flags"), field<Value>("value 0"), field<Value>("value 1"),
+                   field<Value>("value 2"), field<Value>("value 3"),
+                   field<decltype(F::weight)>("weight"), field<uint32_t>("cost"),
+                   field<uint32_t>("rent per day")}))
+    return;
+  char w = c.word();
+  while (w == 'E') {
+    if (!strings(c, {"extra description keywords", "extra description"})) return;
+    w = c.word();
+  }
+  for (int slot = 0; slot < 2 && w == 'A'; ++slot) {
+    if (!numbers(c, {field<decltype(obj_affected_type::location)>("apply location"),
+                     field<decltype(obj_affected_type::modifier)>("apply modifier")}))
+      return;
+    ++c.shape.applies;
+    w = c.word();
+  }
+  if (affbitvec && w == 'B') {
+    if (!c.number(field<uint32_t>("affect bits"))) return;
+    c.shape.affect_bits = true;
+    w = c.word();
+  }
+  if (w) c.left_over(c.word_at(), "a part out of order, a third A, or B while AffBitVector is off");
+  c.shape.whole = true;
+  return;
+}
+
+void mobile_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& shape) {
+  Cursor c(t, r, kMobiles, out, shape);
+  using M = mob_data;
+  c.skip_line();
+  c.skip_white();
+  if (!strings(c, {"keyword list", "short description", "long description", "description"}) ||
+      !numbers(c, {field<uint32_t>("action bits"), field<uint32_t>("affect bits"),
+                   field<decltype(M::alignment)>("alignment")}))
+    return;
+  const char form = c.shape.form = c.letter();
+  if (form == kSimpleMobLetter) {
+    if (!numbers(c, {field<decltype(M::level)>("level"), field<decltype(M::thac0)>("thac0"),
+                     field<decltype(M::armor)>("armour class")}) ||
+        !dice(c, "hit dice") || !dice(c, "damage dice") ||
+        !numbers(c, {field<uint32_t>("gold"), field<decltype(M::exp)>("experience"),
+                     field<decltype(M::position)>("position"),
+                     field<decltype(M::default_pos)>("default position"),
+                     field<decltype(M::sex)>("sex")}))
+      return;
+  } else {
+    using A = decltype(ability_data::str);
+    using Save = element_of<decltype(M::apply_saving_throw)>;
+    using Cond = element_of<decltype(M::condition)>;
+    if (!numbers(c, {field<A>("strength"),
+                     field<A>("intelligence"),
+                     field<A>("wisdom"),
+                     field<A>("dexterity"),
+                     field<A>("constitution"),
+                     field<int32_t>("lowest hit points"),
+                     field<int32_t>("highest hit points"),
+                     field<decltype(M::armor)>("armour class"),
+                     field<decltype(M::mana)>("mana"),
+                     field<decltype(M::move)>("movement"),
+                     field<uint32_t>("gold"),
+                     field<decltype(M::exp)>("experience"),
+                     field<decltype(M::position)>("position"),
+                     field<decltype(M::default_pos)>("default position"),
+                     field<decltype(M::sex)>("sex"),
+                     field<decltype(M::class_)>("class"),
+                     field<decltype(M::level)>("level"),
+                     field<int32_t>("unused value"),
+                     field<decltype(M::weight)>("weight"),
+                     field<decltype(M::height)>("height"),
+                     field<Cond>("condition"),
+                     field<Cond>("condition"),
+                     field<Cond>("condition"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw"),
+                     field<Save>("saving throw")}))
+      return;
+  }
+  if (!c.at_end()) c.left_over(c.here(), "values after the last one its form has");
+  c.shape.whole = true;
+  return;
+}
+
+void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& shape) {
+  Cursor c(t, r, kRooms, out, shape);
+  c.skip_line();
+  c.skip_white();
+  if (!strings(c, {"name", "description"}) ||
+      !numbers(c, {field<decltype(room_data::zone_nr)>("zone number"),
+                   field<decltype(room_data::flags)>("room flags"),
+                   field<decltype(room_data::sector)>("sector")}))
+    return;
+  bool after_extra = false;
+  for (;;) {
+    c.skip_white();
+    const size_t at = c.here();
+    const char tag = c.letter();
+    if (tag == 'D' && !after_extra) {
+      long long dir = -1;
+      if (!c.number(field<int32_t>("exit direction"), &dir)) return;
+      c.skip_white();
+      const int first = static_cast<int>(c.shape.numbers.size());
+      if (!strings(c, {"exit description", "door keywords"}) ||
+          !numbers(c, {field<decltype(dirs::doorflag)>("door flags"),
+                       field<decltype(dirs::keynumber)>("key number"),
+                       field<decltype(dirs::toroomno)>("exit target")}))
+        return;
+      if (dir >= 0 && dir < kDirections) {
+        c.shape.exit_at[static_cast<size_t>(dir)] = at;
+        c.shape.exit_number[static_cast<size_t>(dir)] = first;
+      } else
+        c.left_over(at, "an exit with a direction outside 0 to 5");
+    } else if (tag == 'E') {
+      c.skip_white();
+      if (!strings(c, {"extra description keywords", "extra description"})) return;
+      after_extra = true;
+    } else if (tag == 'S') {
+      break;
+    } else {
+      if (tag == 0)
+        c.missing(at, "it ends without its S line; add one");
+      else
+        c.left_over(at, std::string("a part that begins with '") + tag + "' ends the room");
+      c.shape.whole = true;
+      return;
+    }
+  }
+  if (!c.at_end()) c.left_over(c.here(), "lines after the S line");
+  c.shape.whole = true;
+  return;
+}
+
+void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShape& z) {
+  z.commands.clear();
+  Cursor c(t, r, kZones, out, z.record);
+  c.skip_line();
+  using Z = zone_data;
+  if (!c.string("name") ||
+      !numbers(c, {field<decltype(Z::top)>("top room"), field<decltype(Z::lifespan)>("lifespan"),
+                   field<decltype(Z::reset_mode)>("reset mode")})) {
+    return;
+  }
+  // The command lines, one a line, from the line after the header on.
+  const std::string_view text = t.text;
+  auto line_end = [&](size_t from) {
+    const size_t nl = text.find('\n', from);
+    return nl == std::string_view::npos || nl > r.end ? r.end : nl;
+  };
+  size_t at = line_end(c.shape.number_at.back()) + 1;
+  bool ended = false;
+  for (; at < r.end; at = line_end(at) + 1) {
+    const std::string_view l = text.substr(at, line_end(at) - at);
+    if (l.empty()) continue;
+    if (l[0] == 'S') {
+      ended = true;
+      break;
+    }
+    ResetLine cmd{l[0], {0, 0, 0, 0}, 0, at};
+    size_t i = 1;
+    while (cmd.count < 4) {
+      while (i < l.size() && is_white(l[i])) ++i;
+      bool negative = false;
+      if (i < l.size() && (l[i] == '-' || l[i] == '+')) negative = l[i++] == '-';
+      const size_t digits = i;
+      long long v = 0;
+      for (; i < l.size() && l[i] >= '0' && l[i] <= '9'; ++i)
+        if (v < 1000000000000LL) v = v * 10 + (l[i] - '0');
+      if (i == digits) break;
+      v = negative ? -v : v;
+      if (cmd.count > 0 && (v < INT16_MIN || v > INT16_MAX))
+        out.error(t.path, t.line_of(at), "number-width",
+                  "zone " + std::to_string(r.virt) + ": the number " + std::to_string(v) +
+                      " is wider than 16 bits");
+      cmd.value[cmd.count++] = static_cast<int>(v);
+    }
+    z.commands.push_back(cmd);
+  }
+  if (!ended) {
+    c.missing(r.end - 1, "its reset commands end without an S line; add one");
+  } else {
+    for (size_t next = line_end(at) + 1; next < r.end; next = line_end(next) + 1)
+      if (text.substr(next, line_end(next) - next).find_first_not_of(" \t\r") !=
+          std::string_view::npos) {
+        c.left_over(next, "lines after the S line");
+        break;
+      }
+  }
+  z.record.whole = true;
+}

@@ -1,0 +1,173 @@
+// Reading the world for the modes that only look at it.
+#include "worldload.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "file_ptr.h"
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "program.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {}  // namespace
+
+bool WorldText::read(const std::string& file) {
+  path = file;
+  text = {};
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    close(fd);
+    return false;
+  }
+  const size_t size = static_cast<size_t>(st.st_size);
+  if (size > 0) {
+    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED) {
+      close(fd);
+      return false;
+    }
+    mapping = std::shared_ptr<const void>(
+        p, [size](const void* q) { munmap(const_cast<void*>(q), size); });
+    text = std::string_view(static_cast<const char*>(p), size);
+  }
+  close(fd);
+  return true;
+}
+
+const std::vector<size_t>& WorldText::line_starts() const {
+  std::call_once(found_, [this] {
+    starts_.reserve(text.size() / 16 + 1);
+    starts_.push_back(0);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (const void* nl =
+               p == end ? nullptr : std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+      p = static_cast<const char*>(nl) + 1;
+      if (p < end) starts_.push_back(static_cast<size_t>(p - text.data()));
+    }
+  });
+  return starts_;
+}
+
+int WorldText::line_of(size_t offset) const {
+  const std::vector<size_t>& starts = line_starts();
+  return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
+}
+
+std::string_view WorldText::line(int line) const {
+  const std::vector<size_t>& starts = line_starts();
+  const size_t from = starts[static_cast<size_t>(line - 1)];
+  size_t to =
+      static_cast<size_t>(line) < starts.size() ? starts[static_cast<size_t>(line)] : text.size();
+  if (to > from && text[to - 1] == '\n') --to;
+  return text.substr(from, to - from);
+}
+
+WorldFile& world_file(Kind kind) {
+  switch (kind) {
+    case kItems:
+      return ie_world;
+    case kMobiles:
+      return me_world;
+    case kRooms:
+      return re_world;
+    default:
+      return ze_world;
+  }
+}
+
+const char* kind_name(Kind kind) {
+  static const char* const names[kKinds] = {"item", "mobile", "room", "zone"};
+  return names[kind];
+}
+
+StdoutToStderr::StdoutToStderr() {
+  std::fflush(stdout);
+  saved_ = dup(STDOUT_FILENO);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+StdoutToStderr::~StdoutToStderr() {
+  std::fflush(stdout);
+  if (saved_ >= 0) {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+}
+
+bool load_world(ReadOnlyWorld& world) {
+  {
+    // The session's own words about the configuration and the definition
+    // files; a definition file it cannot read is left out.
+    StdoutToStderr quiet;
+    FatalEndingsThrow survive;
+    DoConfigFile();
+    for (void (*load)() : {ie_LoadDefs, me_LoadDefs, re_LoadDefs, ze_LoadDefs}) {
+      try {
+        load();
+      } catch (const ProgramEnded&) {
+        std::printf("orvocli: a definition file cannot be read whole; its names are left out\n");
+      }
+    }
+  }
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    WorldText& t = world.files[k];
+    if (!t.read(wf.path)) {
+      std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
+      return false;
+    }
+    // The readers read the text in memory: what they see is what was checked.
+    // A stream opened for reading never writes to its buffer.
+    wf.f = fmemopen(const_cast<char*>(t.text.data()), t.text.size(), "r");
+    if (!wf.f) {
+      std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool index_world(ReadOnlyWorld& world) {
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    bool ok = false;
+    {
+      StdoutToStderr quiet;
+      FatalEndingsThrow survive;
+      try {
+        wf.index = generate_indices(wf.f, &wf.top);
+        ok = !wf.index.empty();
+      } catch (const ProgramEnded&) {
+      }
+    }
+    if (!ok) {
+      std::fprintf(stderr,
+                   "orvocli: %s cannot be indexed: it needs an end marker and a $ line"
+                   " (orvocli check tells more)\n",
+                   world.files[k].path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void close_world() {
+  for (int k = 0; k < kKinds; ++k) {
+    WorldFile& wf = world_file(static_cast<Kind>(k));
+    if (wf.f) std::fclose(wf.f);
+    wf.f = nullptr;
+    wf.index.clear();
+  }
+}

@@ -1,0 +1,205 @@
+// Zones: their ranges, their reset commands, and the rooms that belong to them.
+#include <algorithm>
+#include <map>
+
+#include "check/checks.h"
+#include "check/records.h"
+#include "check/shape.h"
+#include "iedit.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace {
+
+const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
+
+int numbers_needed(char letter) {
+  switch (letter) {
+    case 'M':
+    case 'E':
+    case 'O':
+    case 'P':
+    case 'D':
+      return 4;
+    case 'G':
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+// Reads a zone's commands in order, as the model is built from them.
+class ResetWalk {
+ public:
+  ResetWalk(CheckContext& c, int16_t zone) : c_(c), name_("zone " + std::to_string(zone) + ": ") {}
+
+  void line(const ResetLine& l) {
+    at_ = l.at;
+    letter_ = std::string(1, l.letter) + " line";
+    const int need = numbers_needed(l.letter);
+    if (need == 0) return;
+    if (l.count < need) {
+      error("incomplete-command", letter_ + " holds " + std::to_string(l.count - 1) + " of its " +
+                                      std::to_string(need - 1) +
+                                      " numbers, so the session skips it");
+      return;
+    }
+    const int16_t a1 = static_cast<int16_t>(l.value[1]), a3 = static_cast<int16_t>(l.value[3]);
+    switch (l.letter) {
+      case 'M':
+        exists(kMobiles, a1);
+        exists(kRooms, a3);
+        room_ = a3;
+        have_mobile_ = true;
+        break;
+      case 'O':
+        exists(kItems, a1);
+        exists(kRooms, a3);
+        room_ = a3;
+        floor_[a3].push_back(a1);
+        break;
+      case 'G':
+      case 'E':
+        if (!have_mobile_)
+          error("lonely-command", letter_ +
+                                      " stands before any M line, so the session ignores"
+                                      " it; put it after the M line of its mobile");
+        exists(kItems, a1);
+        if (l.letter == 'E' && outside(zw_list, a3))
+          error("value-range",
+                letter_ + ": " + outside_list("wear position", a3, zw_list, "zwears.def"));
+        break;
+      case 'P':
+        put(a1, a3);
+        break;
+      case 'D':
+        door(a1, static_cast<int16_t>(l.value[2]), a3);
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  void error(const char* code, const std::string& what) {
+    c_.out.error(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
+  }
+  void warning(const char* code, const std::string& what) {
+    c_.out.warning(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
+  }
+  bool exists(Kind k, int16_t v) {
+    if (c_.has(k, v)) return true;
+    error("reset-target",
+          letter_ + " names " + kind_name(k) + " " + std::to_string(v) + ", which does not exist");
+    return false;
+  }
+
+  void put(int16_t item, int16_t container) {
+    exists(kItems, item);
+    if (!exists(kItems, container)) return;
+    const int type = c_.item_type[static_cast<uint16_t>(container)];
+    const int want = c_.container_type;
+    if (want >= 0 && type != kNoType && type != want)
+      warning("put-container", letter_ + " puts item " + std::to_string(item) + " into item " +
+                                   std::to_string(container) + ", which is no container");
+    const std::vector<int16_t>& floor = floor_[room_];
+    if (room_ == kNoRoom || std::find(floor.begin(), floor.end(), container) == floor.end())
+      error("put-not-loaded",
+            letter_ + " puts item " + std::to_string(item) + " into item " +
+                std::to_string(container) +
+                ", which no O line before it placed in the room, so the session ignores it");
+  }
+
+  void door(int16_t room, int16_t dir, int16_t state) {
+    if (!exists(kRooms, room)) return;
+    if (dir < 0 || dir >= kDirections) {
+      error("value-range", letter_ + ": its direction " + std::to_string(dir) + " is not 0 to 5");
+      return;
+    }
+    if (outside(zd_list, state))
+      error("value-range",
+            letter_ + ": " + outside_list("door state", state, zd_list, "zdoors.def"));
+    const int at = c_.room_at[static_cast<uint16_t>(room)];
+    if (at < 0) return;
+    const ExitFacts& e = c_.rooms[static_cast<size_t>(at)].exits[dir];
+    if (!e.set)
+      error("door-no-exit", letter_ + " sets a door of room " + std::to_string(room) + " to the " +
+                                kDirName[dir] + ", where the room has no exit");
+    else if (c_.door_bit >= 0 && !(e.flags >> c_.door_bit & 1u))
+      warning("door-not-door", letter_ + " sets the state of room " + std::to_string(room) + "'s " +
+                                   kDirName[dir] + " exit, which is no door");
+  }
+
+  static constexpr int kNoRoom = INT32_MIN;
+  CheckContext& c_;
+  std::string name_, letter_;
+  size_t at_ = 0;  // the line being read
+  bool have_mobile_ = false;
+  int room_ = kNoRoom;
+  std::map<int, std::vector<int16_t>> floor_;  // what O lines placed, by room
+};
+
+}  // namespace
+
+void check_zones(CheckContext& c) {
+  const WorldText& t = c.world.files[kZones];
+  const std::vector<RecordSpan>& records = c.layout[kZones].records;
+  ZoneShape s;
+  for (const RecordSpan& r : records) {
+    zone_shape(t, r, c.out, s);
+    if (!s.record.whole) continue;
+    const zone_data zone = zone_from(r, s.record);
+    const zone_data* z = &zone;
+    const std::string name = "zone " + std::to_string(z->virt_number) + ": ";
+    const int header = t.line_of(s.record.number_at[0]);
+    if (outside(zr_list, z->reset_mode))
+      c.out.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
+                  name + outside_list("reset mode", z->reset_mode, zr_list, "zresets.def"));
+    ZoneFacts f{z->virt_number, z->top, header, 0};
+    if (!c.zones.empty()) {
+      const ZoneFacts& before = c.zones.back();
+      f.bottom = static_cast<int16_t>(before.top + 1);
+      if (z->top <= before.top)
+        c.out.error(t.path, header, "zone-range",
+                    name + "its top room " + std::to_string(z->top) + " is not above zone " +
+                        std::to_string(before.virt) + "'s top room " + std::to_string(before.top) +
+                        ", so their ranges overlap or stand out of order; raise it");
+    }
+    c.zones.push_back(f);
+    ResetWalk walk(c, z->virt_number);
+    for (const ResetLine& l : s.commands) walk.line(l);
+  }
+}
+
+void check_room_zones(CheckContext& c) {
+  std::vector<int> by_virt(1 << 16, -1);
+  for (size_t i = 0; i < c.zones.size(); ++i) {
+    int& at = by_virt[static_cast<uint16_t>(c.zones[i].virt)];
+    if (at < 0) at = static_cast<int>(i);
+  }
+  for (const RoomFacts& r : c.rooms) {
+    const std::string name = "room " + std::to_string(r.virt) + ": ";
+    const int named = by_virt[static_cast<uint16_t>(r.zone)];
+    if (named < 0) {
+      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
+                  name + "its zone number " + std::to_string(r.zone) + " names no zone");
+      continue;
+    }
+    // The zones' tops ascend (or zone-range said otherwise): the first top
+    // at or above the room's number is its zone's.
+    auto holding = std::lower_bound(c.zones.begin(), c.zones.end(), r.virt,
+                                    [](const ZoneFacts& z, int16_t v) { return z.top < v; });
+    const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
+    if (holding == c.zones.end() || r.virt < holding->bottom)
+      c.out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
+                    name +
+                        "its number lies in the range of no zone; raise the top room of a"
+                        " zone or renumber the room");
+    else if (holding->virt != r.zone)
+      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
+                  name + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
+                      std::to_string(z.bottom) + " to " + std::to_string(z.top) +
+                      ", but its number lies in zone " + std::to_string(holding->virt) +
+                      "'s range");
+  }
+}

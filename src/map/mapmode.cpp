@@ -1,0 +1,131 @@
+// orvocli map: draws zones as DOT, or renders them through Graphviz.
+#include <cstdio>
+#include <cstring>
+
+#include "map/render.h"
+#include "modes.h"
+#include "orvocli.h"
+#include "program.h"
+#include "worldload.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: orvocli [-C DIR] map [-o FILE] [-T svg|png|pdf] [--resets] [ZONE...]\n";
+
+struct MapRequest {
+  std::string file;    // "" for standard output
+  std::string format;  // "" for DOT
+  bool resets = false;
+  std::vector<int16_t> zones;  // none: every zone
+};
+
+bool known_format(const std::string& f) {
+  return f == "svg" || f == "png" || f == "pdf";
+}
+
+// The format a file name asks for by its extension, or "" for DOT.
+std::string format_of(const std::string& file) {
+  const size_t dot = file.rfind('.');
+  const std::string ext = dot == std::string::npos ? "" : file.substr(dot + 1);
+  return known_format(ext) ? ext : "";
+}
+
+bool parse(const std::vector<std::string>& args, MapRequest& req) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if ((a == "-o" || a == "-T") && i + 1 < args.size()) {
+      (a == "-o" ? req.file : req.format) = args[++i];
+    } else if (a == "--resets") {
+      req.resets = true;
+    } else if (!a.empty() && is_number(a)) {
+      req.zones.push_back(word_value(a));
+    } else {
+      std::fprintf(stderr, "orvocli map: unknown argument '%s'\n%s", a.c_str(), kUsage);
+      return false;
+    }
+  }
+  if (req.format.empty()) req.format = format_of(req.file);
+  if (!req.format.empty() && !known_format(req.format)) {
+    std::fprintf(stderr, "orvocli map: unknown format '%s' (svg, png or pdf)\n%s",
+                 req.format.c_str(), kUsage);
+    return false;
+  }
+  return true;
+}
+
+// The maps of the zones asked for, from the world in the current directory.
+bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
+  ReadOnlyWorld world;
+  bool ok = load_world(world) && index_world(world);
+  if (ok) {
+    // A damaged record would end the session's readers: the map says so instead.
+    StdoutToStderr quiet;
+    FatalEndingsThrow survive;
+    try {
+      const RoomTable rooms = read_all_rooms();
+      std::vector<int16_t> zones = req.zones;
+      if (zones.empty())
+        for (int i = 0; i <= ze_world.top; ++i) zones.push_back(ze_world.virtual_at(i));
+      for (int16_t z : zones) {
+        const int real = ze_GetRealNumber(z);
+        if (real < 0) {
+          std::printf("orvocli map: there is no zone %d\n", z);
+          ok = false;
+          break;
+        }
+        maps.push_back(build_zone_map(*ze_load_zone(real, 0), rooms, req.resets));
+      }
+    } catch (const ProgramEnded&) {
+      std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");
+      ok = false;
+    }
+  }
+  close_world();
+  return ok;
+}
+
+bool write_out(const std::string& file, const std::string& data) {
+  FILE* f = file.empty() ? stdout : std::fopen(file.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "orvocli map: %s: %s\n", file.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  ok = (f == stdout ? std::fflush(f) : std::fclose(f)) == 0 && ok;
+  if (!ok)
+    std::fprintf(stderr, "orvocli map: cannot write %s\n", file.empty() ? "the map" : file.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int map_command(const std::vector<std::string>& args) {
+  MapRequest req;
+  if (!parse(args, req)) return 2;
+  std::vector<ZoneMap> maps;
+  if (!read_maps(req, maps)) return 2;
+  const std::string dot = map_dot(maps);
+  if (req.format.empty()) return write_out(req.file, dot) ? 0 : 1;
+  if (!can_render()) {
+    // Without the library the map is still drawn: as DOT, beside the file asked for.
+    const std::string dot_file =
+        req.file.empty() ? "" : req.file.substr(0, req.file.rfind('.')) + ".dot";
+    if (!write_out(dot_file, dot)) return 1;
+    const std::string to = req.file.empty() ? "map." + req.format : req.file;
+    if (dot_file.empty())
+      std::fprintf(stderr,
+                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
+                   " the map as DOT; pipe it into: neato -T%s -o %s\n",
+                   req.format.c_str(), to.c_str());
+    else
+      std::fprintf(stderr,
+                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
+                   " the map as DOT to %s; render it with: neato -T%s %s -o %s\n",
+                   dot_file.c_str(), req.format.c_str(), dot_file.c_str(), to.c_str());
+    return 0;
+  }
+  std::string rendered;
+  if (!render(dot, req.format, rendered)) return 1;
+  return write_out(req.file, rendered) ? 0 : 1;
+}

@@ -1,0 +1,152 @@
+// orvocli map: the sample world's zones rendered through Graphviz, held
+// against the exits the room file holds.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "check/records.h"
+#include "check/shape.h"
+#include "session.h"
+
+namespace {
+
+const std::string kSampleWorld = ORVO_FIXTURES "/../../world";
+
+RunResult map(std::vector<std::string> args) {
+  Session s;
+  Launch l;
+  l.args = {"-C", kSampleWorld, "map"};
+  l.args.insert(l.args.end(), args.begin(), args.end());
+  return s.run("", 20, l);
+}
+
+size_t count(const std::string& text, const std::regex& re) {
+  return static_cast<size_t>(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+}
+
+// The rooms of each zone and the edges its map must have: a two-way pair
+// once, every other exit once.
+struct ZoneExpectation {
+  std::set<int> rooms;
+  size_t edges = 0, stubs = 0, doors = 0;
+};
+
+std::map<int, ZoneExpectation> expected_from_room_file() {
+  WorldText t;
+  EXPECT_TRUE(t.read(kSampleWorld + "/twld.wld"));
+  Findings ignored;
+  std::map<int, room_data> rooms;
+  for (const RecordSpan& r : scan_layout(t, kRooms, ignored).records) {
+    RecordShape s;
+    room_shape(t, r, ignored, s);
+    rooms.emplace(r.virt, room_from(r, s));
+  }
+  constexpr int kBack[] = {2, 3, 0, 1, 5, 4};
+  std::map<int, ZoneExpectation> zones;
+  for (const auto& [v, room] : rooms) {
+    ZoneExpectation& z = zones[room.zone_nr];
+    z.rooms.insert(v);
+    for (int d = 0; d < 6; ++d) {
+      const dirs& e = room.exits[d];
+      if (!e.isset) continue;
+      auto to = rooms.find(e.toroomno);
+      const bool inside = to != rooms.end() && to->second.zone_nr == room.zone_nr;
+      const dirs& back = inside ? to->second.exits[kBack[d]] : e;
+      const bool pair = inside && back.isset && back.toroomno == v;
+      if (pair && std::pair(e.toroomno, kBack[d]) < std::pair(room.virt_number, d)) continue;
+      ++z.edges;
+      z.stubs += !inside;
+      z.doors += (e.doorflag & 1u) != 0;  // rdoors.def: bit 0 is ISDOOR
+    }
+  }
+  return zones;
+}
+
+TEST(Map, EveryZoneRendersWithANodeForEveryRoomAndAnEdgeForEveryExit) {
+  for (const auto& [zone, want] : expected_from_room_file()) {
+    RunResult r = map({"-T", "svg", std::to_string(zone)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_NE(r.out.find("<svg"), std::string::npos);
+    for (int room : want.rooms)
+      EXPECT_NE(r.out.find("<title>r" + std::to_string(room) + "</title>"), std::string::npos)
+          << "zone " << zone << " room " << room;
+    // Nodes: the rooms, a stub for every exit out of the zone, and the title.
+    EXPECT_EQ(count(r.out, std::regex("class=\"node")), want.rooms.size() + want.stubs + 1) << zone;
+    EXPECT_EQ(count(r.out, std::regex("class=\"edge")), want.edges) << zone;
+    EXPECT_EQ(count(r.out, std::regex("class=\"edge door")), want.doors) << zone;
+  }
+}
+
+TEST(Map, DoorsShowTheirStateAndLockedOnesTheirKey) {
+  RunResult r = map({"30"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Zone 30's D commands: the chapel door closed, the guest room's locked.
+  const std::regex closed(R"("r3001" -> "r3002" \[[^\n]*style="bold,dashed"[^\n]*door \(closed\))");
+  const std::regex locked(R"("r3004" -> "r3009" \[color="#b22222"[^\n]*door \(locked\), key 3009)");
+  const std::regex open(R"("r3003" -> "r3004" \[[^\n]*style=bold,[^\n]*door \(open\))");
+  EXPECT_TRUE(std::regex_search(r.out, closed)) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, locked)) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, open)) << r.out;
+  // A one-way exit has an arrow, a two-way pair none, up and down their colour.
+  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"("r3005" -> "s3005_2" \[dir=forward)")));
+  EXPECT_TRUE(
+      std::regex_search(r.out, std::regex(R"("r3000" -> "r3001" \[label="north-south"\])")));
+  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"("r3002" -> "r3010" \[color="#4682b4")")));
+}
+
+TEST(Map, RoomsSitOnTheCompassGrid) {
+  RunResult r = map({"30"});
+  std::map<int, std::pair<double, double>> at;
+  const std::regex pos(R"re("r(\d+)" \[label="[^"]*", pos="([-0-9.]+),([-0-9.]+)!")re");
+  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), pos);
+       it != std::sregex_iterator(); ++it)
+    at[std::stoi((*it)[1])] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  ASSERT_EQ(at.size(), 15u) << r.out;
+  // 3001 north of 3000, 3005 south, 3003 east, 3006 west; 3011 north of 3003.
+  EXPECT_EQ(at[3001].first, at[3000].first);
+  EXPECT_GT(at[3001].second, at[3000].second);
+  EXPECT_LT(at[3005].second, at[3000].second);
+  EXPECT_GT(at[3003].first, at[3000].first);
+  EXPECT_EQ(at[3003].second, at[3000].second);
+  EXPECT_LT(at[3006].first, at[3000].first);
+  EXPECT_EQ(at[3011].first, at[3003].first);
+  EXPECT_EQ(at[3011].second, at[3001].second);
+}
+
+TEST(Map, ResetsListWhatTheZonePlacesInEachRoom) {
+  RunResult r = map({"--resets", "30"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"r3000\" [label=\"The Village Green\\n[3000]\\nM 3003 the town crier\\l"
+                       "  wears 3017 a brass handbell\\lO 3010 a leather waterskin\\l\""),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(map({"30"}).out.find("town crier"), std::string::npos);
+}
+
+TEST(Map, WritesTheFileItNamesInTheFormatOfItsName) {
+  Session s;
+  Launch l;
+  l.args = {"-C", kSampleWorld, "map", "-o", s.dir() + "/zone31.png", "31"};
+  RunResult r = s.run("", 20, l);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const std::optional<std::string> png = s.file("zone31.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(Map, UnknownZoneOrArgumentGivesStatusTwo) {
+  RunResult none = map({"77"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(none.err.find("no zone 77"), std::string::npos) << none.err;
+  RunResult bad = map({"--bogus"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("usage: orvocli"), std::string::npos) << bad.err;
+  EXPECT_EQ(map({"-T", "gif"}).status, 2);
+}
+
+}  // namespace
