@@ -66,6 +66,9 @@ std::map<int, ZoneExpectation> expected_from_room_file() {
 }
 
 TEST(Map, EveryZoneRendersWithANodeForEveryRoomAndAnEdgeForEveryExit) {
+#ifndef ORVO_HAVE_GVC
+  GTEST_SKIP() << "built without Graphviz's library: maps are written as DOT";
+#endif
   for (const auto& [zone, want] : expected_from_room_file()) {
     RunResult r = map({"-T", "svg", std::to_string(zone)});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -128,6 +131,9 @@ TEST(Map, ResetsListWhatTheZonePlacesInEachRoom) {
 }
 
 TEST(Map, WritesTheFileItNamesInTheFormatOfItsName) {
+#ifndef ORVO_HAVE_GVC
+  GTEST_SKIP() << "built without Graphviz's library: maps are written as DOT";
+#endif
   Session s;
   Launch l;
   l.args = {"-C", kSampleWorld, "map", "-o", s.dir() + "/zone31.png", "31"};
@@ -138,6 +144,15 @@ TEST(Map, WritesTheFileItNamesInTheFormatOfItsName) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
+
+#ifndef ORVO_HAVE_GVC
+TEST(Map, WithoutGraphvizARenderingIsWrittenAsDotAndSaysHowToRenderIt) {
+  RunResult r = map({"-T", "svg", "31"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("digraph", 0), 0u) << r.out;
+  EXPECT_NE(r.err.find("neato -Tsvg"), std::string::npos) << r.err;
+}
+#endif
 
 TEST(Map, UnknownZoneOrArgumentGivesStatusTwo) {
   RunResult none = map({"77"});
