@@ -131,7 +131,8 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
 void check_last_line_end(const WorldText& t, Findings& out) {
   const std::string_view s = t.text;
   if (s.empty() || s.back() == '\n') return;
-  std::string_view last = t.line(t.line_count());
+  const size_t nl = s.rfind('\n');
+  const std::string_view last = s.substr(nl == std::string_view::npos ? 0 : nl + 1);
   if (!last.empty() && last[0] == '$') return;  // the $ line itself needs none
   size_t i = last.find_last_not_of(" \t\r\v\f");
   if (i != std::string_view::npos && last[i] == '~')
