@@ -35,36 +35,42 @@ void check_definition_files(Findings& out) {
   }
 }
 
-void prepare_kind(CheckContext& c, Kind kind) {
+void prepare_kind(CheckContext& c, Kind kind, Findings& out) {
   const WorldText& t = c.world.files[kind];
-  c.layout[kind] = scan_layout(t, kind, c.out);
-  check_last_line_end(t, c.out);
+  c.layout[kind] = scan_layout(t, kind, out);
+  check_last_line_end(t, out);
   c.exists[kind].assign(1 << 16, false);
   for (const RecordSpan& r : c.layout[kind].records)
     c.exists[kind][static_cast<uint16_t>(r.virt)] = true;
 }
 
+// What runs at the same time finds into findings of its own, added to `out`
+// in one order whichever ends first.
 void run_checks(const ReadOnlyWorld& world, Findings& out) {
-  CheckContext c(world, out);
+  CheckContext c(world);
   c.key_type = entry_named(it_list, "KEY");
   c.container_type = entry_named(it_list, "CONTAINER");
   const int door_entry = entry_named(rd_list, "ISDOOR");
   c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
-  // Items, mobiles and rooms are checked each on its own, at the same time;
-  // what needs more than one kind comes after.
+  Findings found[kKinds];
   {
     std::vector<std::jthread> kinds;
     for (int k = 0; k < kKinds; ++k)
-      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k));
+      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k), std::ref(found[k]));
+  }
+  // Items, mobiles and rooms are checked each on its own, at the same time;
+  // what needs more than one kind comes after.
+  {
+    std::jthread items(check_items, std::ref(c), std::ref(found[kItems]));
+    std::jthread mobiles(check_mobiles, std::cref(c), std::ref(found[kMobiles]));
+    std::jthread rooms(check_rooms, std::ref(c), std::ref(found[kRooms]));
   }
   {
-    std::jthread items(check_items, std::ref(c));
-    std::jthread mobiles(check_mobiles, std::ref(c));
-    std::jthread rooms(check_rooms, std::ref(c));
+    std::jthread exits(check_exits, std::cref(c), std::ref(found[kRooms]));
+    std::jthread zones(check_zones, std::ref(c), std::ref(found[kZones]));
   }
-  check_exits(c);
-  check_zones(c);
-  check_room_zones(c);
+  check_room_zones(c, found[kRooms]);
+  for (Findings& f : found) out.add(std::move(f));
   check_definition_files(out);
 }
 
@@ -105,8 +111,7 @@ int check_command(const std::vector<std::string>& args) {
   for (Finding& f : out.take_sorted()) {
     if (strict) f.severity = Severity::kError;
     ++(f.severity == Severity::kError ? errors : warnings);
-    lines += json ? json_line(f) : compiler_line(f);
-    lines += '\n';
+    json ? add_json_line(f, lines) : add_compiler_line(f, lines);
   }
   std::fwrite(lines.data(), 1, lines.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
