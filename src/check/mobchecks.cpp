@@ -1,4 +1,6 @@
 // Mobiles: their shape, and their values against the mobile definition files.
+#include <span>
+
 #include "check/checks.h"
 #include "check/pieces.h"
 #include "check/records.h"
@@ -17,8 +19,9 @@ constexpr MobileLines kDetailedLines = {15, 16, 17, 18};
 
 void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const RecordShape& s) {
   const std::string& path = c.path(kMobiles);
-  const std::string name = "mobile " + std::to_string(m.virt_number) + ": ";
-  auto at = [&c, &s](size_t i) { return c.world.files[kMobiles].line_of(s.number_at[i]); };
+  // Built only for a finding, as are the lines.
+  auto name = [&m] { return "mobile " + std::to_string(m.virt_number) + ": "; };
+  auto at = [&c, &s](size_t i) { return c.line(kMobiles, s.number_at[i]); };
   const MobileLines& where = m.simple() ? kSimpleLines : kDetailedLines;
   struct Choice {
     const char* what;
@@ -27,21 +30,22 @@ void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const
     const char* file;
     size_t number;
   };
-  std::vector<Choice> choices = {
+  const Choice choices[] = {
       {"position", m.position, mp_list, "mpos.def", where.position},
       {"default position", m.default_pos, mp_list, "mpos.def", where.default_pos},
-      {"sex", m.sex, ms_list, "msex.def", where.sex}};
-  if (!m.simple()) choices.push_back({"class", m.class_, mc_list, "mclass.def", where.class_});
-  for (const Choice& ch : choices)
+      {"sex", m.sex, ms_list, "msex.def", where.sex},
+      {"class", m.class_, mc_list, "mclass.def", where.class_}};
+  // The simple form has no class.
+  for (const Choice& ch : std::span(choices, m.simple() ? 3 : 4))
     if (outside(ch.list, ch.value))
       out.error(path, at(ch.number), "value-range",
-                  name + outside_list(ch.what, ch.value, ch.list, ch.file));
+                  name() + outside_list(ch.what, ch.value, ch.list, ch.file));
   if (uint32_t u = unnamed_bits(ma_list, m.flags))
     out.warning(path, at(0), "unnamed-bit",
-                  name + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
+                  name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
   if (uint32_t u = unnamed_bits(ipa_list, m.affected_by))
     out.warning(path, at(1), "unnamed-bit",
-                  name + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
+                  name() + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
 }
 
 }  // namespace

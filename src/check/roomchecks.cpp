@@ -34,18 +34,18 @@ RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape
 
 void check_values(Findings& out, const CheckContext& c, const room_data& room, const RecordShape& s) {
   const std::string& path = c.path(kRooms);
-  const std::string name = room_name(room.virt_number) + ": ";
+  auto name = [&room] { return room_name(room.virt_number) + ": "; };
   if (outside(rs_list, static_cast<long long>(room.sector) + 1))
     out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
-                name + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
+                name() + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
   if (uint32_t u = unnamed_bits(rf_list, room.flags))
     out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
-                  name + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
+                  name() + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
   for (int d = 0; d < kDirections; ++d)
     if (room.exits[d].isset == 1)
       if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
         out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
-                      name + bit_numbers(u) + " of its " + kDirName[d] +
+                      name() + bit_numbers(u) + " of its " + kDirName[d] +
                           " exit's door flags named by no entry of rdoors.def");
 }
 
@@ -114,6 +114,7 @@ void check_rooms(CheckContext& c, Findings& out) {
   const auto pieces = in_pieces<Facts>(
       records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
         RecordShape s;
+        p.result.reserve(p.end - p.begin);
         for (size_t i = p.begin; i < p.end; ++i) {
           room_shape(t, records[i], p.found, s);
           if (!s.whole) continue;
@@ -122,6 +123,7 @@ void check_rooms(CheckContext& c, Findings& out) {
           p.result.push_back(facts_of(room, records[i], s));
         }
       });
+  c.rooms.reserve(records.size());
   for (const Piece<Facts>& p : pieces)
     for (const RoomFacts& f : p.result) {
       // Of two rooms of one number, exits lead to the first.

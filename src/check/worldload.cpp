@@ -45,7 +45,8 @@ bool WorldText::read(const std::string& file) {
   }
   const size_t size = static_cast<size_t>(st.st_size);
   if (size > 0) {
-    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    // Every page is read: mapped at once, not one fault at a time.
+    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (p == MAP_FAILED) {
       close(fd);
       return false;

@@ -190,11 +190,11 @@ void check_room_zones(const CheckContext& c, Findings& out) {
     if (at < 0) at = static_cast<int>(i);
   }
   for (const RoomFacts& r : c.rooms) {
-    const std::string name = "room " + std::to_string(r.virt) + ": ";
+    auto name = [&r] { return "room " + std::to_string(r.virt) + ": "; };
     const int named = by_virt[static_cast<uint16_t>(r.zone)];
     if (named < 0) {
       out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
-                  name + "its zone number " + std::to_string(r.zone) + " names no zone");
+                  name() + "its zone number " + std::to_string(r.zone) + " names no zone");
       continue;
     }
     // The zones' tops ascend (or zone-range said otherwise): the first top
@@ -204,12 +204,12 @@ void check_room_zones(const CheckContext& c, Findings& out) {
     const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
     if (holding == c.zones.end() || r.virt < holding->bottom)
       out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
-                    name +
+                    name() +
                         "its number lies in the range of no zone; raise the top room of a"
                         " zone or renumber the room");
     else if (holding->virt != r.zone)
       out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
-                  name + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
+                  name() + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
                       std::to_string(z.bottom) + " to " + std::to_string(z.top) +
                       ", but its number lies in zone " + std::to_string(holding->virt) +
                       "'s range");
