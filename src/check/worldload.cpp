@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "check/pieces.h"
 #include "file_ptr.h"
 #include "iedit.h"
 #include "medit.h"
@@ -45,8 +46,7 @@ bool WorldText::read(const std::string& file) {
   }
   const size_t size = static_cast<size_t>(st.st_size);
   if (size > 0) {
-    // Every page is read: mapped at once, not one fault at a time.
-    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (p == MAP_FAILED) {
       close(fd);
       return false;
@@ -61,13 +61,18 @@ bool WorldText::read(const std::string& file) {
 
 const std::vector<uint32_t>& WorldText::block_lines() const {
   std::call_once(counted_, [this] {
-    block_lines_.reserve(text.size() / kLineBlock + 1);
+    // The blocks' own line ends, counted in pieces at the same time.
+    const size_t blocks = text.size() / kLineBlock;
+    using Counts = std::vector<uint32_t>;
+    const auto pieces = run_pieces<Counts>(blocks, pieces_for(text.size()), [this](Piece<Counts>& p) {
+      for (size_t b = p.begin; b < p.end; ++b)
+        p.result.push_back(line_ends(text.data() + b * kLineBlock, kLineBlock));
+    });
+    block_lines_.reserve(blocks + 1);
     uint32_t lines = 0;
     block_lines_.push_back(0);
-    for (size_t at = 0; at + kLineBlock <= text.size(); at += kLineBlock) {
-      lines += line_ends(text.data() + at, kLineBlock);
-      block_lines_.push_back(lines);
-    }
+    for (const Piece<Counts>& p : pieces)
+      for (const uint32_t n : p.result) block_lines_.push_back(lines += n);
   });
   return block_lines_;
 }

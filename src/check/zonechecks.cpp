@@ -148,8 +148,9 @@ void check_zones(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kZones];
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
   using Facts = std::vector<ZoneFacts>;
+  // Far more work to a zone's text than to other kinds': as many pieces as cores.
   const auto pieces = in_pieces<Facts>(
-      records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
+      records.size(), pieces_for(SIZE_MAX), out, [&](Piece<Facts>& p) {
         ZoneShape s;
         for (size_t i = p.begin; i < p.end; ++i) {
           const RecordSpan& r = records[i];
