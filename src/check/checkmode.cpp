@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "check/checks.h"
+#include "check/pieces.h"
 #include "iedit.h"
 #include "modes.h"
 #include "redit.h"
@@ -106,14 +107,21 @@ int check_command(const std::vector<std::string>& args) {
   }
   close_world();
   if (!readable) return 2;
-  size_t errors = 0, warnings = 0;
-  std::string lines;
-  for (Finding& f : out.take_sorted()) {
+  std::vector<Finding> sorted = out.take_sorted();
+  size_t errors = 0;
+  for (Finding& f : sorted) {
     if (strict) f.severity = Severity::kError;
-    ++(f.severity == Severity::kError ? errors : warnings);
-    json ? add_json_line(f, lines) : add_compiler_line(f, lines);
+    errors += f.severity == Severity::kError;
   }
-  std::fwrite(lines.data(), 1, lines.size(), stdout);
+  const size_t warnings = sorted.size() - errors;
+  // The lines are made in pieces at the same time, and each piece written whole.
+  const auto pieces =
+      run_pieces<std::string>(sorted.size(), pieces_for(SIZE_MAX), [&](Piece<std::string>& p) {
+        for (size_t i = p.begin; i < p.end; ++i)
+          json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
+      });
+  for (const Piece<std::string>& p : pieces)
+    std::fwrite(p.result.data(), 1, p.result.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
   // JSON lines stay JSON on standard output; the summary goes beside them.
   std::fprintf(json ? stderr : stdout, "%s\n", summary.c_str());

@@ -66,10 +66,13 @@ std::vector<Finding> Findings::take_sorted() {
   };
   std::vector<Place> order;
   order.reserve(all_.size());
+  size_t rank = 0;  // of the finding before, as findings of one file come together
   for (size_t i = 0; i < all_.size(); ++i) {
-    name_file(all_[i].file);
-    const size_t rank = static_cast<size_t>(
-        std::find(files_.begin(), files_.end(), all_[i].file) - files_.begin());
+    const std::string& file = all_[i].file;
+    if (rank >= files_.size() || files_[rank] != file) {
+      name_file(file);
+      rank = static_cast<size_t>(std::find(files_.begin(), files_.end(), file) - files_.begin());
+    }
     order.push_back({rank, all_[i].line, i});
   }
   std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) {

@@ -39,22 +39,23 @@ void check_value(Findings& out, const CheckContext& c, const obj_data& o, int i,
           std::none_of(is_entries.begin(), is_entries.end(),
                        [v](const is_entry& s) { return s.nr == v; }))
         out.error(c.path(kItems), c.line(kItems, at), "value-range",
-                    name() + std::to_string(v) + " is no spell of ispells.def");
+                  name() + std::to_string(v) + " is no spell of ispells.def");
       break;
     case 2:
       if (!itw_entries.empty() && std::none_of(itw_entries.begin(), itw_entries.end(),
                                                [v](const itw_entry& w) { return w.nr == v; }))
         out.error(c.path(kItems), c.line(kItems, at), "value-range",
-                    name() + std::to_string(v) + " is no weapon type of iweapons.def");
+                  name() + std::to_string(v) + " is no weapon type of iweapons.def");
       break;
     case 3:
-      check_bits(out, c, o, ict_list, static_cast<uint16_t>(v), "container flags", "icontain.def", at);
+      check_bits(out, c, o, ict_list, static_cast<uint16_t>(v), "container flags", "icontain.def",
+                 at);
       break;
     case 4:
       if (outside(idl_list, static_cast<long long>(v) + 1))
         out.error(c.path(kItems), c.line(kItems, at), "value-range",
-                    name() + std::to_string(v) + " is no liquid of iliquids.def (0 to " +
-                        std::to_string(idl_list.max - 1) + ")");
+                  name() + std::to_string(v) + " is no liquid of iliquids.def (0 to " +
+                      std::to_string(idl_list.max - 1) + ")");
       break;
     default:
       break;
@@ -77,8 +78,8 @@ void check_item(Findings& out, const CheckContext& c, const obj_data& o, const R
     if (a.location == 0) break;
     if (outside(ia_list, a.location))
       out.error(path, c.line(kItems, at(next)), "value-range",
-                  item_name(o.virt_number) + ": " +
-                      outside_list("apply location", a.location, ia_list, "iapplies.def"));
+                item_name(o.virt_number) + ": " +
+                    outside_list("apply location", a.location, ia_list, "iapplies.def"));
     next += 2;
   }
   if (ie_affbitvec && next < s.number_at.size())
@@ -92,8 +93,8 @@ void check_items(CheckContext& c, Findings& out) {
   const std::vector<RecordSpan>& records = c.layout[kItems].records;
   // Each piece gives the types of its items, by number.
   using Types = std::vector<std::pair<int16_t, int>>;
-  const auto pieces = in_pieces<Types>(
-      records.size(), pieces_for(t.text.size()), out, [&](Piece<Types>& p) {
+  const auto pieces =
+      in_pieces<Types>(records.size(), pieces_for(t.text.size()), out, [&](Piece<Types>& p) {
         RecordShape s;
         for (size_t i = p.begin; i < p.end; ++i) {
           const RecordSpan& r = records[i];

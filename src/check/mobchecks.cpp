@@ -39,13 +39,13 @@ void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const
   for (const Choice& ch : std::span(choices, m.simple() ? 3 : 4))
     if (outside(ch.list, ch.value))
       out.error(path, at(ch.number), "value-range",
-                  name() + outside_list(ch.what, ch.value, ch.list, ch.file));
+                name() + outside_list(ch.what, ch.value, ch.list, ch.file));
   if (uint32_t u = unnamed_bits(ma_list, m.flags))
     out.warning(path, at(0), "unnamed-bit",
-                  name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
+                name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
   if (uint32_t u = unnamed_bits(ipa_list, m.affected_by))
     out.warning(path, at(1), "unnamed-bit",
-                  name() + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
+                name() + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
 }
 
 }  // namespace

@@ -32,21 +32,22 @@ RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape
   return f;
 }
 
-void check_values(Findings& out, const CheckContext& c, const room_data& room, const RecordShape& s) {
+void check_values(Findings& out, const CheckContext& c, const room_data& room,
+                  const RecordShape& s) {
   const std::string& path = c.path(kRooms);
   auto name = [&room] { return room_name(room.virt_number) + ": "; };
   if (outside(rs_list, static_cast<long long>(room.sector) + 1))
     out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
-                name() + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
+              name() + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
   if (uint32_t u = unnamed_bits(rf_list, room.flags))
     out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
-                  name() + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
+                name() + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
   for (int d = 0; d < kDirections; ++d)
     if (room.exits[d].isset == 1)
       if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
         out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
-                      name() + bit_numbers(u) + " of its " + kDirName[d] +
-                          " exit's door flags named by no entry of rdoors.def");
+                    name() + bit_numbers(u) + " of its " + kDirName[d] +
+                        " exit's door flags named by no entry of rdoors.def");
 }
 
 void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, int key_type) {
@@ -55,32 +56,34 @@ void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, 
   const std::string key = "key " + std::to_string(e.key);
   if (!c.has(kItems, e.key))
     out.error(c.path(kRooms), c.line(kRooms, e.at), "key-missing",
-                exit_name(r, d) + " names " + key + ", but no item has that number");
+              exit_name(r, d) + " names " + key + ", but no item has that number");
   else if (key_type >= 0 && c.item_type[static_cast<uint16_t>(e.key)] != kNoType &&
            c.item_type[static_cast<uint16_t>(e.key)] != key_type)
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "key-not-key",
-                  exit_name(r, d) + " names " + key + ", an item that is not of type KEY");
+                exit_name(r, d) + " names " + key + ", an item that is not of type KEY");
 }
 
 // One finding for a door pair whose sides disagree: on the side that is a
 // door, and when both are, on the first of the two in the file.
-void check_door_pair(Findings& out, const CheckContext& c, const RoomFacts& r, int d, const RoomFacts& t, int bit) {
+void check_door_pair(Findings& out, const CheckContext& c, const RoomFacts& r, int d,
+                     const RoomFacts& t, int bit) {
   const ExitFacts& e = r.exits[d];
   const ExitFacts& back = t.exits[kReverse[d]];
   if (!is_door(e, bit)) return;
   if (!is_door(back, bit)) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                  exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
-                      " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
+                exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
+                    " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
   } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverse[d]))) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                  exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
-                      ", but its other side in " + room_name(t.virt) + " has key " +
-                      std::to_string(back.key) + "; give both sides the same key");
+                exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
+                    ", but its other side in " + room_name(t.virt) + " has key " +
+                    std::to_string(back.key) + "; give both sides the same key");
   }
 }
 
-void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, int bit, int key_type) {
+void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, int bit,
+                      int key_type) {
   for (int d = 0; d < kDirections; ++d) {
     const ExitFacts& e = r.exits[d];
     if (!e.set) continue;
@@ -88,8 +91,8 @@ void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, 
     const int ti = c.room_at[static_cast<uint16_t>(e.to)];
     if (!c.has(kRooms, e.to)) {
       out.error(c.path(kRooms), c.line(kRooms, e.at), "exit-target",
-                  exit_name(r, d) + " leads to " + room_name(e.to) +
-                      ", which does not exist; remove the exit or create the room");
+                exit_name(r, d) + " leads to " + room_name(e.to) +
+                    ", which does not exist; remove the exit or create the room");
       continue;
     }
     if (ti < 0) continue;  // the target cannot be read: it has findings of its own
@@ -97,8 +100,8 @@ void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, 
     const ExitFacts& back = t.exits[kReverse[d]];
     if (!back.set || back.to != r.virt) {
       out.warning(c.path(kRooms), c.line(kRooms, e.at), "one-way-exit",
-                    exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
-                        kDirName[kReverse[d]] + " exit does not lead back");
+                  exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
+                      kDirName[kReverse[d]] + " exit does not lead back");
       continue;
     }
     check_door_pair(out, c, r, d, t, bit);
@@ -111,8 +114,8 @@ void check_rooms(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kRooms];
   const std::vector<RecordSpan>& records = c.layout[kRooms].records;
   using Facts = std::vector<RoomFacts>;
-  const auto pieces = in_pieces<Facts>(
-      records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
+  const auto pieces =
+      in_pieces<Facts>(records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
         RecordShape s;
         p.result.reserve(p.end - p.begin);
         for (size_t i = p.begin; i < p.end; ++i) {
@@ -135,8 +138,8 @@ void check_rooms(CheckContext& c, Findings& out) {
 
 void check_exits(const CheckContext& c, Findings& out) {
   in_pieces<NoResult>(c.rooms.size(), pieces_for(c.world.files[kRooms].text.size()), out,
-                  [&](Piece<NoResult>& p) {
-                    for (size_t i = p.begin; i < p.end; ++i)
-                      check_room_exits(p.found, c, c.rooms[i], c.door_bit, c.key_type);
-                  });
+                      [&](Piece<NoResult>& p) {
+                        for (size_t i = p.begin; i < p.end; ++i)
+                          check_room_exits(p.found, c, c.rooms[i], c.door_bit, c.key_type);
+                      });
 }

@@ -64,10 +64,11 @@ const std::vector<uint32_t>& WorldText::block_lines() const {
     // The blocks' own line ends, counted in pieces at the same time.
     const size_t blocks = text.size() / kLineBlock;
     using Counts = std::vector<uint32_t>;
-    const auto pieces = run_pieces<Counts>(blocks, pieces_for(text.size()), [this](Piece<Counts>& p) {
-      for (size_t b = p.begin; b < p.end; ++b)
-        p.result.push_back(line_ends(text.data() + b * kLineBlock, kLineBlock));
-    });
+    const auto pieces =
+        run_pieces<Counts>(blocks, pieces_for(text.size()), [this](Piece<Counts>& p) {
+          for (size_t b = p.begin; b < p.end; ++b)
+            p.result.push_back(line_ends(text.data() + b * kLineBlock, kLineBlock));
+        });
     block_lines_.reserve(blocks + 1);
     uint32_t lines = 0;
     block_lines_.push_back(0);

@@ -149,8 +149,8 @@ void check_zones(CheckContext& c, Findings& out) {
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
   using Facts = std::vector<ZoneFacts>;
   // Far more work to a zone's text than to other kinds': as many pieces as cores.
-  const auto pieces = in_pieces<Facts>(
-      records.size(), pieces_for(SIZE_MAX), out, [&](Piece<Facts>& p) {
+  const auto pieces =
+      in_pieces<Facts>(records.size(), pieces_for(SIZE_MAX), out, [&](Piece<Facts>& p) {
         ZoneShape s;
         for (size_t i = p.begin; i < p.end; ++i) {
           const RecordSpan& r = records[i];
@@ -195,7 +195,7 @@ void check_room_zones(const CheckContext& c, Findings& out) {
     const int named = by_virt[static_cast<uint16_t>(r.zone)];
     if (named < 0) {
       out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
-                  name() + "its zone number " + std::to_string(r.zone) + " names no zone");
+                name() + "its zone number " + std::to_string(r.zone) + " names no zone");
       continue;
     }
     // The zones' tops ascend (or zone-range said otherwise): the first top
@@ -205,14 +205,13 @@ void check_room_zones(const CheckContext& c, Findings& out) {
     const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
     if (holding == c.zones.end() || r.virt < holding->bottom)
       out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
-                    name() +
-                        "its number lies in the range of no zone; raise the top room of a"
-                        " zone or renumber the room");
+                  name() +
+                      "its number lies in the range of no zone; raise the top room of a"
+                      " zone or renumber the room");
     else if (holding->virt != r.zone)
       out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
-                  name() + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
-                      std::to_string(z.bottom) + " to " + std::to_string(z.top) +
-                      ", but its number lies in zone " + std::to_string(holding->virt) +
-                      "'s range");
+                name() + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
+                    std::to_string(z.bottom) + " to " + std::to_string(z.top) +
+                    ", but its number lies in zone " + std::to_string(holding->virt) + "'s range");
   }
 }
