@@ -68,7 +68,7 @@ void check_item(Findings& out, const CheckContext& c, const obj_data& o, const R
   auto at = [&s](size_t i) { return s.number_at[i]; };
   if (outside(it_list, f.type_flag))
     out.error(
-        path, at(0), "value-range",
+        path, c.line(kItems, at(0)), "value-range",
         item_name(o.virt_number) + ": " + outside_list("type", f.type_flag, it_list, "itypes.def"));
   check_bits(out, c, o, iex_list, f.extra_flags, "extra flags", "iextras.def", at(1));
   check_bits(out, c, o, iw_list, f.wear_flags, "wear flags", "iwears.def", at(2));
