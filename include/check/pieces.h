@@ -1,5 +1,5 @@
-// Work over the records of a file, cut into pieces done each on a thread of
-// its own.
+// Work cut into pieces done each on a thread of its own: the records of a
+// file, stretches of its text, the lines of the report.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +8,8 @@
 
 #include "check/findings.h"
 
-// The records [begin, end) of a piece, what it found, and what else it gives.
+// The records (or characters, or lines) [begin, end) of a piece, what it
+// found, and what else it gives.
 template <class Result>
 struct Piece {
   size_t begin = 0, end = 0;
@@ -19,12 +20,15 @@ struct Piece {
 // For pieces that give only findings.
 struct NoResult {};
 
-// How many pieces the records of `bytes` of text are cut into: enough to
-// share them among the cores, few enough that starting threads costs little.
+inline size_t cores() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// How many pieces the work on `bytes` of text is cut into: enough to share
+// it among the cores, few enough that starting threads costs little.
 inline size_t pieces_for(size_t bytes) {
   constexpr size_t kPieceBytes = 4 << 20;
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::clamp<size_t>(bytes / kPieceBytes, 1, cores);
+  return std::clamp<size_t>(bytes / kPieceBytes, 1, cores());
 }
 
 // Runs `work(piece)` on each piece of [0, count) at the same time; gives the

@@ -115,11 +115,10 @@ int check_command(const std::vector<std::string>& args) {
   }
   const size_t warnings = sorted.size() - errors;
   // The lines are made in pieces at the same time, and each piece written whole.
-  const auto pieces =
-      run_pieces<std::string>(sorted.size(), pieces_for(SIZE_MAX), [&](Piece<std::string>& p) {
-        for (size_t i = p.begin; i < p.end; ++i)
-          json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
-      });
+  const auto pieces = run_pieces<std::string>(sorted.size(), cores(), [&](Piece<std::string>& p) {
+    for (size_t i = p.begin; i < p.end; ++i)
+      json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
+  });
   for (const Piece<std::string>& p : pieces)
     std::fwrite(p.result.data(), 1, p.result.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");

@@ -149,23 +149,22 @@ void check_zones(CheckContext& c, Findings& out) {
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
   using Facts = std::vector<ZoneFacts>;
   // Far more work to a zone's text than to other kinds': as many pieces as cores.
-  const auto pieces =
-      in_pieces<Facts>(records.size(), pieces_for(SIZE_MAX), out, [&](Piece<Facts>& p) {
-        ZoneShape s;
-        for (size_t i = p.begin; i < p.end; ++i) {
-          const RecordSpan& r = records[i];
-          zone_shape(t, r, p.found, s);
-          if (!s.record.whole) continue;
-          const zone_data z = zone_from(r, s.record);
-          if (outside(zr_list, z.reset_mode))
-            p.found.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
-                          "zone " + std::to_string(z.virt_number) + ": " +
-                              outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
-          p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
-          ResetWalk walk(c, p.found, z.virt_number);
-          for (const ResetLine& l : s.commands) walk.line(l);
-        }
-      });
+  const auto pieces = in_pieces<Facts>(records.size(), cores(), out, [&](Piece<Facts>& p) {
+    ZoneShape s;
+    for (size_t i = p.begin; i < p.end; ++i) {
+      const RecordSpan& r = records[i];
+      zone_shape(t, r, p.found, s);
+      if (!s.record.whole) continue;
+      const zone_data z = zone_from(r, s.record);
+      if (outside(zr_list, z.reset_mode))
+        p.found.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
+                      "zone " + std::to_string(z.virt_number) + ": " +
+                          outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
+      p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
+      ResetWalk walk(c, p.found, z.virt_number);
+      for (const ResetLine& l : s.commands) walk.line(l);
+    }
+  });
   // The ranges, in file order. Each finding stands on its zone's header line,
   // after all the others of that line.
   for (const Piece<Facts>& p : pieces)
