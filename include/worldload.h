@@ -15,28 +15,26 @@
 
 enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
-// A world file mapped into memory, with where its lines begin.
+// A world file mapped into memory, and the lines of its characters.
 struct WorldText {
   std::string path;
   std::string_view text;
   std::shared_ptr<const void> mapping;  // holds `text`
 
-  // Maps the file at `path` and finds its lines; false (errno set) when it
-  // cannot be read.
+  // Maps the file at `path`; false (errno set) when it cannot be read.
   bool read(const std::string& file);
 
-  // The line (from 1) that holds the character at `offset`.
+  // The line (from 1) that holds the character at `offset`; past the end,
+  // the last line.
   int line_of(size_t offset) const;
-  // Line `line` (from 1) without its line end.
-  std::string_view line(int line) const;
-  int line_count() const { return static_cast<int>(line_starts().size()); }
-  // Where each line begins, found when first asked: only a finding needs
-  // line numbers.
-  const std::vector<size_t>& line_starts() const;
+  int line_count() const { return line_of(text.size()); }
 
  private:
-  mutable std::vector<size_t> starts_;
-  mutable std::once_flag found_;
+  // How many line ends come before each block of characters, counted
+  // when a line is first asked for: only a finding needs one.
+  const std::vector<uint32_t>& block_lines() const;
+  mutable std::vector<uint32_t> block_lines_;
+  mutable std::once_flag counted_;
 };
 
 // The kind's world file as the readers use it, and its text.

@@ -38,10 +38,9 @@ struct ZoneFacts {
 constexpr int kNoType = -1000;  // an item whose type is not known
 
 struct CheckContext {
-  CheckContext(const ReadOnlyWorld& w, Findings& f) : world(w), out(f) {}
+  explicit CheckContext(const ReadOnlyWorld& w) : world(w) {}
 
   const ReadOnlyWorld& world;
-  Findings& out;
   FileLayout layout[kKinds];
   // By virtual number (as an unsigned 16-bit index): the record exists.
   std::vector<bool> exists[kKinds];
@@ -70,11 +69,12 @@ int entry_named(const DefList& list, const char* name);
 // True when the list is loaded and has an entry for value `v`.
 bool outside(const DefList& list, long long v);
 
-void check_items(CheckContext& c);
-void check_mobiles(CheckContext& c);
-void check_rooms(CheckContext& c);
+// Each adds its findings to `out`, and what it learnt of its kind to `c`.
+void check_items(CheckContext& c, Findings& out);
+void check_mobiles(const CheckContext& c, Findings& out);
+void check_rooms(CheckContext& c, Findings& out);
 // After check_items and check_rooms: where the exits lead and what their keys are.
-void check_exits(CheckContext& c);
-void check_zones(CheckContext& c);
+void check_exits(const CheckContext& c, Findings& out);
+void check_zones(CheckContext& c, Findings& out);
 // After check_rooms and check_zones: which zone each room belongs to.
-void check_room_zones(CheckContext& c);
+void check_room_zones(const CheckContext& c, Findings& out);

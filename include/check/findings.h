@@ -1,7 +1,6 @@
 // What a check finds, and how the findings are printed.
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,34 +10,35 @@ struct Finding {
   std::string file;
   int line;
   Severity severity;
+  const char* code;
   std::string message;
-  std::string code;
-  size_t rank = 0;  // its file's place in the order files were named
 };
 
+// The findings of one thread of the check; those of others are added to it
+// in an order that does not depend on which thread ended first.
 class Findings {
  public:
-  void error(const std::string& file, int line, std::string code, std::string message) {
-    add(file, line, Severity::kError, std::move(code), std::move(message));
+  void error(const std::string& file, int line, const char* code, std::string message) {
+    all_.push_back({file, line, Severity::kError, code, std::move(message)});
   }
-  void warning(const std::string& file, int line, std::string code, std::string message) {
-    add(file, line, Severity::kWarning, std::move(code), std::move(message));
+  void warning(const std::string& file, int line, const char* code, std::string message) {
+    all_.push_back({file, line, Severity::kWarning, code, std::move(message)});
   }
+  // Adds another's findings after these.
+  void add(Findings&& other);
   // Findings about `file` come before those of files named later.
-  void name_file(const std::string& file) { add_file(file); }
-  // Sorted by the order the files were first named in, then by line.
-  // Takes them out: the findings are printed once.
+  void name_file(const std::string& file);
+  // Sorted by the order the files were first named in, then by line, those
+  // of one line in the order they were found. Takes them out: the findings
+  // are printed once.
   std::vector<Finding> take_sorted();
 
  private:
-  void add(const std::string& file, int line, Severity s, std::string code, std::string message);
-  size_t add_file(const std::string& file);  // its rank
-  std::mutex adding_;                        // the kinds are checked at the same time
   std::vector<Finding> all_;
-  std::vector<std::string> files_;  // in the order first named
+  std::vector<std::string> files_;  // in the order named
 };
 
-// "FILE:LINE: error: MESSAGE [CODE]"
-std::string compiler_line(const Finding& f);
-// {"file":...,"line":...,"severity":...,"code":...,"message":...}
-std::string json_line(const Finding& f);
+// "FILE:LINE: error: MESSAGE [CODE]" and a line end, added to `out`.
+void add_compiler_line(const Finding& f, std::string& out);
+// {"file":...,"line":...,"severity":...,"code":...,"message":...} and a line end.
+void add_json_line(const Finding& f, std::string& out);

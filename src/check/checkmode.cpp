@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "check/checks.h"
+#include "check/pieces.h"
 #include "iedit.h"
 #include "modes.h"
 #include "redit.h"
@@ -35,36 +36,42 @@ void check_definition_files(Findings& out) {
   }
 }
 
-void prepare_kind(CheckContext& c, Kind kind) {
+void prepare_kind(CheckContext& c, Kind kind, Findings& out) {
   const WorldText& t = c.world.files[kind];
-  c.layout[kind] = scan_layout(t, kind, c.out);
-  check_last_line_end(t, c.out);
+  c.layout[kind] = scan_layout(t, kind, out);
+  check_last_line_end(t, out);
   c.exists[kind].assign(1 << 16, false);
   for (const RecordSpan& r : c.layout[kind].records)
     c.exists[kind][static_cast<uint16_t>(r.virt)] = true;
 }
 
+// What runs at the same time finds into findings of its own, added to `out`
+// in one order whichever ends first.
 void run_checks(const ReadOnlyWorld& world, Findings& out) {
-  CheckContext c(world, out);
+  CheckContext c(world);
   c.key_type = entry_named(it_list, "KEY");
   c.container_type = entry_named(it_list, "CONTAINER");
   const int door_entry = entry_named(rd_list, "ISDOOR");
   c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
-  // Items, mobiles and rooms are checked each on its own, at the same time;
-  // what needs more than one kind comes after.
+  Findings found[kKinds];
   {
     std::vector<std::jthread> kinds;
     for (int k = 0; k < kKinds; ++k)
-      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k));
+      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k), std::ref(found[k]));
+  }
+  // Items, mobiles and rooms are checked each on its own, at the same time;
+  // what needs more than one kind comes after.
+  {
+    std::jthread items(check_items, std::ref(c), std::ref(found[kItems]));
+    std::jthread mobiles(check_mobiles, std::cref(c), std::ref(found[kMobiles]));
+    std::jthread rooms(check_rooms, std::ref(c), std::ref(found[kRooms]));
   }
   {
-    std::jthread items(check_items, std::ref(c));
-    std::jthread mobiles(check_mobiles, std::ref(c));
-    std::jthread rooms(check_rooms, std::ref(c));
+    std::jthread exits(check_exits, std::cref(c), std::ref(found[kRooms]));
+    std::jthread zones(check_zones, std::ref(c), std::ref(found[kZones]));
   }
-  check_exits(c);
-  check_zones(c);
-  check_room_zones(c);
+  check_room_zones(c, found[kRooms]);
+  for (Findings& f : found) out.add(std::move(f));
   check_definition_files(out);
 }
 
@@ -100,15 +107,20 @@ int check_command(const std::vector<std::string>& args) {
   }
   close_world();
   if (!readable) return 2;
-  size_t errors = 0, warnings = 0;
-  std::string lines;
-  for (Finding& f : out.take_sorted()) {
+  std::vector<Finding> sorted = out.take_sorted();
+  size_t errors = 0;
+  for (Finding& f : sorted) {
     if (strict) f.severity = Severity::kError;
-    ++(f.severity == Severity::kError ? errors : warnings);
-    lines += json ? json_line(f) : compiler_line(f);
-    lines += '\n';
+    errors += f.severity == Severity::kError;
   }
-  std::fwrite(lines.data(), 1, lines.size(), stdout);
+  const size_t warnings = sorted.size() - errors;
+  // The lines are made in pieces at the same time, and each piece written whole.
+  const auto pieces = run_pieces<std::string>(sorted.size(), cores(), [&](Piece<std::string>& p) {
+    for (size_t i = p.begin; i < p.end; ++i)
+      json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
+  });
+  for (const Piece<std::string>& p : pieces)
+    std::fwrite(p.result.data(), 1, p.result.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
   // JSON lines stay JSON on standard output; the summary goes beside them.
   std::fprintf(json ? stderr : stdout, "%s\n", summary.c_str());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -41,35 +42,64 @@ const char* severity_word(Severity s) {
 
 }  // namespace
 
-void Findings::add(const std::string& file, int line, Severity s, std::string code,
-                   std::string message) {
-  std::lock_guard<std::mutex> hold(adding_);
-  all_.push_back({file, line, s, std::move(message), std::move(code), add_file(file)});
+void Findings::add(Findings&& other) {
+  if (all_.empty()) {
+    all_ = std::move(other.all_);
+  } else {
+    all_.insert(all_.end(), std::make_move_iterator(other.all_.begin()),
+                std::make_move_iterator(other.all_.end()));
+  }
+  other.all_.clear();
+  for (const std::string& f : other.files_) name_file(f);
 }
 
-size_t Findings::add_file(const std::string& file) {
-  auto at = std::find(files_.begin(), files_.end(), file);
-  if (at != files_.end()) return static_cast<size_t>(at - files_.begin());
-  files_.push_back(file);
-  return files_.size() - 1;
+void Findings::name_file(const std::string& file) {
+  if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(file);
 }
 
 std::vector<Finding> Findings::take_sorted() {
-  std::vector<Finding> out = std::move(all_);
-  all_.clear();
-  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+  // Sorting places, not whole findings: each finding moves once.
+  struct Place {
+    size_t rank;
+    int line;
+    size_t index;
+  };
+  std::vector<Place> order;
+  order.reserve(all_.size());
+  size_t rank = 0;  // of the finding before, as findings of one file come together
+  for (size_t i = 0; i < all_.size(); ++i) {
+    const std::string& file = all_[i].file;
+    if (rank >= files_.size() || files_[rank] != file) {
+      name_file(file);
+      rank = static_cast<size_t>(std::find(files_.begin(), files_.end(), file) - files_.begin());
+    }
+    order.push_back({rank, all_[i].line, i});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.line < b.line;
   });
+  std::vector<Finding> out;
+  out.reserve(all_.size());
+  for (const Place& p : order) out.push_back(std::move(all_[p.index]));
+  all_.clear();
   return out;
 }
 
-std::string compiler_line(const Finding& f) {
-  return f.file + ":" + std::to_string(f.line) + ": " + severity_word(f.severity) + ": " +
-         f.message + " [" + f.code + "]";
+void add_compiler_line(const Finding& f, std::string& out) {
+  out += f.file;
+  out += ':';
+  out += std::to_string(f.line);
+  out += ": ";
+  out += severity_word(f.severity);
+  out += ": ";
+  out += f.message;
+  out += " [";
+  out += f.code;
+  out += "]\n";
 }
 
-std::string json_line(const Finding& f) {
-  return "{\"file\":" + json_string(f.file) + ",\"line\":" + std::to_string(f.line) +
+void add_json_line(const Finding& f, std::string& out) {
+  out += "{\"file\":" + json_string(f.file) + ",\"line\":" + std::to_string(f.line) +
          ",\"severity\":\"" + severity_word(f.severity) + "\",\"code\":" + json_string(f.code) +
-         ",\"message\":" + json_string(f.message) + "}";
+         ",\"message\":" + json_string(f.message) + "}\n";
 }

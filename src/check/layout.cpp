@@ -1,7 +1,10 @@
 // The records of a world file, found line by line.
 #include "check/layout.h"
 
+#include <cstring>
 #include <string>
+
+#include "check/pieces.h"
 
 namespace {
 
@@ -32,27 +35,47 @@ bool only_white(std::string_view s, size_t from, size_t to) {
   return true;
 }
 
-// The lines that begin with `c`, found by the character itself: far fewer
-// of them than lines.
-std::vector<size_t> lines_beginning_with(std::string_view text, char c) {
-  std::vector<size_t> at;
-  for (size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1))
-    if (i == 0 || text[i - 1] == '\n') at.push_back(i);
-  return at;
-}
-
 // The line that begins at `at`, without its line end.
 std::string_view line_at(std::string_view text, size_t at) {
   const size_t nl = text.find('\n', at);
   return text.substr(at, (nl == std::string_view::npos ? text.size() : nl) - at);
 }
 
+// A line that begins with # or $, and the number it holds alone, if any.
+struct MarkLine {
+  size_t at;
+  bool number;
+  long long value;
+};
+
+// The lines that begin with `c`, found by the character itself (far fewer
+// of them than lines), in pieces of the text at the same time. Each line is
+// read as it is found, while it is in the cache.
+std::vector<MarkLine> lines_beginning_with(std::string_view text, char c) {
+  using Found = std::vector<MarkLine>;
+  const auto pieces = run_pieces<Found>(text.size(), pieces_for(text.size()), [&](Piece<Found>& p) {
+    const char* const data = text.data();
+    for (size_t i = p.begin; i < p.end; ++i) {
+      const void* at = std::memchr(data + i, c, p.end - i);
+      if (!at) break;
+      i = static_cast<size_t>(static_cast<const char*>(at) - data);
+      if (i > 0 && data[i - 1] != '\n') continue;
+      MarkLine line{i, false, 0};
+      line.number = clean_number_line(line_at(text, i), line.value);
+      p.result.push_back(line);
+    }
+  });
+  Found all;
+  for (const Piece<Found>& p : pieces) all.insert(all.end(), p.result.begin(), p.result.end());
+  return all;
+}
+
 }  // namespace
 
 FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
   const std::string& path = t.path;
-  const std::vector<size_t> hashes = lines_beginning_with(t.text, '#');
-  const std::vector<size_t> dollars = lines_beginning_with(t.text, '$');
+  const std::vector<MarkLine> hashes = lines_beginning_with(t.text, '#');
+  const std::vector<MarkLine> dollars = lines_beginning_with(t.text, '$');
   FileLayout layout;
   size_t end = t.text.size();
   if (dollars.empty()) {
@@ -60,18 +83,19 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
               "the file has no $ line after its end marker, and the session cannot index it;"
               " end the file with the line $~");
   } else {
-    end = dollars.back();
+    end = dollars.back().at;
     // A $ line with records after it stops the index there.
     for (size_t i = 0; i + 1 < dollars.size(); ++i)
-      out.error(path, t.line_of(dollars[i]), "text-dollar-line",
+      out.error(path, t.line_of(dollars[i].at), "text-dollar-line",
                 "a line inside a text begins with $, and the session stops reading the file"
                 " here; indent the line or begin it otherwise");
   }
   std::vector<RecordSpan> entries;
-  for (const size_t h : hashes) {
+  for (const MarkLine& line : hashes) {
+    const size_t h = line.at;
     if (h >= end) break;
-    long long v = 0;
-    if (!clean_number_line(line_at(t.text, h), v)) {
+    const long long v = line.value;
+    if (!line.number) {
       const std::string in = entries.empty() ? std::string("a line")
                                              : std::string(kind_name(kind)) + " " +
                                                    std::to_string(entries.back().virt) +
@@ -112,14 +136,14 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const RecordSpan& r = entries[i];
     size_t& seen = first_at[static_cast<uint16_t>(r.virt)];
-    const std::string name = std::string(kind_name(kind)) + " " + std::to_string(r.virt);
+    auto name = [&] { return std::string(kind_name(kind)) + " " + std::to_string(r.virt); };
     if (seen != SIZE_MAX)
       out.error(path, t.line_of(r.begin), "duplicate",
-                name + " is already defined at line " + std::to_string(t.line_of(seen)) +
+                name() + " is already defined at line " + std::to_string(t.line_of(seen)) +
                     "; the session finds only one of them; give one another number");
     else if (i > 0 && r.virt < entries[i - 1].virt)
       out.error(path, t.line_of(r.begin), "order",
-                name + " stands after " + kind_name(kind) + " " +
+                name() + " stands after " + kind_name(kind) + " " +
                     std::to_string(entries[i - 1].virt) +
                     "; records must ascend, or the session's search misses them");
     if (seen == SIZE_MAX) seen = r.begin;
@@ -131,7 +155,8 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
 void check_last_line_end(const WorldText& t, Findings& out) {
   const std::string_view s = t.text;
   if (s.empty() || s.back() == '\n') return;
-  std::string_view last = t.line(t.line_count());
+  const size_t nl = s.rfind('\n');
+  const std::string_view last = s.substr(nl == std::string_view::npos ? 0 : nl + 1);
   if (!last.empty() && last[0] == '$') return;  // the $ line itself needs none
   size_t i = last.find_last_not_of(" \t\r\v\f");
   if (i != std::string_view::npos && last[i] == '~')

@@ -1,5 +1,8 @@
 // Mobiles: their shape, and their values against the mobile definition files.
+#include <span>
+
 #include "check/checks.h"
+#include "check/pieces.h"
 #include "check/records.h"
 #include "check/shape.h"
 #include "iedit.h"
@@ -14,10 +17,11 @@ struct MobileLines {
 constexpr MobileLines kSimpleLines = {14, 15, 16, 0};
 constexpr MobileLines kDetailedLines = {15, 16, 17, 18};
 
-void check_mobile(CheckContext& c, const mob_data& m, const RecordShape& s) {
+void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const RecordShape& s) {
   const std::string& path = c.path(kMobiles);
-  const std::string name = "mobile " + std::to_string(m.virt_number) + ": ";
-  auto at = [&c, &s](size_t i) { return c.world.files[kMobiles].line_of(s.number_at[i]); };
+  // Built only for a finding, as are the lines.
+  auto name = [&m] { return "mobile " + std::to_string(m.virt_number) + ": "; };
+  auto at = [&c, &s](size_t i) { return c.line(kMobiles, s.number_at[i]); };
   const MobileLines& where = m.simple() ? kSimpleLines : kDetailedLines;
   struct Choice {
     const char* what;
@@ -26,31 +30,34 @@ void check_mobile(CheckContext& c, const mob_data& m, const RecordShape& s) {
     const char* file;
     size_t number;
   };
-  std::vector<Choice> choices = {
+  const Choice choices[] = {
       {"position", m.position, mp_list, "mpos.def", where.position},
       {"default position", m.default_pos, mp_list, "mpos.def", where.default_pos},
-      {"sex", m.sex, ms_list, "msex.def", where.sex}};
-  if (!m.simple()) choices.push_back({"class", m.class_, mc_list, "mclass.def", where.class_});
-  for (const Choice& ch : choices)
+      {"sex", m.sex, ms_list, "msex.def", where.sex},
+      {"class", m.class_, mc_list, "mclass.def", where.class_}};
+  // The simple form has no class.
+  for (const Choice& ch : std::span(choices, m.simple() ? 3 : 4))
     if (outside(ch.list, ch.value))
-      c.out.error(path, at(ch.number), "value-range",
-                  name + outside_list(ch.what, ch.value, ch.list, ch.file));
+      out.error(path, at(ch.number), "value-range",
+                name() + outside_list(ch.what, ch.value, ch.list, ch.file));
   if (uint32_t u = unnamed_bits(ma_list, m.flags))
-    c.out.warning(path, at(0), "unnamed-bit",
-                  name + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
+    out.warning(path, at(0), "unnamed-bit",
+                name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
   if (uint32_t u = unnamed_bits(ipa_list, m.affected_by))
-    c.out.warning(path, at(1), "unnamed-bit",
-                  name + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
+    out.warning(path, at(1), "unnamed-bit",
+                name() + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
 }
 
 }  // namespace
 
-void check_mobiles(CheckContext& c) {
+void check_mobiles(const CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kMobiles];
   const std::vector<RecordSpan>& records = c.layout[kMobiles].records;
-  RecordShape s;
-  for (const RecordSpan& r : records) {
-    mobile_shape(t, r, c.out, s);
-    if (s.whole) check_mobile(c, mobile_from(r, s), s);
-  }
+  in_pieces<NoResult>(records.size(), pieces_for(t.text.size()), out, [&](Piece<NoResult>& p) {
+    RecordShape s;
+    for (size_t i = p.begin; i < p.end; ++i) {
+      mobile_shape(t, records[i], p.found, s);
+      if (s.whole) check_mobile(p.found, c, mobile_from(records[i], s), s);
+    }
+  });
 }

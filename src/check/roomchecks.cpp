@@ -1,5 +1,6 @@
 // Rooms: their shape, their values, and what their exits and keys name.
 #include "check/checks.h"
+#include "check/pieces.h"
 #include "check/records.h"
 #include "check/shape.h"
 #include "iedit.h"
@@ -31,96 +32,114 @@ RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape
   return f;
 }
 
-void check_values(CheckContext& c, const room_data& room, const RecordShape& s) {
+void check_values(Findings& out, const CheckContext& c, const room_data& room,
+                  const RecordShape& s) {
   const std::string& path = c.path(kRooms);
-  const std::string name = room_name(room.virt_number) + ": ";
+  auto name = [&room] { return room_name(room.virt_number) + ": "; };
   if (outside(rs_list, static_cast<long long>(room.sector) + 1))
-    c.out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
-                name + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
+    out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
+              name() + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
   if (uint32_t u = unnamed_bits(rf_list, room.flags))
-    c.out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
-                  name + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
+    out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
+                name() + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
   for (int d = 0; d < kDirections; ++d)
     if (room.exits[d].isset == 1)
       if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
-        c.out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
-                      name + bit_numbers(u) + " of its " + kDirName[d] +
-                          " exit's door flags named by no entry of rdoors.def");
+        out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
+                    name() + bit_numbers(u) + " of its " + kDirName[d] +
+                        " exit's door flags named by no entry of rdoors.def");
 }
 
-void check_key(CheckContext& c, const RoomFacts& r, int d, int key_type) {
+void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, int key_type) {
   const ExitFacts& e = r.exits[d];
   if (e.key == -1) return;
   const std::string key = "key " + std::to_string(e.key);
   if (!c.has(kItems, e.key))
-    c.out.error(c.path(kRooms), c.line(kRooms, e.at), "key-missing",
-                exit_name(r, d) + " names " + key + ", but no item has that number");
+    out.error(c.path(kRooms), c.line(kRooms, e.at), "key-missing",
+              exit_name(r, d) + " names " + key + ", but no item has that number");
   else if (key_type >= 0 && c.item_type[static_cast<uint16_t>(e.key)] != kNoType &&
            c.item_type[static_cast<uint16_t>(e.key)] != key_type)
-    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "key-not-key",
-                  exit_name(r, d) + " names " + key + ", an item that is not of type KEY");
+    out.warning(c.path(kRooms), c.line(kRooms, e.at), "key-not-key",
+                exit_name(r, d) + " names " + key + ", an item that is not of type KEY");
 }
 
 // One finding for a door pair whose sides disagree: on the side that is a
 // door, and when both are, on the first of the two in the file.
-void check_door_pair(CheckContext& c, const RoomFacts& r, int d, const RoomFacts& t, int bit) {
+void check_door_pair(Findings& out, const CheckContext& c, const RoomFacts& r, int d,
+                     const RoomFacts& t, int bit) {
   const ExitFacts& e = r.exits[d];
   const ExitFacts& back = t.exits[kReverse[d]];
   if (!is_door(e, bit)) return;
   if (!is_door(back, bit)) {
-    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                  exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
-                      " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
+    out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
+                exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
+                    " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
   } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverse[d]))) {
-    c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                  exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
-                      ", but its other side in " + room_name(t.virt) + " has key " +
-                      std::to_string(back.key) + "; give both sides the same key");
+    out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
+                exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
+                    ", but its other side in " + room_name(t.virt) + " has key " +
+                    std::to_string(back.key) + "; give both sides the same key");
   }
 }
 
-void check_room_exits(CheckContext& c, const RoomFacts& r, int bit, int key_type) {
+void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, int bit,
+                      int key_type) {
   for (int d = 0; d < kDirections; ++d) {
     const ExitFacts& e = r.exits[d];
     if (!e.set) continue;
-    check_key(c, r, d, key_type);
+    check_key(out, c, r, d, key_type);
     const int ti = c.room_at[static_cast<uint16_t>(e.to)];
     if (!c.has(kRooms, e.to)) {
-      c.out.error(c.path(kRooms), c.line(kRooms, e.at), "exit-target",
-                  exit_name(r, d) + " leads to " + room_name(e.to) +
-                      ", which does not exist; remove the exit or create the room");
+      out.error(c.path(kRooms), c.line(kRooms, e.at), "exit-target",
+                exit_name(r, d) + " leads to " + room_name(e.to) +
+                    ", which does not exist; remove the exit or create the room");
       continue;
     }
     if (ti < 0) continue;  // the target cannot be read: it has findings of its own
     const RoomFacts& t = c.rooms[static_cast<size_t>(ti)];
     const ExitFacts& back = t.exits[kReverse[d]];
     if (!back.set || back.to != r.virt) {
-      c.out.warning(c.path(kRooms), c.line(kRooms, e.at), "one-way-exit",
-                    exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
-                        kDirName[kReverse[d]] + " exit does not lead back");
+      out.warning(c.path(kRooms), c.line(kRooms, e.at), "one-way-exit",
+                  exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
+                      kDirName[kReverse[d]] + " exit does not lead back");
       continue;
     }
-    check_door_pair(c, r, d, t, bit);
+    check_door_pair(out, c, r, d, t, bit);
   }
 }
 
 }  // namespace
 
-void check_rooms(CheckContext& c) {
+void check_rooms(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kRooms];
   const std::vector<RecordSpan>& records = c.layout[kRooms].records;
-  RecordShape s;
-  for (const RecordSpan& r : records) {
-    room_shape(t, r, c.out, s);
-    if (!s.whole) continue;
-    const room_data room = room_from(r, s);
-    check_values(c, room, s);
-    int& at = c.room_at[static_cast<uint16_t>(room.virt_number)];
-    if (at < 0) at = static_cast<int>(c.rooms.size());
-    c.rooms.push_back(facts_of(room, r, s));
-  }
+  using Facts = std::vector<RoomFacts>;
+  const auto pieces =
+      in_pieces<Facts>(records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
+        RecordShape s;
+        p.result.reserve(p.end - p.begin);
+        for (size_t i = p.begin; i < p.end; ++i) {
+          room_shape(t, records[i], p.found, s);
+          if (!s.whole) continue;
+          const room_data room = room_from(records[i], s);
+          check_values(p.found, c, room, s);
+          p.result.push_back(facts_of(room, records[i], s));
+        }
+      });
+  c.rooms.reserve(records.size());
+  for (const Piece<Facts>& p : pieces)
+    for (const RoomFacts& f : p.result) {
+      // Of two rooms of one number, exits lead to the first.
+      int& at = c.room_at[static_cast<uint16_t>(f.virt)];
+      if (at < 0) at = static_cast<int>(c.rooms.size());
+      c.rooms.push_back(f);
+    }
 }
 
-void check_exits(CheckContext& c) {
-  for (const RoomFacts& r : c.rooms) check_room_exits(c, r, c.door_bit, c.key_type);
+void check_exits(const CheckContext& c, Findings& out) {
+  in_pieces<NoResult>(c.rooms.size(), pieces_for(c.world.files[kRooms].text.size()), out,
+                      [&](Piece<NoResult>& p) {
+                        for (size_t i = p.begin; i < p.end; ++i)
+                          check_room_exits(p.found, c, c.rooms[i], c.door_bit, c.key_type);
+                      });
 }

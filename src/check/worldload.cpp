@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "check/pieces.h"
 #include "file_ptr.h"
 #include "iedit.h"
 #include "medit.h"
@@ -18,7 +19,20 @@
 #include "redit.h"
 #include "zedit.h"
 
-namespace {}  // namespace
+namespace {
+
+// Big enough that the counts take little room, small enough that counting
+// inside one block costs a finding little.
+constexpr size_t kLineBlock = 256;
+
+// Left plain: over a whole block, the compiler makes vector instructions of it.
+uint32_t line_ends(const char* p, size_t n) {
+  uint32_t count = 0;
+  for (size_t i = 0; i < n; ++i) count += p[i] == '\n';
+  return count;
+}
+
+}  // namespace
 
 bool WorldText::read(const std::string& file) {
   path = file;
@@ -45,33 +59,31 @@ bool WorldText::read(const std::string& file) {
   return true;
 }
 
-const std::vector<size_t>& WorldText::line_starts() const {
-  std::call_once(found_, [this] {
-    starts_.reserve(text.size() / 16 + 1);
-    starts_.push_back(0);
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (const void* nl =
-               p == end ? nullptr : std::memchr(p, '\n', static_cast<size_t>(end - p))) {
-      p = static_cast<const char*>(nl) + 1;
-      if (p < end) starts_.push_back(static_cast<size_t>(p - text.data()));
-    }
+const std::vector<uint32_t>& WorldText::block_lines() const {
+  std::call_once(counted_, [this] {
+    // The blocks' own line ends, counted in pieces at the same time.
+    const size_t blocks = text.size() / kLineBlock;
+    using Counts = std::vector<uint32_t>;
+    const auto pieces =
+        run_pieces<Counts>(blocks, pieces_for(text.size()), [this](Piece<Counts>& p) {
+          for (size_t b = p.begin; b < p.end; ++b)
+            p.result.push_back(line_ends(text.data() + b * kLineBlock, kLineBlock));
+        });
+    block_lines_.reserve(blocks + 1);
+    uint32_t lines = 0;
+    block_lines_.push_back(0);
+    for (const Piece<Counts>& p : pieces)
+      for (const uint32_t n : p.result) block_lines_.push_back(lines += n);
   });
-  return starts_;
+  return block_lines_;
 }
 
 int WorldText::line_of(size_t offset) const {
-  const std::vector<size_t>& starts = line_starts();
-  return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
-}
-
-std::string_view WorldText::line(int line) const {
-  const std::vector<size_t>& starts = line_starts();
-  const size_t from = starts[static_cast<size_t>(line - 1)];
-  size_t to =
-      static_cast<size_t>(line) < starts.size() ? starts[static_cast<size_t>(line)] : text.size();
-  if (to > from && text[to - 1] == '\n') --to;
-  return text.substr(from, to - from);
+  // A line end that closes the text begins no line.
+  const size_t before = std::min(offset, text.empty() ? 0 : text.size() - 1);
+  const size_t block = before / kLineBlock;
+  const size_t from = block * kLineBlock;
+  return static_cast<int>(1 + block_lines()[block] + line_ends(text.data() + from, before - from));
 }
 
 WorldFile& world_file(Kind kind) {

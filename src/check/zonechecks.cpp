@@ -3,6 +3,7 @@
 #include <map>
 
 #include "check/checks.h"
+#include "check/pieces.h"
 #include "check/records.h"
 #include "check/shape.h"
 #include "iedit.h"
@@ -31,7 +32,8 @@ int numbers_needed(char letter) {
 // Reads a zone's commands in order, as the model is built from them.
 class ResetWalk {
  public:
-  ResetWalk(CheckContext& c, int16_t zone) : c_(c), name_("zone " + std::to_string(zone) + ": ") {}
+  ResetWalk(const CheckContext& c, Findings& out, int16_t zone)
+      : c_(c), out_(out), name_("zone " + std::to_string(zone) + ": ") {}
 
   void line(const ResetLine& l) {
     at_ = l.at;
@@ -82,10 +84,10 @@ class ResetWalk {
 
  private:
   void error(const char* code, const std::string& what) {
-    c_.out.error(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
+    out_.error(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
   }
   void warning(const char* code, const std::string& what) {
-    c_.out.warning(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
+    out_.warning(c_.path(kZones), c_.line(kZones, at_), code, name_ + what);
   }
   bool exists(Kind k, int16_t v) {
     if (c_.has(k, v)) return true;
@@ -131,7 +133,8 @@ class ResetWalk {
   }
 
   static constexpr int kNoRoom = INT32_MIN;
-  CheckContext& c_;
+  const CheckContext& c_;
+  Findings& out_;
   std::string name_, letter_;
   size_t at_ = 0;  // the line being read
   bool have_mobile_ = false;
@@ -141,48 +144,57 @@ class ResetWalk {
 
 }  // namespace
 
-void check_zones(CheckContext& c) {
+void check_zones(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kZones];
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
-  ZoneShape s;
-  for (const RecordSpan& r : records) {
-    zone_shape(t, r, c.out, s);
-    if (!s.record.whole) continue;
-    const zone_data zone = zone_from(r, s.record);
-    const zone_data* z = &zone;
-    const std::string name = "zone " + std::to_string(z->virt_number) + ": ";
-    const int header = t.line_of(s.record.number_at[0]);
-    if (outside(zr_list, z->reset_mode))
-      c.out.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
-                  name + outside_list("reset mode", z->reset_mode, zr_list, "zresets.def"));
-    ZoneFacts f{z->virt_number, z->top, header, 0};
-    if (!c.zones.empty()) {
-      const ZoneFacts& before = c.zones.back();
-      f.bottom = static_cast<int16_t>(before.top + 1);
-      if (z->top <= before.top)
-        c.out.error(t.path, header, "zone-range",
-                    name + "its top room " + std::to_string(z->top) + " is not above zone " +
-                        std::to_string(before.virt) + "'s top room " + std::to_string(before.top) +
-                        ", so their ranges overlap or stand out of order; raise it");
+  using Facts = std::vector<ZoneFacts>;
+  // Far more work to a zone's text than to other kinds': as many pieces as cores.
+  const auto pieces = in_pieces<Facts>(records.size(), cores(), out, [&](Piece<Facts>& p) {
+    ZoneShape s;
+    for (size_t i = p.begin; i < p.end; ++i) {
+      const RecordSpan& r = records[i];
+      zone_shape(t, r, p.found, s);
+      if (!s.record.whole) continue;
+      const zone_data z = zone_from(r, s.record);
+      if (outside(zr_list, z.reset_mode))
+        p.found.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
+                      "zone " + std::to_string(z.virt_number) + ": " +
+                          outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
+      p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
+      ResetWalk walk(c, p.found, z.virt_number);
+      for (const ResetLine& l : s.commands) walk.line(l);
     }
-    c.zones.push_back(f);
-    ResetWalk walk(c, z->virt_number);
-    for (const ResetLine& l : s.commands) walk.line(l);
-  }
+  });
+  // The ranges, in file order. Each finding stands on its zone's header line,
+  // after all the others of that line.
+  for (const Piece<Facts>& p : pieces)
+    for (ZoneFacts f : p.result) {
+      if (!c.zones.empty()) {
+        const ZoneFacts& before = c.zones.back();
+        f.bottom = static_cast<int16_t>(before.top + 1);
+        if (f.top <= before.top)
+          out.error(t.path, f.line, "zone-range",
+                    "zone " + std::to_string(f.virt) + ": its top room " + std::to_string(f.top) +
+                        " is not above zone " + std::to_string(before.virt) + "'s top room " +
+                        std::to_string(before.top) +
+                        ", so their ranges overlap or stand out of order; raise it");
+      }
+      c.zones.push_back(f);
+    }
 }
 
-void check_room_zones(CheckContext& c) {
+void check_room_zones(const CheckContext& c, Findings& out) {
   std::vector<int> by_virt(1 << 16, -1);
   for (size_t i = 0; i < c.zones.size(); ++i) {
     int& at = by_virt[static_cast<uint16_t>(c.zones[i].virt)];
     if (at < 0) at = static_cast<int>(i);
   }
   for (const RoomFacts& r : c.rooms) {
-    const std::string name = "room " + std::to_string(r.virt) + ": ";
+    auto name = [&r] { return "room " + std::to_string(r.virt) + ": "; };
     const int named = by_virt[static_cast<uint16_t>(r.zone)];
     if (named < 0) {
-      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
-                  name + "its zone number " + std::to_string(r.zone) + " names no zone");
+      out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
+                name() + "its zone number " + std::to_string(r.zone) + " names no zone");
       continue;
     }
     // The zones' tops ascend (or zone-range said otherwise): the first top
@@ -191,15 +203,14 @@ void check_room_zones(CheckContext& c) {
                                     [](const ZoneFacts& z, int16_t v) { return z.top < v; });
     const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
     if (holding == c.zones.end() || r.virt < holding->bottom)
-      c.out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
-                    name +
-                        "its number lies in the range of no zone; raise the top room of a"
-                        " zone or renumber the room");
+      out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
+                  name() +
+                      "its number lies in the range of no zone; raise the top room of a"
+                      " zone or renumber the room");
     else if (holding->virt != r.zone)
-      c.out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
-                  name + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
-                      std::to_string(z.bottom) + " to " + std::to_string(z.top) +
-                      ", but its number lies in zone " + std::to_string(holding->virt) +
-                      "'s range");
+      out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
+                name() + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
+                    std::to_string(z.bottom) + " to " + std::to_string(z.top) +
+                    ", but its number lies in zone " + std::to_string(holding->virt) + "'s range");
   }
 }
