@@ -100,7 +100,7 @@ struct zone_data {
   // the next record: they belong to this record and are written back.
   ze_source end;
   std::vector<std::string> after_end;
-  ReadFaults faults;           // header numbers the fields could not hold
+  ReadFaults faults;  // header numbers the fields could not hold
 };
 
 // The template of new zones.
@@ -232,6 +232,9 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
 // Writes a zone's record, its model as reset command lines.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
+// How many integers a reset command of this letter holds, its if-flag
+// included; 0 for letters that are no such command.
+int ze_CommandNumbers(char letter);
 
 // ---------------------------------------------------------------- creating and deleting
 

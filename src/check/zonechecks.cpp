@@ -14,21 +14,6 @@ namespace {
 
 const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
 
-int numbers_needed(char letter) {
-  switch (letter) {
-    case 'M':
-    case 'E':
-    case 'O':
-    case 'P':
-    case 'D':
-      return 4;
-    case 'G':
-      return 3;
-    default:
-      return 0;
-  }
-}
-
 // Reads a zone's commands in order, as the model is built from them.
 class ResetWalk {
  public:
@@ -38,7 +23,7 @@ class ResetWalk {
   void line(const ResetLine& l) {
     at_ = l.at;
     letter_ = std::string(1, l.letter) + " line";
-    const int need = numbers_needed(l.letter);
+    const int need = ze_CommandNumbers(l.letter);
     if (need == 0) return;
     if (l.count < need) {
       error("incomplete-command", letter_ + " holds " + std::to_string(l.count - 1) + " of its " +

@@ -34,22 +34,6 @@ int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
   return node;
 }
 
-// The integers a command's read pattern holds, if-flag included.
-int numbers_needed(char letter) {
-  switch (letter) {
-    case 'M':
-    case 'E':
-    case 'O':
-    case 'P':
-    case 'D':
-      return 4;
-    case 'G':
-      return 3;
-    default:
-      return 0;
-  }
-}
-
 // The C locale's white space and digits, without a library call per character.
 bool is_space(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
@@ -114,7 +98,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& line) {
   int v[4] = {};  // if-flag, then the command's arguments
   const int got = letter ? scan_numbers(line.c_str() + 1, v) : 0;
   // A value the line does not hold is never used: the line is not taken.
-  if (numbers_needed(letter) > 0 && got < numbers_needed(letter)) {
+  if (ze_CommandNumbers(letter) > 0 && got < ze_CommandNumbers(letter)) {
     std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
     at.kept.push_back(line);
     return;
@@ -216,4 +200,20 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, int type) {
   // Blank lines and the like between this record and the next are its own.
   while (read_line(ze_world.f, line) && !next_record(line)) zon->after_end.push_back(line);
   return zon;
+}
+
+// The integers a command's read pattern holds, if-flag included.
+int ze_CommandNumbers(char letter) {
+  switch (letter) {
+    case 'M':
+    case 'E':
+    case 'O':
+    case 'P':
+    case 'D':
+      return 4;
+    case 'G':
+      return 3;
+    default:
+      return 0;
+  }
 }
