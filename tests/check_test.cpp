@@ -121,6 +121,22 @@ TEST(Check, SampleWorldIsClean) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST(Check, ExitsMayFollowExtraDescriptionsAsTheRoomReaderTakesThem) {
+  Session s({}, "checkworld");
+  copy_sample_world(s);
+  // Room 3000's extra description moved in front of its exits.
+  std::string rooms = *s.file("twld.wld");
+  const size_t room = rooms.find("#3000\n"), first_exit = rooms.find("\nD", room) + 1;
+  const size_t extra = rooms.find("E\nmarker stone~", room), end = rooms.find("S\n", extra);
+  const std::string part = rooms.substr(extra, end - extra);
+  rooms.erase(extra, part.size());
+  rooms.insert(first_exit, part);
+  s.write("twld.wld", rooms);
+  RunResult r = check(s);
+  EXPECT_EQ(r.out, "0 errors, 0 warnings\n");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(Check, StrictCountsWarningsAsErrors) {
   Session s({}, "checkworld");
   copy_sample_world(s);

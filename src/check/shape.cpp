@@ -313,12 +313,11 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
                    field<decltype(room_data::flags)>("room flags"),
                    field<decltype(room_data::sector)>("sector")}))
     return;
-  bool after_extra = false;
   for (;;) {
     c.skip_white();
     const size_t at = c.here();
     const char tag = c.letter();
-    if (tag == 'D' && !after_extra) {
+    if (tag == 'D') {
       long long dir = -1;
       if (!c.number(field<int32_t>("exit direction"), &dir)) return;
       c.skip_white();
@@ -336,7 +335,6 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
     } else if (tag == 'E') {
       c.skip_white();
       if (!strings(c, {"extra description keywords", "extra description"})) return;
-      after_extra = true;
     } else if (tag == 'S') {
       break;
     } else {
