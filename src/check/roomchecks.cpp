@@ -8,14 +8,11 @@
 
 namespace {
 
-const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
-constexpr int kReverse[kDirections] = {2, 3, 0, 1, 5, 4};
-
 std::string room_name(int16_t v) {
   return "room " + std::to_string(v);
 }
 std::string exit_name(const RoomFacts& r, int d) {
-  return room_name(r.virt) + ": its " + kDirName[d] + " exit";
+  return room_name(r.virt) + ": its " + kDirectionWords[d] + " exit";
 }
 
 bool is_door(const ExitFacts& e, int bit) {
@@ -46,7 +43,7 @@ void check_values(Findings& out, const CheckContext& c, const room_data& room,
     if (room.exits[d].isset == 1)
       if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
         out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
-                    name() + bit_numbers(u) + " of its " + kDirName[d] +
+                    name() + bit_numbers(u) + " of its " + kDirectionWords[d] +
                         " exit's door flags named by no entry of rdoors.def");
 }
 
@@ -68,13 +65,14 @@ void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, 
 void check_door_pair(Findings& out, const CheckContext& c, const RoomFacts& r, int d,
                      const RoomFacts& t, int bit) {
   const ExitFacts& e = r.exits[d];
-  const ExitFacts& back = t.exits[kReverse[d]];
+  const ExitFacts& back = t.exits[kReverseDirection[d]];
   if (!is_door(e, bit)) return;
   if (!is_door(back, bit)) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                exit_name(r, d) + " is a door, but its other side, the " + kDirName[kReverse[d]] +
-                    " exit of " + room_name(t.virt) + ", is no door; make both sides alike");
-  } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverse[d]))) {
+                exit_name(r, d) + " is a door, but its other side, the " +
+                    kDirectionWords[kReverseDirection[d]] + " exit of " + room_name(t.virt) +
+                    ", is no door; make both sides alike");
+  } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverseDirection[d]))) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                 exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
                     ", but its other side in " + room_name(t.virt) + " has key " +
@@ -97,11 +95,11 @@ void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, 
     }
     if (ti < 0) continue;  // the target cannot be read: it has findings of its own
     const RoomFacts& t = c.rooms[static_cast<size_t>(ti)];
-    const ExitFacts& back = t.exits[kReverse[d]];
+    const ExitFacts& back = t.exits[kReverseDirection[d]];
     if (!back.set || back.to != r.virt) {
       out.warning(c.path(kRooms), c.line(kRooms, e.at), "one-way-exit",
                   exit_name(r, d) + " leads to " + room_name(t.virt) + ", whose " +
-                      kDirName[kReverse[d]] + " exit does not lead back");
+                      kDirectionWords[kReverseDirection[d]] + " exit does not lead back");
       continue;
     }
     check_door_pair(out, c, r, d, t, bit);

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
-
 // Reads a zone's commands in order, as the model is built from them.
 class ResetWalk {
  public:
@@ -111,10 +109,10 @@ class ResetWalk {
     const ExitFacts& e = c_.rooms[static_cast<size_t>(at)].exits[dir];
     if (!e.set)
       error("door-no-exit", letter_ + " sets a door of room " + std::to_string(room) + " to the " +
-                                kDirName[dir] + ", where the room has no exit");
+                                kDirectionWords[dir] + ", where the room has no exit");
     else if (c_.door_bit >= 0 && !(e.flags >> c_.door_bit & 1u))
       warning("door-not-door", letter_ + " sets the state of room " + std::to_string(room) + "'s " +
-                                   kDirName[dir] + " exit, which is no door");
+                                   kDirectionWords[dir] + " exit, which is no door");
   }
 
   static constexpr int kNoRoom = INT32_MIN;

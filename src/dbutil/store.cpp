@@ -141,31 +141,18 @@ Scratch open_scratch(const WorldFile& wf, FILE*& scratch) {
   return Scratch::kOpen;
 }
 
-// The index as it is once the change is made; `b_new` and `c_new` are the
-// new record's lengths in bytes and characters.
-void adjust_index(std::vector<index_data>& index, int nr, int mode, int32_t b_new, int32_t c_new) {
-  const int32_t d_b = index[nr + 1].pos - index[nr].pos;
-  const int32_t d_c = index[nr + 1].cpos - index[nr].cpos;
-  switch (mode) {
-    case kStoreDelete:
-      for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
-        index[i].pos -= d_b;
-        index[i].cpos -= d_c;
-      }
-      index.erase(index.begin() + nr);
-      break;
-    case kStoreSave:
-      for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
-        index[i].pos += b_new - d_b;
-        index[i].cpos += c_new - d_c;
-      }
-      break;
-    default:
-      for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
-        index[i].pos += b_new;
-        index[i].cpos += c_new;
-      }
+// The index as it is once the change is made: every later entry moves by the
+// new record's length (0 for a delete; one byte is one character here) less
+// the old one's, which is 0 for an inserted entry, as it shares its place
+// with the record it goes before.
+void adjust_index(std::vector<index_data>& index, int nr, int mode, int32_t length) {
+  const int32_t d_b = length - (index[nr + 1].pos - index[nr].pos);
+  const int32_t d_c = length - (index[nr + 1].cpos - index[nr].cpos);
+  for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
+    index[i].pos += d_b;
+    index[i].cpos += d_c;
   }
+  if (mode == kStoreDelete) index.erase(index.begin() + nr);
 }
 
 // Writes the world file with the change made into the scratch file: the head
@@ -249,9 +236,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
     rescue();
     end_program();
   }
-  // One byte is one character on this platform.
-  const auto length = static_cast<int32_t>(record.size());
-  adjust_index(index, nr, mode, length, length);
+  adjust_index(index, nr, mode, static_cast<int32_t>(record.size()));
 
   const Placed placed = replace_world_file(wf, words, scratch);
   // Closing the scratch file lets another tool's save use it.

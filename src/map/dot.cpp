@@ -9,7 +9,6 @@
 
 namespace {
 
-const char* const kDirName[kDirections] = {"north", "east", "south", "west", "up", "down"};
 // The grid's spacing, in inches: room enough between the largest labels for
 // the exits' own labels.
 struct Grid {
@@ -63,8 +62,8 @@ std::string room_label(const MapRoom& r) {
 }
 
 std::string exit_attributes(const MapExit& e) {
-  std::string label = kDirName[e.dir];
-  if (e.back_dir >= 0) label += "-" + std::string(kDirName[e.back_dir]);
+  std::string label = kDirectionWords[e.dir];
+  if (e.back_dir >= 0) label += "-" + std::string(kDirectionWords[e.back_dir]);
   std::vector<std::string> a;
   const bool locked = strcasecmp(e.door_state.c_str(), "locked") == 0;
   if (e.door) {

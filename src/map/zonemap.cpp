@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kReverse[kDirections] = {2, 3, 0, 1, 5, 4};
 constexpr int kDx[4] = {0, 1, 0, -1};
 constexpr int kDy[4] = {1, 0, -1, 0};
 
@@ -98,11 +97,12 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
                  (to ? first_line(to->name) + " (zone " + std::to_string(to->zone_nr) + ")"
                      : "(no such room)");
       } else {
-        const dirs& back = to->exits[kReverse[d]];
+        const dirs& back = to->exits[kReverseDirection[d]];
         if (back.isset == 1 && back.toroomno == room->virt_number) {
           // A pair is drawn once, from the first of its two exits.
-          if (std::pair(to->virt_number, kReverse[d]) < std::pair(room->virt_number, d)) continue;
-          x.back_dir = kReverse[d];
+          if (std::pair(to->virt_number, kReverseDirection[d]) < std::pair(room->virt_number, d))
+            continue;
+          x.back_dir = kReverseDirection[d];
         }
       }
       x.door = bit >= 0 && (e.doorflag >> bit & 1u);

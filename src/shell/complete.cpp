@@ -1,25 +1,18 @@
 // What Tab completes: the command word, then the words of the commands that
 // take a direction, a door state or a wear position.
-#include <cctype>
 
 #include "orvocli.h"
 #include "zedit.h"
 
 namespace {
 
-const char* const kDirectionWords[] = {"north", "east", "south", "west", "up", "down"};
-
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
 
 bool begins_with(std::string_view name, std::string_view typed) {
-  if (typed.size() > name.size()) return false;
-  for (size_t i = 0; i < typed.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) !=
-        std::tolower(static_cast<unsigned char>(typed[i])))
-      return false;
-  return true;
+  return typed.size() <= name.size() &&
+         strnccmp(typed.data(), name.data(), static_cast<int>(typed.size())) == 0;
 }
 
 void add_matching(std::vector<std::string>& out, std::string_view name, std::string_view typed) {

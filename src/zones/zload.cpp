@@ -98,7 +98,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& line) {
   int v[4] = {};  // if-flag, then the command's arguments
   const int got = letter ? scan_numbers(line.c_str() + 1, v) : 0;
   // A value the line does not hold is never used: the line is not taken.
-  if (ze_CommandNumbers(letter) > 0 && got < ze_CommandNumbers(letter)) {
+  if (got < ze_CommandNumbers(letter)) {
     std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
     at.kept.push_back(line);
     return;
