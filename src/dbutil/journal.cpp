@@ -19,13 +19,6 @@ constexpr const char* kHeader = "orvocli journal %" SCNu64 " %" SCNu64 " %ld\n";
 constexpr const char kTrailer[] = "end of journal\n";
 constexpr size_t kTrailerLength = sizeof kTrailer - 1;
 
-void sync_directory_of(const std::string& path) {
-  int dir = fileops::open_directory(directory_of(path).c_str());
-  if (dir < 0) return;
-  fileops::sync_directory(dir);
-  close(dir);
-}
-
 // True when the journal, its header read, holds all `length` bytes and the trailer.
 bool complete(FILE* j, long header_end, long length) {
   if (file_length(j) != header_end + length + static_cast<long>(kTrailerLength)) return false;
@@ -35,15 +28,6 @@ bool complete(FILE* j, long header_end, long length) {
                std::memcmp(trailer, kTrailer, kTrailerLength) == 0;
   std::fseek(j, header_end, SEEK_SET);
   return whole;
-}
-
-// Finishes a file written by us after its writes went `ok`; false, with the
-// first failure's error number, when they or the finishing failed.
-bool finished(FILE* f, bool ok) {
-  int err = ok ? 0 : errno;
-  if (!finish_file(f) && ok) return false;
-  if (!ok) errno = err;
-  return ok;
 }
 
 }  // namespace

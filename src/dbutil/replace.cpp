@@ -92,13 +92,8 @@ Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& 
   int out_fd = fileops::duplicate(fd);
   FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
   if (!out && out_fd >= 0) close(out_fd);
-  bool ok = out && copy_rest(c.source, out, static_cast<size_t>(c.length));
-  int err = ok ? 0 : errno;
-  if (out && !finish_file(out) && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
+  if (!out || !finished(out, copy_rest(c.source, out, static_cast<size_t>(c.length)))) {
+    int err = errno;
     close(fd);
     unlink(fresh.c_str());
     return failed(cant_save_message, fresh, err);
@@ -119,11 +114,7 @@ Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c)
   }
   // The new contents are in place: a directory that cannot be synced only
   // leaves the rename less sure to survive a power failure.
-  int dir = fileops::open_directory(directory_of(c.target).c_str());
-  if (dir >= 0) {
-    fileops::sync_directory(dir);
-    close(dir);
-  }
+  sync_directory_of(c.target);
   // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
   wf.f = fileops::open_fd(c.fd, "r");

@@ -1,6 +1,7 @@
 #include "savefiles.h"
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -116,4 +117,18 @@ void tell_cause(const std::string& file, int err) {
 void tell(const std::string& line) {
   std::fflush(stdout);
   std::fprintf(stderr, "orvocli: %s\n", line.c_str());
+}
+
+bool finished(FILE* f, bool ok) {
+  int err = ok ? 0 : errno;
+  if (!finish_file(f) && ok) return false;
+  if (!ok) errno = err;
+  return ok;
+}
+
+void sync_directory_of(const std::string& path) {
+  int dir = fileops::open_directory(directory_of(path).c_str());
+  if (dir < 0) return;
+  fileops::sync_directory(dir);
+  close(dir);
 }

@@ -35,6 +35,12 @@ void remember_identity(WorldFile& wf);
 bool lock_file(int fd);
 // Flushes a file written by us through to the disk, then closes it.
 bool finish_file(FILE* f);
+// The same after its writes went `ok`; false, with the first failure's error
+// number, when they or the finishing failed.
+bool finished(FILE* f, bool ok);
+// Syncs the directory that holds `path`, so that a rename there lasts; a
+// directory that cannot be opened is left as it is.
+void sync_directory_of(const std::string& path);
 long file_length(FILE* f);
 // Copies `count` characters; false when they could not all be read or written.
 bool copy_count(FILE* from, FILE* to, size_t count);
