@@ -94,13 +94,14 @@ void keep_scratch_paths_apart(const std::vector<std::string>& defaults) {
     const std::string refused = kind.wf->temp_path;
     kind.wf->temp_path = defaults[i];
     std::fflush(stdout);
-    if (refused != defaults[i] && clash(kind).empty()) {
+    const std::string default_clash = refused != defaults[i] ? clash(kind) : what;
+    if (default_clash.empty()) {
       std::fprintf(stderr, "orvocli: %s %s names %s; the %s scratch file stays %s\n", kind.key,
                    refused.c_str(), what.c_str(), kind.name, defaults[i].c_str());
       continue;
     }
     std::fprintf(stderr, "orvocli: %s %s names %s: set another %s in iconfig.def\n", kind.key,
-                 kind.wf->temp_path.c_str(), clash(kind).c_str(), kind.key);
+                 kind.wf->temp_path.c_str(), default_clash.c_str(), kind.key);
     end_program();
   }
 }
