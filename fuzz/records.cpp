@@ -30,11 +30,14 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {&ie_world, "tobj.obj", [](int nr) { SaveToIETemp(nr, kStoreSave, read_object(nr, 0).get()); }},
-    {&me_world, "tmob.mob", [](int nr) { SaveToMETemp(nr, kStoreSave, read_mobile(nr, 0).get()); }},
-    {&re_world, "twld.wld", [](int nr) { SaveToRETemp(nr, kStoreSave, read_room(nr, 0).get()); }},
+    {&ie_world, "tobj.obj",
+     [](int nr) { SaveToIETemp(nr, kStoreSave, read_object(nr, RecordNumber::kReal).get()); }},
+    {&me_world, "tmob.mob",
+     [](int nr) { SaveToMETemp(nr, kStoreSave, read_mobile(nr, RecordNumber::kReal).get()); }},
+    {&re_world, "twld.wld",
+     [](int nr) { SaveToRETemp(nr, kStoreSave, read_room(nr, RecordNumber::kReal).get()); }},
     {&ze_world, "tzon.zon",
-     [](int nr) { SaveToZETemp(nr, kStoreSave, ze_load_zone(nr, 0).get()); }},
+     [](int nr) { SaveToZETemp(nr, kStoreSave, ze_load_zone(nr, RecordNumber::kReal).get()); }},
 };
 
 void check_index_matches(const WorldFile& wf) {

@@ -134,6 +134,10 @@ struct index_data {
   int32_t cpos;      // characters a line reader delivers before that line
 };
 
+// What a record reader's number is: the record's place in the index (0..top)
+// or the number on its # line.
+enum class RecordNumber { kReal, kVirtual };
+
 // Scans an open world file; entries 0..top are records, top+1 the end marker.
 std::vector<index_data> generate_indices(FILE* fl, int16_t* top);
 

@@ -119,12 +119,10 @@ extern const obj_data ie_defaultitem;
 
 // Opens (or offers to create) the item file and indexes it.
 int16_t OpenObjFile();
-// Reads an item: `type` 0 takes a real number, 1 a virtual one (absent when unknown).
-std::unique_ptr<obj_data> read_object(int nr, int type);
+// Reads an item; none when no item has the virtual number.
+std::unique_ptr<obj_data> read_object(int nr, RecordNumber by);
 // Empties an item: every field zero, item_number and in_room -1.
 void clear_object(obj_data& obj);
-// Releases an item with all it owns.
-void free_obj(std::unique_ptr<obj_data> obj);
 // Writes an item record, starting with its # line.
 void write_object(FILE* f, const obj_data& obj);
 

@@ -86,10 +86,8 @@ extern const mob_data me_defaultmob;
 
 // Opens the mobile file (offering to create it) and builds its index; 0.
 int OpenMobFile();
-// Reads a mobile: `type` 1 takes a virtual number (none when absent), 0 a
-// real number 0..top.
-MobPtr read_mobile(int nr, int type);
-void free_mob(MobPtr& mob);
+// Reads a mobile; none when no mobile has the virtual number.
+MobPtr read_mobile(int nr, RecordNumber by);
 // Writes a mobile in the layout of its form, starting with its # line.
 void write_mobile(FILE* fl, const mob_data& mob);
 

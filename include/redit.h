@@ -81,10 +81,8 @@ extern const room_data re_defaultroom;
 // ---------------------------------------------------------------- the room file
 
 void OpenRoomFile();
-// `type` 1: `nr` is a virtual number (none when no room has it); 0: a real number.
-std::unique_ptr<room_data> read_room(int nr, int type);
-// Releases a room: taking it over is enough.
-void free_room(std::unique_ptr<room_data> room);
+// Reads a room; none when no room has the virtual number.
+std::unique_ptr<room_data> read_room(int nr, RecordNumber by);
 // Writes a room record, starting with its # line.
 void write_room(FILE* fl, const room_data& wroom);
 int real_room(int16_t virt);

@@ -119,14 +119,11 @@ void ze_CloseZEdit();
 // builds its index. Always 0.
 int16_t OpenZoneFile();
 
-// The header of a zone: `type` 1 takes `nr` as a virtual number, any other
-// type as a real one. None when there is no such zone.
-std::unique_ptr<zone_data> read_zone(int nr, int type);
+// The header of a zone. None when there is no such zone.
+std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by);
 // Real number of a zone, or -1.
 int16_t real_zone(int16_t virt);
 int ze_GetRealNumber(int16_t wint);
-// Releases a zone record with its model.
-void free_zon(std::unique_ptr<zone_data>& zon);
 
 // ---------------------------------------------------------------- the model
 
@@ -166,10 +163,9 @@ void ze_free_zoneroom(zone_data* wzone, int16_t nr, int mode);
 
 extern std::unique_ptr<zone_data> ze_activezone;
 
-// A zone with its model built from its reset command lines: `type` 1 takes
-// `nr` as a virtual number, any other type as a real one. Lines that cannot
+// A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and skipped. None when there is no such zone.
-std::unique_ptr<zone_data> ze_load_zone(int nr, int type);
+std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by);
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
 void ze_saveactive();

@@ -77,7 +77,8 @@ TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
                       RecordShape s;
                       item_shape(t, r, false, f, s);
                       if (!s.whole) return 0;
-                      EXPECT_EQ(item_values(item_from(r, s)), item_values(*read_object(nr, 0)))
+                      EXPECT_EQ(item_values(item_from(r, s)),
+                                item_values(*read_object(nr, RecordNumber::kReal)))
                           << "item " << r.virt;
                       return 1;
                     });
@@ -91,7 +92,8 @@ TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
           RecordShape s;
           mobile_shape(t, r, f, s);
           if (!s.whole) return 0;
-          EXPECT_EQ(mobile_values(mobile_from(r, s)), mobile_values(*read_mobile(nr, 0)))
+          EXPECT_EQ(mobile_values(mobile_from(r, s)),
+                    mobile_values(*read_mobile(nr, RecordNumber::kReal)))
               << "mobile " << r.virt;
           return 1;
         });
@@ -104,7 +106,8 @@ TEST(CheckRecords, RoomsAreReadAsTheReaderReadsThem) {
                       RecordShape s;
                       room_shape(t, r, f, s);
                       if (!s.whole) return 0;
-                      EXPECT_EQ(room_values(room_from(r, s)), room_values(*read_room(nr, 0)))
+                      EXPECT_EQ(room_values(room_from(r, s)),
+                                room_values(*read_room(nr, RecordNumber::kReal)))
                           << "room " << r.virt;
                       return 1;
                     });
@@ -118,7 +121,7 @@ TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
                       zone_shape(t, r, f, s);
                       if (!s.record.whole) return 0;
                       const zone_data a = zone_from(r, s.record);
-                      const std::unique_ptr<zone_data> b = read_zone(nr, 0);
+                      const std::unique_ptr<zone_data> b = read_zone(nr, RecordNumber::kReal);
                       EXPECT_EQ(std::tuple(a.virt_number, a.top, a.lifespan, a.reset_mode),
                                 std::tuple(b->virt_number, b->top, b->lifespan, b->reset_mode))
                           << "zone " << r.virt;

@@ -49,7 +49,7 @@ class MobFile {
 
 // Record `nr` as the record writer writes what the reader read.
 std::string rewritten(int nr) {
-  MobPtr m = read_mobile(nr, 0);
+  MobPtr m = read_mobile(nr, RecordNumber::kReal);
   FILE* f = std::tmpfile();
   write_mobile(f, *m);
   std::string s(static_cast<size_t>(std::ftell(f)), '\0');
@@ -102,7 +102,7 @@ TEST(MobFile, DetailedHitPointRangeBecomesDice) {
       "#9\nc~\nc~\nC.~\n~\n0 0 0 X\n1 2 3 4 5\n5 12\n6 7 8 9 10\n8 8 1 3 7 0 150 170\n"
       "-1 -1 -1\n0 0 0 0 0\n" +
       std::string(kEnd));
-  MobPtr m = read_mobile(0, 0);
+  MobPtr m = read_mobile(0, RecordNumber::kReal);
   EXPECT_FALSE(m->simple());
   EXPECT_EQ(m->hitnodice, 1);
   EXPECT_EQ(m->hitsizedice, 8);
@@ -135,14 +135,14 @@ TEST(MobFile, NumbersFieldsCannotHoldAndLinesAfterTheForm) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
     MobFile mf(head + c.body + kEnd);
-    EXPECT_EQ(read_mobile(0, 0)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_mobile(0, RecordNumber::kReal)->faults.misfit, c.misfit);
     if (!*c.misfit) {
       EXPECT_EQ(rewritten(0), head + c.body);
     }
   }
 
   MobFile kept(head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0 T 3004\nE\nmore~\n" + kEnd);
-  EXPECT_EQ(read_mobile(0, 0)->faults.unread, "T 3004\nE\nmore~\n");
+  EXPECT_EQ(read_mobile(0, RecordNumber::kReal)->faults.unread, "T 3004\nE\nmore~\n");
   EXPECT_EQ(rewritten(0), head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\nT 3004\nE\nmore~\n");
 }
 
@@ -158,8 +158,8 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
   EXPECT_EQ(me_ReadLDesc(2), Text("Nobody is here."));
   EXPECT_EQ(me_ReadName(3), std::nullopt);
   EXPECT_EQ(me_ReadLDesc(19999), std::nullopt);  // the end marker is no mobile
-  EXPECT_EQ(read_mobile(5, 1), nullptr);
-  EXPECT_EQ(read_mobile(2, 1)->mob_number, 1);
+  EXPECT_EQ(read_mobile(5, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_mobile(2, RecordNumber::kVirtual)->mob_number, 1);
 }
 
 TEST(MobFile, FindsTheNthMatchInIndexOrder) {

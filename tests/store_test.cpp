@@ -79,7 +79,7 @@ void apply(const StoreCase& c) {
       break;
     }
     case kSave: {
-      std::unique_ptr<obj_data> o = read_object(ie_GetRealNumber(c.virt), 0);
+      std::unique_ptr<obj_data> o = read_object(ie_GetRealNumber(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
       SaveToIETemp(ie_GetRealNumber(c.virt), kStoreSave, o.get());
@@ -148,7 +148,7 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
   for (int nr : order)
     EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
   for (int nr : order)
-    EXPECT_EQ(read_object(nr, 0)->name, Text("thing" + std::to_string(nr))) << nr;
+    EXPECT_EQ(read_object(nr, RecordNumber::kReal)->name, Text("thing" + std::to_string(nr))) << nr;
 }
 
 TEST(WorldFile, FirstStringAfterAnyHashLine) {

@@ -191,7 +191,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   };
   auto load_and_save = [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
     SaveToZETemp(0, kStoreSave, z.get());
     return std::string();
   };
@@ -248,7 +248,7 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
     std::string got;
     for (const ze_zone& node : z->zone) {
       got += std::to_string(node.room_nr) + ":";
@@ -269,7 +269,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, 1);
+    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
     SaveToZETemp(0, kStoreSave, z.get());
     return std::string();
   });
@@ -368,14 +368,17 @@ TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = read_zone(1, 0);
+    std::unique_ptr<zone_data> z = read_zone(1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
                     std::to_string(z->reset_mode) + "|" + std::to_string(z->zone.size());
     // Zone 30 has reset commands, but a header read builds no model.
-    p += "|" + std::to_string(read_zone(30, 1)->zone.size());
+    p += "|" + std::to_string(read_zone(30, RecordNumber::kVirtual)->zone.size());
     // Unknown numbers and the end marker are no zones.
-    p += read_zone(77, 1) || read_zone(99, 1) || read_zone(2, 0) ? "|found" : "|none";
+    p += read_zone(77, RecordNumber::kVirtual) || read_zone(99, RecordNumber::kVirtual) ||
+                 read_zone(2, RecordNumber::kReal)
+             ? "|found"
+             : "|none";
     return p;
   });
   EXPECT_EQ(r.out, "");

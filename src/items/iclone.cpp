@@ -24,7 +24,7 @@ void ie_CloneItem(int nr1, int16_t nr2) {
     ie_doclone(ie_defaultitem, nr2);
     return;
   }
-  std::unique_ptr<obj_data> source = read_object(nr1, 0);
+  std::unique_ptr<obj_data> source = read_object(nr1, RecordNumber::kReal);
   ie_doclone(*source, nr2);
 }
 

@@ -60,5 +60,5 @@ void print_obj(const obj_data& wobj) {
 }
 
 void ie_ShowItem(int nr) {
-  print_obj(*read_object(nr, 0));
+  print_obj(*read_object(nr, RecordNumber::kReal));
 }

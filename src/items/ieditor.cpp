@@ -164,7 +164,7 @@ int16_t EditAllObj(obj_data& wobj) {
 
 void ie_EditItem(int nr) {
   ie_changed = 0;
-  std::unique_ptr<obj_data> obj = read_object(nr, 0);
+  std::unique_ptr<obj_data> obj = read_object(nr, RecordNumber::kReal);
   tell_read_faults("Item", obj->virt_number, obj->faults, ie_world.f);
   int16_t mode = EditAllObj(*obj);
   if (!ie_changed) return;

@@ -70,8 +70,8 @@ int16_t OpenObjFile() {
   return 0;
 }
 
-std::unique_ptr<obj_data> read_object(int nr, int type) {
-  if (type == 1) {
+std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) {
     nr = ie_GetRealNumber(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
@@ -126,8 +126,6 @@ void clear_object(obj_data& obj) {
   obj.item_number = -1;
   obj.in_room = -1;
 }
-
-void free_obj(std::unique_ptr<obj_data>) {}
 
 void write_object(FILE* f, const obj_data& obj) {
   const obj_flag_data& fl = obj.obj_flags;

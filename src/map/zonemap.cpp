@@ -60,7 +60,7 @@ const room_data* RoomTable::find(int16_t virt) const {
 RoomTable read_all_rooms() {
   RoomTable t;
   for (int i = 0; i <= re_world.top; ++i) {
-    t.rooms.push_back(read_room(i, 0));
+    t.rooms.push_back(read_room(i, RecordNumber::kReal));
     int& at = t.at[static_cast<uint16_t>(t.rooms.back()->virt_number)];
     if (at < 0) at = i;
   }

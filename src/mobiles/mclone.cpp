@@ -26,9 +26,8 @@ void me_CloneMobile(int nr1, int16_t nr2) {
     me_doclone(me_defaultmob, nr2);
     return;
   }
-  MobPtr source = read_mobile(nr1, 0);
+  MobPtr source = read_mobile(nr1, RecordNumber::kReal);
   me_doclone(*source, nr2);
-  free_mob(source);
 }
 
 void me_PurgeMobile(int nr) {

@@ -182,11 +182,10 @@ int16_t EditAllMob(mob_data& wmob) {
 
 void me_EditMobile(int nr) {
   me_changed = 0;
-  MobPtr m = read_mobile(nr, 0);
+  MobPtr m = read_mobile(nr, RecordNumber::kReal);
   tell_read_faults("Mobile", m->virt_number, m->faults, me_world.f);
   int16_t mode = EditAllMob(*m);
   // A number change may have put a clone before this mobile, so the record
   // to replace is the one that holds its number now.
   if (me_changed) SaveToMETemp(me_GetRealNumber(m->virt_number), mode, m.get());
-  free_mob(m);
 }

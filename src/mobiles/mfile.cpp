@@ -176,8 +176,8 @@ int me_GetRealNumber(int16_t wint) {
   return real_mobile(wint);
 }
 
-MobPtr read_mobile(int nr, int type) {
-  if (type == 1) {
+MobPtr read_mobile(int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) {
     nr = real_mobile(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
@@ -204,10 +204,6 @@ MobPtr read_mobile(int nr, int type) {
                         me_world.index[static_cast<size_t>(nr) + 1].pos);
   m->mob_number = static_cast<int16_t>(nr);
   return m;
-}
-
-void free_mob(MobPtr& mob) {
-  mob.reset();
 }
 
 void write_mobile(FILE* fl, const mob_data& m) {

@@ -57,6 +57,6 @@ void print_mob(const mob_data& m) {
 }
 
 void me_ShowMobile(int nr) {
-  MobPtr m = read_mobile(nr, 0);
+  MobPtr m = read_mobile(nr, RecordNumber::kReal);
   print_mob(*m);
 }

@@ -9,9 +9,8 @@ void re_CloneRoom(int nr1, int16_t nr2) {
     re_doclone(re_defaultroom, nr2);
     return;
   }
-  std::unique_ptr<room_data> source = read_room(nr1, 0);
+  std::unique_ptr<room_data> source = read_room(nr1, RecordNumber::kReal);
   re_doclone(*source, nr2);
-  free_room(std::move(source));
 }
 
 void re_doclone(const room_data& wroom, int16_t wint) {

@@ -99,11 +99,10 @@ int16_t EditAllRoom(room_data& wroom) {
 
 void re_EditRoom(int nr) {
   re_changed = 0;
-  std::unique_ptr<room_data> room = read_room(nr, 0);
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
   tell_read_faults("Room", room->virt_number, room->faults, re_world.f);
   int16_t mode = EditAllRoom(*room);
   // A number change may have inserted a clone before the room, so its real
   // number is looked up again.
   if (re_changed) SaveToRETemp(re_GetRealNumber(room->virt_number), mode, room.get());
-  free_room(std::move(room));
 }

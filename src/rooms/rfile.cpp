@@ -90,8 +90,8 @@ void OpenRoomFile() {
   report_duplicate_numbers(re_world.path.c_str(), re_world.index, re_world.top, re_world.f);
 }
 
-std::unique_ptr<room_data> read_room(int nr, int type) {
-  if (type == 1) {
+std::unique_ptr<room_data> read_room(int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) {
     nr = real_room(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
@@ -111,8 +111,6 @@ std::unique_ptr<room_data> read_room(int nr, int type) {
   room->room_number = static_cast<int16_t>(nr);
   return room;
 }
-
-void free_room(std::unique_ptr<room_data>) {}
 
 void write_room(FILE* fl, const room_data& wroom) {
   std::fprintf(fl, "#%d\n", wroom.virt_number);
@@ -161,10 +159,9 @@ int re_GetRealNumber(int16_t wint) {
 }
 
 int16_t re_RoomZone(int16_t nr) {
-  std::unique_ptr<room_data> room = read_room(nr, 1);
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kVirtual);
   if (!room) return -1;
   int16_t zone = room->zone_nr;
-  free_room(std::move(room));
   return zone;
 }
 

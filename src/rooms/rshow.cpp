@@ -102,7 +102,6 @@ void print_room(const room_data& wroom) {
 }
 
 void re_ShowRoom(int nr) {
-  std::unique_ptr<room_data> room = read_room(nr, 0);
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
   print_room(*room);
-  free_room(std::move(room));
 }

@@ -146,7 +146,7 @@ std::optional<int16_t> load_maxexist(const std::vector<std::string>& w) {
 // exit without a door (door flags 0) that is closed can never be opened.
 const char* door_refusal(int dir, int16_t state) {
   int nr = current_real_room();
-  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(nr, 0);
+  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(nr, RecordNumber::kReal);
   if (!room || room->exits[dir].isset != 1) return "No exit in this direction.\n";
   if (room->exits[dir].doorflag == 0 && state != 0) return "No door in this direction.\n";
   return nullptr;

@@ -94,7 +94,7 @@ void sim_DoLook(int nr) {
     no_such_room();
     return;
   }
-  std::unique_ptr<room_data> room = read_room(nr, 0);
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
   if (room->zone_nr != sim_currzone) {
     ze_LoadZone(room->zone_nr);
     sim_currzone = room->zone_nr;
@@ -112,17 +112,17 @@ void sim_DoExits(int nr) {
     no_such_room();
     return;
   }
-  sim_exits(*read_room(nr, 0));
+  sim_exits(*read_room(nr, RecordNumber::kReal));
 }
 
 int16_t sim_GetExit(int nr, int dir) {
   if (nr < 0) return -1;
-  std::unique_ptr<room_data> room = read_room(nr, 0);
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
   return room->exits[dir].isset == 1 ? room->exits[dir].toroomno : -1;
 }
 
 void sim_LookDir(int dir) {
-  std::unique_ptr<room_data> room = read_room(sim_get_curr_room(), 1);
+  std::unique_ptr<room_data> room = read_room(sim_get_curr_room(), RecordNumber::kVirtual);
   if (!room) {
     no_such_room();
     return;

@@ -16,5 +16,5 @@ void ze_saveactive() {
 void ze_LoadZone(int16_t nr) {
   ze_saveactive();
   ze_activezone.reset();
-  ze_activezone = ze_load_zone(nr, 1);
+  ze_activezone = ze_load_zone(nr, RecordNumber::kVirtual);
 }

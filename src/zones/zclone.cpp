@@ -28,7 +28,7 @@ void ze_CloneZone(int nr1, int16_t nr2) {
     ze_doclone(ze_defaultzone, nr2);
     return;
   }
-  std::unique_ptr<zone_data> source = read_zone(nr1, 0);
+  std::unique_ptr<zone_data> source = read_zone(nr1, RecordNumber::kReal);
   ze_doclone(*source, nr2);
 }
 

@@ -65,8 +65,8 @@ int16_t OpenZoneFile() {
   return 0;
 }
 
-std::unique_ptr<zone_data> read_zone(int nr, int type) {
-  if (type == 1) nr = real_zone(static_cast<int16_t>(nr));
+std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) nr = real_zone(static_cast<int16_t>(nr));
   if (nr < 0 || nr > ze_world.top) return nullptr;
   ze_world.seek(nr);
   auto zon = std::make_unique<zone_data>();
@@ -91,8 +91,4 @@ int16_t real_zone(int16_t virt) {
 
 int ze_GetRealNumber(int16_t wint) {
   return real_zone(wint);
-}
-
-void free_zon(std::unique_ptr<zone_data>& zon) {
-  zon.reset();
 }

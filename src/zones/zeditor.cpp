@@ -89,8 +89,7 @@ int16_t EditAllZone(zone_data& wzon) {
 void ze_EditZone(int nr) {
   ze_changed = 0;
   // With its model, so that saving writes its reset commands back.
-  std::unique_ptr<zone_data> zon = ze_load_zone(nr, 0);
+  std::unique_ptr<zone_data> zon = ze_load_zone(nr, RecordNumber::kReal);
   int16_t mode = EditAllZone(*zon);
   if (ze_changed) save_header(*zon, mode);
-  free_zon(zon);
 }

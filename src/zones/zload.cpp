@@ -173,8 +173,8 @@ bool next_record(const std::string& line) {
 
 }  // namespace
 
-std::unique_ptr<zone_data> ze_load_zone(int nr, int type) {
-  std::unique_ptr<zone_data> zon = read_zone(nr, type);
+std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
+  std::unique_ptr<zone_data> zon = read_zone(nr, by);
   if (!zon) return nullptr;
   Reading at;
   std::string line;

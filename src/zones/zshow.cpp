@@ -19,7 +19,6 @@ void print_zon(const zone_data& wzon) {
 }
 
 void ze_ShowZone(int nr) {
-  std::unique_ptr<zone_data> zon = read_zone(nr, 0);
+  std::unique_ptr<zone_data> zon = read_zone(nr, RecordNumber::kReal);
   print_zon(*zon);
-  free_zon(zon);
 }

@@ -91,7 +91,7 @@ std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t 
   std::printf("There exists no valid zone for this room.\n");
   ze_doclone(ze_defaultzone, wint);
   // A zone that was there already comes with its reset commands.
-  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, 1);
+  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
 }
 
 void ze_LoadMobile(int16_t nr, int16_t maxexist) {
