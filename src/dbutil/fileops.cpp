@@ -1,36 +1,15 @@
-// The failure switch of the fault-injection test build: the environment
-// variable ORVO_FAIL_AT=n makes the n-th store file operation of the run fail,
-// and ORVO_SIGNAL_AT=n sends the tool SIGTERM just before the n-th one (a
-// signal in the middle of a save). Each is told on the error stream, so that
-// the test knows it happened.
-#ifdef ORVO_FAULT_INJECTION
 #include "fileops.h"
-
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 
 namespace {
 
-long number_from(const char* variable) {
-  const char* v = std::getenv(variable);
-  return v ? std::atol(v) : 0L;
-}
+fileops::FaultPlan installed_plan = nullptr;
 
 }  // namespace
 
-bool fileops::fails(const char* what) {
-  static const long fail_at = number_from("ORVO_FAIL_AT");
-  static const long signal_at = number_from("ORVO_SIGNAL_AT");
-  static long count = 0;
-  ++count;
-  if (count == signal_at) {
-    std::fprintf(stderr, "orvocli: injected SIGTERM before %s, operation %ld\n", what, count);
-    std::raise(SIGTERM);
-  }
-  if (count != fail_at) return false;
-  std::fprintf(stderr, "orvocli: injected failure of %s, operation %ld\n", what, count);
-  errno = EIO;
-  return true;
+void fileops::install_fault_plan(FaultPlan plan) {
+  installed_plan = plan;
 }
-#endif
+
+bool fileops::fails(const char* what) {
+  return installed_plan != nullptr && installed_plan(what);
+}

@@ -1,7 +1,8 @@
-// The record store's file operations. A build with ORVO_FAULT_INJECTION (a
-// test binary only) can make any one of them fail, so that a test can walk a
-// failure through every step of a save; in every other build they are the
-// plain calls and `fails` is a constant false.
+// The record store's file operations. Each first asks the installed fault
+// plan whether it is to fail, so that the fault-injection variant of the tool
+// (a test binary, which installs one) can make any one of them fail and a test
+// can walk a failure through every step of a save. The tool installs none, and
+// then every operation is the plain call.
 #pragma once
 
 #include <fcntl.h>
@@ -12,14 +13,13 @@
 
 namespace fileops {
 
-#ifdef ORVO_FAULT_INJECTION
-// True, with errno set, when this is the operation the test asked to fail.
+// Decides whether the operation `what` ("open", "write", ...) fails: true,
+// with errno set, when it is to.
+using FaultPlan = bool (*)(const char* what);
+// Makes every later operation ask `plan`.
+void install_fault_plan(FaultPlan plan);
+// True, with errno set, when the installed plan fails this operation.
 bool fails(const char* what);
-#else
-constexpr bool fails(const char*) {
-  return false;
-}
-#endif
 
 inline FILE* open(const char* path, const char* mode) {
   return fails("open") ? nullptr : std::fopen(path, mode);
