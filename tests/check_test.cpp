@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <tuple>
 
 #include "session.h"
+#include "text_scan.h"
 
 namespace {
 
@@ -25,14 +25,27 @@ RunResult check(const Session& s, std::vector<std::string> args = {}) {
 
 using Where = std::tuple<std::string, int, std::string, std::string>;  // file, line, severity, code
 
+constexpr std::string_view kCodeLetters = "abcdefghijklmnopqrstuvwxyz-";
+
+// The findings among the lines of `out`: "<file>:<line>: <severity>: <message> [<code>]".
 std::vector<Where> findings(const std::string& out) {
-  static const std::regex line(R"(^([^:\n]+):(\d+): (error|warning): .+ \[([a-z-]+)\]$)");
   std::vector<Where> all;
-  std::istringstream in(out);
-  std::string l;
-  while (std::getline(in, l)) {
-    std::smatch m;
-    if (std::regex_match(l, m, line)) all.emplace_back(m[1], std::stoi(m[2]), m[3], m[4]);
+  for (const std::string& l : lines_of(out)) {
+    std::string file, line, severity, message, code;
+    if (Scan(l)
+            .up_to(":", &file)
+            .literal(":")
+            .number(&line)
+            .literal(": ")
+            .one_of({"error", "warning"}, &severity)
+            .literal(": ")
+            .up_to(" [", &message, true)
+            .literal(" [")
+            .some_of(kCodeLetters, &code)
+            .literal("]")
+            .at_end() &&
+        !file.empty() && !message.empty())
+      all.emplace_back(file, std::stoi(line), severity, code);
   }
   return all;
 }
@@ -159,15 +172,25 @@ TEST(Check, JsonGivesTheSameFindingsOnePerLine) {
   Session s({}, "checkworld");
   RunResult text = check(s);
   RunResult json = check(s, {"--json"});
-  static const std::regex object(
-      R"re(^\{"file":"([^"]+)","line":(\d+),"severity":"(error|warning)","code":"([a-z-]+)","message":"[^\n]+"\}$)re");
   std::vector<Where> from_json;
-  std::istringstream in(json.out);
-  std::string l;
-  while (std::getline(in, l)) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(l, m, object)) << l;
-    from_json.emplace_back(m[1], std::stoi(m[2]), m[3], m[4]);
+  for (const std::string& l : lines_of(json.out)) {
+    std::string file, line, severity, code, message;
+    ASSERT_TRUE(Scan(l)
+                    .literal(R"({"file":")")
+                    .up_to("\"", &file)
+                    .literal(R"(","line":)")
+                    .number(&line)
+                    .literal(R"(,"severity":")")
+                    .one_of({"error", "warning"}, &severity)
+                    .literal(R"(","code":")")
+                    .some_of(kCodeLetters, &code)
+                    .literal(R"(","message":")")
+                    .up_to("\"}", &message, true)
+                    .literal("\"}")
+                    .at_end() &&
+                !file.empty() && !message.empty())
+        << l;
+    from_json.emplace_back(file, std::stoi(line), severity, code);
   }
   EXPECT_EQ(from_json, findings(text.out));
   EXPECT_NE(json.err.find("32 errors, 10 warnings\n"), std::string::npos) << json.err;

@@ -57,17 +57,25 @@ const char* const kVisited[] = {"Which 1. apply",
 
 const char* const kWorldFiles[] = {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"};
 
-TEST(EndOfInput, AfterAnyLineTheToolEndsAndTheWorldIndexes) {
-  {
-    Session whole;
-    std::string input;
-    for (const std::string& line : kSession) input += line + "\n";
-    RunResult r = whole.run(input);
-    for (const char* seen : kVisited) EXPECT_NE(r.out.find(seen), std::string::npos) << seen;
-  }
-  int tried = 0;
+TEST(EndOfInput, TheWholeSessionPassesEveryMenu) {
+  Session whole;
   std::string input;
-  for (size_t cut = 0; cut <= kSession.size(); ++cut) {
+  for (const std::string& line : kSession) input += line + "\n";
+  RunResult r = whole.run(input);
+  for (const char* seen : kVisited) EXPECT_NE(r.out.find(seen), std::string::npos) << seen;
+}
+
+// The cuts in groups, which ctest runs side by side: group g cuts after
+// lines g * kCutsPerGroup and on.
+constexpr size_t kCutsPerGroup = 12;
+class EndOfInputCuts : public testing::TestWithParam<size_t> {};
+
+TEST_P(EndOfInputCuts, AfterAnyLineTheToolEndsAndTheWorldIndexes) {
+  const size_t first = GetParam() * kCutsPerGroup;
+  std::string input;
+  for (size_t line = 0; line < first; ++line) input += kSession[line] + "\n";
+  int tried = 0;
+  for (size_t cut = first; cut < first + kCutsPerGroup && cut <= kSession.size(); ++cut) {
     SCOPED_TRACE("input cut after line " + std::to_string(cut));
     Session s;
     const auto started = std::chrono::steady_clock::now();
@@ -82,5 +90,8 @@ TEST(EndOfInput, AfterAnyLineTheToolEndsAndTheWorldIndexes) {
   }
   std::printf("inputs tried: %d\n", tried);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, EndOfInputCuts,
+                         testing::Range<size_t>(0, kSession.size() / kCutsPerGroup + 1));
 
 }  // namespace

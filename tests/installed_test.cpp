@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "session.h"
+#include "text_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -67,19 +68,6 @@ class FourFileWorld : public Session {
     }
   }
 };
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-size_t count_of(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 std::string joined(const std::vector<std::string>& names) {
   std::string s;

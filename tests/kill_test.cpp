@@ -11,9 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "session.h"
 #include "world_check.h"
@@ -52,8 +55,8 @@ std::string big_zone_file() {
 
 struct KillCase {
   const char* what;
-  const char* file;   // the world file the save rewrites
-  const char* input;  // one save, then the end of input
+  const char* file;     // the world file the save rewrites
+  const char* input;    // one save, then the end of input
   bool linked = false;  // the world file has a second name: it is written in place
 };
 
@@ -62,6 +65,65 @@ bool save_files_left(const Session& s) {
   for (const auto& e : std::filesystem::directory_iterator(s.dir()))
     if (e.path().filename().string().find(".orvocli-") != std::string::npos) return true;
   return false;
+}
+
+// What the kills of a case left.
+struct KillCounts {
+  int kills = 0, left_old = 0, left_new = 0, inside_save = 0, finished = 0, dropped = 0;
+};
+
+// Kills the tool at random moments of case `c`'s save, `kKillsPerCase` times.
+void kill_while_saving(const KillCase& c, const Overlay& big, KillCounts& n) {
+  SCOPED_TRACE(c.what);
+  constexpr int kKillsPerCase = 50;
+  std::mt19937 random(20261220);
+  const std::string& old_file = *big.at(c.file);
+  ASSERT_TRUE(indexes_cleanly(old_file));
+  Session s(big);
+  // Written back with the old contents below, the file keeps its inode and so the link.
+  if (c.linked) {
+    ASSERT_EQ(link((s.dir() + "/" + c.file).c_str(), (s.dir() + "/linked").c_str()), 0);
+  }
+  const Clock::time_point t0 = Clock::now();
+  RunResult clean = s.run(c.input, 60);
+  const auto whole_run = Clock::now() - t0;
+  ASSERT_EQ(clean.status, 0);
+  const std::string new_file = *s.file(c.file);
+  ASSERT_NE(new_file, old_file);
+  ASSERT_TRUE(indexes_cleanly(new_file));
+
+  std::uniform_int_distribution<long> delay(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
+  for (int k = 0; k < kKillsPerCase; ++k) {
+    s.write(c.file, old_file);
+    for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
+      std::remove((s.dir() + scratch).c_str());
+    pid_t pid = s.start(c.input);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    kill(pid, SIGKILL);
+    s.finish(pid);
+    ++n.kills;
+    const bool scratch_written = s.file("ietemp.obj") || s.file("zetemp.zon");
+    // The next start-up finishes or drops an interrupted write in place and
+    // removes what the save left.
+    const RunResult next = s.run("quit\ny\n", 60);
+    EXPECT_EQ(next.status, 0) << next.err;
+    if (next.err.find("finished an interrupted save") != std::string::npos) ++n.finished;
+    if (next.err.find("unfinished journal") != std::string::npos) ++n.dropped;
+    EXPECT_FALSE(save_files_left(s));
+    const std::string after = *s.file(c.file);
+    if (c.linked) {
+      EXPECT_EQ(s.file("linked"), after);
+    }
+    if (after == old_file) {
+      ++n.left_old;
+      if (scratch_written) ++n.inside_save;
+    } else if (after == new_file) {
+      ++n.left_new;
+    } else {
+      ADD_FAILURE() << "a kill left a world file of " << after.size() << " bytes";
+    }
+  }
 }
 
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
@@ -75,59 +137,21 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
       {"zone save in place", "tzon.zon", "load mob 3010\nquit\ny\n\n", true},
   };
   const Overlay big = {{"tobj.obj", big_item_file()}, {"tzon.zon", big_zone_file()}};
-  constexpr int kKillsPerCase = 50;
-  std::mt19937 random(20261220);
-  int kills = 0, left_old = 0, left_new = 0, inside_save = 0, finished = 0, dropped = 0;
   const Clock::time_point begun = Clock::now();
-  for (const KillCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string& old_file = *big.at(c.file);
-    ASSERT_TRUE(indexes_cleanly(old_file));
-    Session s(big);
-    // Written back with the old contents below, the file keeps its inode and so the link.
-    if (c.linked) {
-      ASSERT_EQ(link((s.dir() + "/" + c.file).c_str(), (s.dir() + "/linked").c_str()), 0);
-    }
-    const Clock::time_point t0 = Clock::now();
-    RunResult clean = s.run(c.input, 60);
-    const auto whole_run = Clock::now() - t0;
-    ASSERT_EQ(clean.status, 0);
-    const std::string new_file = *s.file(c.file);
-    ASSERT_NE(new_file, old_file);
-    ASSERT_TRUE(indexes_cleanly(new_file));
-
-    std::uniform_int_distribution<long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
-    for (int k = 0; k < kKillsPerCase; ++k) {
-      s.write(c.file, old_file);
-      for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
-        std::remove((s.dir() + scratch).c_str());
-      pid_t pid = s.start(c.input);
-      std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-      kill(pid, SIGKILL);
-      s.finish(pid);
-      ++kills;
-      const bool scratch_written = s.file("ietemp.obj") || s.file("zetemp.zon");
-      // The next start-up finishes or drops an interrupted write in place and
-      // removes what the save left.
-      const RunResult next = s.run("quit\ny\n", 60);
-      EXPECT_EQ(next.status, 0) << next.err;
-      if (next.err.find("finished an interrupted save") != std::string::npos) ++finished;
-      if (next.err.find("unfinished journal") != std::string::npos) ++dropped;
-      EXPECT_FALSE(save_files_left(s));
-      const std::string after = *s.file(c.file);
-      if (c.linked) {
-        EXPECT_EQ(s.file("linked"), after);
-      }
-      if (after == old_file) {
-        ++left_old;
-        if (scratch_written) ++inside_save;
-      } else if (after == new_file) {
-        ++left_new;
-      } else {
-        ADD_FAILURE() << "a kill left a world file of " << after.size() << " bytes";
-      }
-    }
+  // The cases run side by side, each in a scratch world of its own.
+  KillCounts counts[std::size(cases)];
+  std::vector<std::thread> runs;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    runs.emplace_back(kill_while_saving, std::cref(cases[i]), std::cref(big), std::ref(counts[i]));
+  for (std::thread& run : runs) run.join();
+  int kills = 0, left_old = 0, left_new = 0, inside_save = 0, finished = 0, dropped = 0;
+  for (const KillCounts& n : counts) {
+    kills += n.kills;
+    left_old += n.left_old;
+    left_new += n.left_new;
+    inside_save += n.inside_save;
+    finished += n.finished;
+    dropped += n.dropped;
   }
   // Kills came before the save, inside it, and after it.
   EXPECT_GT(left_old, 0);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 
 #include "check/records.h"
 #include "check/shape.h"
 #include "session.h"
+#include "text_scan.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ RunResult map(std::vector<std::string> args) {
   l.args = {"-C", kSampleWorld, "map"};
   l.args.insert(l.args.end(), args.begin(), args.end());
   return s.run("", 20, l);
-}
-
-size_t count(const std::string& text, const std::regex& re) {
-  return static_cast<size_t>(
-      std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 
 // The rooms of each zone and the edges its map must have: a two-way pair
@@ -78,9 +73,9 @@ TEST(Map, EveryZoneRendersWithANodeForEveryRoomAndAnEdgeForEveryExit) {
       EXPECT_NE(r.out.find("<title>r" + std::to_string(room) + "</title>"), std::string::npos)
           << "zone " << zone << " room " << room;
     // Nodes: the rooms, a stub for every exit out of the zone, and the title.
-    EXPECT_EQ(count(r.out, std::regex("class=\"node")), want.rooms.size() + want.stubs + 1) << zone;
-    EXPECT_EQ(count(r.out, std::regex("class=\"edge")), want.edges) << zone;
-    EXPECT_EQ(count(r.out, std::regex("class=\"edge door")), want.doors) << zone;
+    EXPECT_EQ(count_of(r.out, "class=\"node"), want.rooms.size() + want.stubs + 1) << zone;
+    EXPECT_EQ(count_of(r.out, "class=\"edge"), want.edges) << zone;
+    EXPECT_EQ(count_of(r.out, "class=\"edge door"), want.doors) << zone;
   }
 }
 
@@ -88,26 +83,40 @@ TEST(Map, DoorsShowTheirStateAndLockedOnesTheirKey) {
   RunResult r = map({"30"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Zone 30's D commands: the chapel door closed, the guest room's locked.
-  const std::regex closed(R"("r3001" -> "r3002" \[[^\n]*style="bold,dashed"[^\n]*door \(closed\))");
-  const std::regex locked(R"("r3004" -> "r3009" \[color="#b22222"[^\n]*door \(locked\), key 3009)");
-  const std::regex open(R"("r3003" -> "r3004" \[[^\n]*style=bold,[^\n]*door \(open\))");
-  EXPECT_TRUE(std::regex_search(r.out, closed)) << r.out;
-  EXPECT_TRUE(std::regex_search(r.out, locked)) << r.out;
-  EXPECT_TRUE(std::regex_search(r.out, open)) << r.out;
-  // A one-way exit has an arrow, a two-way pair none, up and down their colour.
-  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"("r3005" -> "s3005_2" \[dir=forward)")));
   EXPECT_TRUE(
-      std::regex_search(r.out, std::regex(R"("r3000" -> "r3001" \[label="north-south"\])")));
-  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"("r3002" -> "r3010" \[color="#4682b4")")));
+      line_holds(r.out, {R"("r3001" -> "r3002" [)", R"(style="bold,dashed")", "door (closed)"}))
+      << r.out;
+  EXPECT_TRUE(
+      line_holds(r.out, {R"("r3004" -> "r3009" [color="#b22222")", "door (locked), key 3009"}))
+      << r.out;
+  EXPECT_TRUE(line_holds(r.out, {R"("r3003" -> "r3004" [)", "style=bold,", "door (open)"}))
+      << r.out;
+  // A one-way exit has an arrow, a two-way pair none, up and down their colour.
+  EXPECT_NE(r.out.find(R"("r3005" -> "s3005_2" [dir=forward)"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("r3000" -> "r3001" [label="north-south"])"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("r3002" -> "r3010" [color="#4682b4")"), std::string::npos);
 }
 
 TEST(Map, RoomsSitOnTheCompassGrid) {
   RunResult r = map({"30"});
   std::map<int, std::pair<double, double>> at;
-  const std::regex pos(R"re("r(\d+)" \[label="[^"]*", pos="([-0-9.]+),([-0-9.]+)!")re");
-  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), pos);
-       it != std::sregex_iterator(); ++it)
-    at[std::stoi((*it)[1])] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  // A room's node: "r<nr>" [label="...", pos="<x>,<y>!"
+  const std::string_view coordinate = "-0123456789.";
+  for (const std::string& line : lines_of(r.out)) {
+    std::string nr, x, y;
+    if (Scan(line)
+            .skip_past("\"r")
+            .number(&nr)
+            .literal("\" [label=\"")
+            .up_to("\"")
+            .literal("\", pos=\"")
+            .some_of(coordinate, &x)
+            .literal(",")
+            .some_of(coordinate, &y)
+            .literal("!\"")
+            .ok())
+      at[std::stoi(nr)] = {std::stod(x), std::stod(y)};
+  }
   ASSERT_EQ(at.size(), 15u) << r.out;
   // 3001 north of 3000, 3005 south, 3003 east, 3006 west; 3011 north of 3003.
   EXPECT_EQ(at[3001].first, at[3000].first);

@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
-#include <sstream>
 
 #include "session.h"
+#include "text_scan.h"
 
 namespace {
 
 const std::string kSample = "../../world";
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The lines of the README between the first fence after `heading` and the next.
 std::vector<std::string> block_after(const std::vector<std::string>& readme,
@@ -38,13 +30,19 @@ TEST(Readme, TheFirstSessionIsWhatTheToolPrints) {
 
   // A terminal shows what was typed after each prompt and question; the
   // tool's own output holds only the prompt.
-  const std::regex typed_after(R"(^(> |(?:Are you sure|Do you really want)[^?]*\? )(.*)$)");
   std::string input, expected;
   for (const std::string& line : shown) {
-    std::smatch m;
-    if (std::regex_match(line, m, typed_after)) {
-      input += m[2].str() + "\n";
-      expected += m[1].str();
+    std::string typed;
+    const bool prompted = Scan(line).literal("> ").rest(&typed).ok() ||
+                          Scan(line)
+                              .one_of({"Are you sure", "Do you really want"})
+                              .up_to("?")
+                              .literal("? ")
+                              .rest(&typed)
+                              .ok();
+    if (prompted) {
+      input += typed + "\n";
+      expected += line.substr(0, line.size() - typed.size());
     } else {
       expected += line + "\n";
     }
@@ -57,7 +55,8 @@ TEST(Readme, TheFirstSessionIsWhatTheToolPrints) {
   // The diff it shows afterwards: "<line>a<from>,<to>" and the added lines.
   auto hunk = std::find_if(std::find(readme.begin(), readme.end(), "## A first session"),
                            readme.end(), [](const std::string& l) {
-                             return std::regex_match(l, std::regex(R"(    \d+a\d+(,\d+)?)"));
+                             Scan diff = Scan(l).literal("    ").number().literal("a").number();
+                             return diff.at_end() || diff.literal(",").number().at_end();
                            });
   ASSERT_NE(hunk, readme.end());
   const size_t after = std::stoul(hunk->substr(4));

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "sim_fixture.h"
+#include "text_scan.h"
 
 namespace {
 
@@ -71,10 +71,18 @@ std::vector<std::string> blocks(const std::string& out, const std::string& marke
   return found;
 }
 
-// The first group of `re` in `text`, or "" when it is not there.
-std::string first_match(const std::string& text, const std::regex& re) {
-  std::smatch m;
-  return std::regex_search(text, m, re) ? m[1].str() : "";
+// What a shown record gives for `label` ("Zone-Nr    : 30"): the number (with
+// its sign when `sign`), or, when `whole_line`, the rest of the line; "" when
+// no line shows the label.
+std::string shown_value(const std::string& record, const std::string& label, bool sign = false,
+                        bool whole_line = false) {
+  for (const std::string& line : lines_of(record)) {
+    Scan scan(line);
+    scan.skip_past(label).some_of(" ").literal(": ");
+    std::string value;
+    if (whole_line ? scan.rest(&value).ok() : scan.number(&value, sign).ok()) return value;
+  }
+  return "";
 }
 
 // Every room, zone and item as the tool shows it: exits lead back, rooms lie
@@ -91,15 +99,14 @@ TEST(SampleWorld, TheRecordsFitTogether) {
 
   std::map<int, int> zone_top;
   for (const std::string& b : blocks(out, "Zone-Values:"))
-    zone_top[std::stoi(first_match(b, std::regex(R"(Zone-Nr +: (\d+))")))] =
-        std::stoi(first_match(b, std::regex(R"(Zone-Top +: (\d+))")));
+    zone_top[std::stoi(shown_value(b, "Zone-Nr"))] = std::stoi(shown_value(b, "Zone-Top"));
 
   std::map<int, std::string> item_type;
   std::vector<int> container_keys;
   for (const std::string& b : blocks(out, "Item-Values:")) {
-    int nr = std::stoi(first_match(b, std::regex(R"(Item-Nr +: (\d+))")));
-    item_type[nr] = first_match(b, std::regex(R"(Item-Type +: ([^\n]*))"));
-    std::istringstream values(first_match(b, std::regex(R"(Values\[0\.\.3\] +: ([^\n]*))")));
+    int nr = std::stoi(shown_value(b, "Item-Nr"));
+    item_type[nr] = shown_value(b, "Item-Type", false, true);
+    std::istringstream values(shown_value(b, "Values[0..3]", false, true));
     int v[4] = {};
     values >> v[0] >> v[1] >> v[2] >> v[3];
     if (item_type[nr] == "CONTAINER" && v[2] != -1) container_keys.push_back(v[2]);
@@ -112,22 +119,34 @@ TEST(SampleWorld, TheRecordsFitTogether) {
   }
 
   const char* const dirs[] = {"North", "East", "South", "West", "Up", "Down"};
-  const std::regex exit_re(R"(Exit-(\w+) +to : \[(-?\d+)\]([^\n]*))");
-  const std::regex key_re(R"(Key\((-?\d+)\))");
+  const std::string_view word_letters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
   std::map<int, std::map<int, int>> exits;  // room -> direction -> target
   std::vector<int> door_keys;
   for (const std::string& b : blocks(out, "Room-Values:")) {
-    int nr = std::stoi(first_match(b, std::regex(R"(Room-Nr +: (\d+))")));
-    int zone = std::stoi(first_match(b, std::regex(R"(Room-Zone +: (-?\d+))")));
+    int nr = std::stoi(shown_value(b, "Room-Nr"));
+    int zone = std::stoi(shown_value(b, "Room-Zone", true));
     ASSERT_TRUE(zone_top.count(zone)) << "room " << nr << " in zone " << zone;
     EXPECT_LE(nr, zone_top[zone]) << "room " << nr;
-    for (std::sregex_iterator it(b.begin(), b.end(), exit_re), end; it != end; ++it) {
-      int dir = static_cast<int>(std::find(std::begin(dirs), std::end(dirs), (*it)[1].str()) -
-                                 std::begin(dirs));
-      ASSERT_LT(dir, 6) << (*it)[0];
-      exits[nr][dir] = std::stoi((*it)[2].str());
-      std::string key = first_match((*it)[3].str(), key_re);
-      if (!key.empty()) door_keys.push_back(std::stoi(key));
+    // "Exit-North  to : [3001] ... Key(3009) ..."
+    for (const std::string& line : lines_of(b)) {
+      std::string word, to, door, key;
+      if (!Scan(line)
+               .skip_past("Exit-")
+               .some_of(word_letters, &word)
+               .some_of(" ")
+               .literal("to : [")
+               .number(&to, true)
+               .literal("]")
+               .rest(&door)
+               .ok())
+        continue;
+      int dir =
+          static_cast<int>(std::find(std::begin(dirs), std::end(dirs), word) - std::begin(dirs));
+      ASSERT_LT(dir, 6) << line;
+      exits[nr][dir] = std::stoi(to);
+      if (Scan(door).skip_past("Key(").number(&key, true).literal(")").ok())
+        door_keys.push_back(std::stoi(key));
     }
   }
   ASSERT_EQ(exits.size(), record_numbers("twld.wld").size());
@@ -149,7 +168,9 @@ TEST(SampleWorld, TheRecordsFitTogether) {
 TEST(SampleWorld, EveryCommandHasItsHelp) {
   Session s({}, kSample);
   const std::string listed = s.run("cmds\nquit\ny\n").out;
-  std::istringstream names(first_match(listed, std::regex("> (cmds [^\n]*)")));
+  const size_t listing = listed.find("> cmds ");
+  ASSERT_NE(listing, std::string::npos) << listed;
+  std::istringstream names(listed.substr(listing + 2, listed.find('\n', listing) - listing - 2));
   std::vector<std::string> commands;
   std::string input;
   for (std::string name; names >> name;) {
