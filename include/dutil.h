@@ -162,11 +162,6 @@ struct FileNumber {
   int64_t value = 0;    // held at the 64-bit limits beyond them
   bool parsed = false;  // false when no digits stood there
 };
-// Reads a number: white space, an optional sign and digits. Where no digits
-// stand only the white space and the sign are used up.
-FileNumber read_file_number(FILE* fl);
-// The number at the start of a text, read the same way.
-FileNumber parse_number(std::string_view s);
 
 // What a record reader met that a save could not write back as it stood.
 struct ReadFaults {

@@ -2,9 +2,9 @@
 // lines, so no caller can loop on a dead terminal.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 
+#include "chars.h"
 #include "dutil.h"
 #include "interrupts.h"
 #ifdef ORVO_LINE_EDITING
@@ -99,7 +99,7 @@ std::string read_answer() {
 
 int32_t leading_number(std::string_view s) {
   size_t i = 0;
-  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  while (i < s.size() && is_space(s[i])) ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   uint32_t v = 0;  // wraps modulo 2^32: only the low bits ever count
@@ -112,7 +112,7 @@ int16_t leading_number16(std::string_view s) { return static_cast<int16_t>(leadi
 
 int64_t leading_value(std::string_view s) {
   size_t i = 0;
-  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  while (i < s.size() && is_space(s[i])) ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();

@@ -1,36 +1,9 @@
 // What record readers meet that a save could not write back as it stood:
 // numbers their fields cannot hold, and parts they cannot take.
-#include <cctype>
 #include <string>
 
+#include "chars.h"
 #include "dutil.h"
-
-FileNumber read_file_number(FILE* fl) {
-  int c;
-  while ((c = getc_unlocked(fl)) != EOF && std::isspace(c)) {
-  }
-  std::string digits;
-  if (c == '+' || c == '-') {
-    digits.push_back(static_cast<char>(c));
-    c = getc_unlocked(fl);
-  }
-  FileNumber n;
-  for (; c >= '0' && c <= '9'; c = getc_unlocked(fl)) {
-    digits.push_back(static_cast<char>(c));
-    n.parsed = true;
-  }
-  if (c != EOF) ungetc(c, fl);
-  n.value = leading_value(digits);
-  return n;
-}
-
-FileNumber parse_number(std::string_view s) {
-  const size_t start = s.find_first_not_of(" \t\n\v\f\r");
-  if (start == std::string_view::npos) return {};
-  size_t i = start;
-  if (s[i] == '+' || s[i] == '-') ++i;
-  return {leading_value(s), i < s.size() && s[i] >= '0' && s[i] <= '9'};
-}
 
 void ReadFaults::note_misfit(const FileNumber& n, const char* field) {
   if (!misfit.empty()) return;
@@ -45,7 +18,7 @@ void ReadFaults::keep_unread(FILE* fl, long from, long to) {
   if (std::ftell(fl) != from) std::fseek(fl, from, SEEK_SET);
   std::string text(static_cast<size_t>(to - from), '\0');
   text.resize(std::fread(text.data(), 1, text.size(), fl));
-  const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+  const size_t first = first_non_space(text);
   if (first == std::string::npos) return;
   unread = text.substr(first);
   unread_at = from + static_cast<long>(first);

@@ -3,13 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "chars.h"
 #include "dutil.h"
 
 namespace {
-
-bool is_white(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Appends one line of a file with its line end, at most `cap` characters;
 // false when nothing could be read.
@@ -28,7 +25,7 @@ bool append_file_line(FILE* fl, std::string& out, size_t cap) {
 // otherwise the line break becomes LF CR and the text goes on.
 bool line_ends_text(std::string& text) {
   long i = static_cast<long>(text.size()) - 2;  // the character before the line end
-  while (i >= 0 && is_white(text[static_cast<size_t>(i)])) --i;
+  while (i >= 0 && is_space(text[static_cast<size_t>(i)])) --i;
   if (i >= 0 && text[static_cast<size_t>(i)] == '~') {
     text.resize(static_cast<size_t>(i));
     return true;
@@ -141,7 +138,7 @@ bool breaks_record_format(std::string_view t) {
   // The record readers skip the white space before the first string of a
   // record (and after a section word), so a text whose first non-blank
   // character is # or $ would stand at a line start once saved again.
-  size_t first = t.find_first_not_of(" \t\n\v\f\r");
+  size_t first = first_non_space(t);
   if (first != std::string_view::npos && (t[first] == '#' || t[first] == '$')) return true;
   for (size_t i = 0; i < t.size(); ++i) {
     bool line_start =

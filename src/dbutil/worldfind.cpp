@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chars.h"
 #include "store.h"
 #include "strext.h"
 
@@ -27,11 +28,6 @@ struct MemoryChars {
   int get() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
   void unget(int) { --at; }
 };
-
-// The C locale's white space, without a library call per character.
-bool is_space(int c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // Reads over a record's # line as the format "#%d\n" does: the #, white
 // space, a sign and the digits, then all white space after them. Where that

@@ -1,10 +1,10 @@
 // The item file: the record reader and writer, the new file, and the store's
 // words for items.
-#include <cctype>
 #include <cstdio>
 
 #include "check/references.h"
 #include "iedit.h"
+#include "record_reader.h"
 #include "rescue.h"
 
 namespace {
@@ -22,31 +22,11 @@ obj_data make_default_item() {
   return d;
 }
 
-// Reads the # line of a record and the white space after it.
-int16_t read_hash_line(FILE* f, ReadFaults& faults) {
-  std::getc(f);  // the '#'
-  int16_t v = faults.fit<int16_t>(read_file_number(f), "number");
-  int c;
-  while ((c = std::getc(f)) != EOF && std::isspace(c)) {
-  }
-  if (c != EOF) std::ungetc(c, f);
-  return v;
-}
-
-// Reads the next word with the white space around it; gives its first
-// character (0 at end of file) and where the word began.
-char read_section_word(FILE* f, long& at) {
-  int c;
-  do c = std::getc(f);
-  while (c != EOF && std::isspace(c));
-  at = std::ftell(f) - 1;
-  if (c == EOF) return 0;
-  const char first = static_cast<char>(c);
-  while ((c = std::getc(f)) != EOF && !std::isspace(c)) {
-  }
-  while (c != EOF && std::isspace(c)) c = std::getc(f);
-  if (c != EOF) std::ungetc(c, f);
-  return first;
+// The next section word of a record, and where it begins.
+char section_word(RecordReader& in, long& at) {
+  in.skip_space();
+  at = in.at();
+  return in.word();
 }
 
 const StoreWords kItemWords = {
@@ -76,46 +56,42 @@ std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
     if (nr < 0) return nullptr;
   }
   auto obj = std::make_unique<obj_data>();
-  FILE* f = ie_world.f;
   obj_flag_data& fl = obj->obj_flags;
-  ReadFaults& faults = obj->faults;
-  auto number = [f] { return read_file_number(f); };
-  ie_world.seek(nr);
-  obj->virt_number = read_hash_line(f, faults);
-  obj->name = fread_string(f);
-  obj->short_description = fread_string(f);
-  obj->description = fread_string(f);
-  obj->action_description = fread_string(f);
-  // The ranges are what the writer writes back as the same number.
-  fl.type_flag = faults.fit<int8_t>(number(), "type", 0);
-  fl.extra_flags = faults.fit<uint32_t>(number(), "extra flags");
-  fl.wear_flags = faults.fit<uint32_t>(number(), "wear flags");
-  for (int32_t& v : fl.value) v = faults.fit<int32_t>(number(), "value");
-  fl.weight = faults.fit<uint16_t>(number(), "weight");
-  fl.cost = faults.fit<uint32_t>(number(), "cost");
-  fl.cost_per_day = faults.fit<uint32_t>(number(), "cost per day");
+  RecordReader in(ie_world, nr, obj->faults);
+  obj->virt_number = in.hash_number();
+  obj->name = in.text();
+  obj->short_description = in.text();
+  obj->description = in.text();
+  obj->action_description = in.text();
+  fl.type_flag = in.number<int8_t>("type", 0);
+  fl.extra_flags = in.number<uint32_t>("extra flags");
+  fl.wear_flags = in.number<uint32_t>("wear flags");
+  for (int32_t& v : fl.value) v = in.number<int32_t>("value");
+  fl.weight = in.number<uint16_t>("weight");
+  fl.cost = in.number<uint32_t>("cost");
+  fl.cost_per_day = in.number<uint32_t>("cost per day");
 
   long at;
-  char word = read_section_word(f, at);
+  char word = section_word(in, at);
   while (word == 'E') {
     extra_descr_data e;
-    e.keyword = fread_string(f);
-    e.description = fread_string(f);
+    e.keyword = in.text();
+    e.description = in.text();
     obj->ex_description.push_back(std::move(e));
-    word = read_section_word(f, at);
+    word = section_word(in, at);
   }
   for (obj_affected_type& slot : obj->affected) {
     if (word != 'A') break;
-    slot.location = faults.fit<int8_t>(number(), "apply location");
-    slot.modifier = faults.fit<int16_t>(number(), "apply modifier");
-    word = read_section_word(f, at);
+    slot.location = in.number<int8_t>("apply location");
+    slot.modifier = in.number<int16_t>("apply modifier");
+    word = section_word(in, at);
   }
   if (ie_affbitvec && word == 'B') {
-    fl.bitvector = faults.fit<uint32_t>(number(), "affect bits");
-    word = read_section_word(f, at);
+    fl.bitvector = in.number<uint32_t>("affect bits");
+    word = section_word(in, at);
   }
   // What stands between the last word read and the next record was not taken.
-  if (word) faults.keep_unread(f, at, ie_world.index[static_cast<size_t>(nr) + 1].pos);
+  if (word) in.keep_unread_from(at);
   obj->in_room = -1;
   obj->item_number = static_cast<int16_t>(nr);
   return obj;

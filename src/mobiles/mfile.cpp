@@ -1,12 +1,11 @@
 // The mobile file: reading and writing records in both forms, the lookups by
 // virtual number, and the record store's words for mobiles.
-#include <cctype>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 #include "check/references.h"
 #include "medit.h"
+#include "record_reader.h"
 #include "rescue.h"
 
 const mob_data me_defaultmob = [] {
@@ -34,56 +33,17 @@ const mob_data me_defaultmob = [] {
 
 namespace {
 
-// The numbers of a record. Each number skips the white space before it, so
-// line breaks may stand anywhere between numbers. Each is checked against the
-// range its field can write back as the same number.
-class NumberReader {
- public:
-  NumberReader(FILE* f, ReadFaults& faults) : f_(f), faults_(faults) {}
-
-  template <class T>
-  T next(const char* field, int64_t lo = std::numeric_limits<T>::min(),
-         int64_t hi = std::numeric_limits<T>::max()) {
-    return faults_.fit<T>(read_file_number(f_), field, lo, hi);
-  }
-  // A number the record lacks where the writer would write one.
-  int32_t missing(const char* field) { return faults_.fit<int32_t>(FileNumber{}, field); }
-  // A field written as an unsigned number but held signed (the gold).
-  int32_t next_unsigned(const char* field) { return static_cast<int32_t>(next<uint32_t>(field)); }
-
-  // Consumes `c` when it comes next, with nothing in between ("2d8+-3").
-  bool joined(char c) {
-    int got = std::getc(f_);
-    if (got == c) return true;
-    if (got != EOF) std::ungetc(got, f_);
-    return false;
-  }
-
-  // One non-blank character (the form letter).
-  char letter() {
-    skip_white();
-    int c = std::getc(f_);
-    return c == EOF ? '\0' : static_cast<char>(c);
-  }
-
-  void skip_white() {
-    int c;
-    while ((c = std::getc(f_)) != EOF && std::isspace(c)) {
-    }
-    if (c != EOF) std::ungetc(c, f_);
-  }
-
- private:
-  FILE* f_;
-  ReadFaults& faults_;
-};
-
 // Dice written as number, 'd', size, '+', add; a part missing is a misfit,
 // since the writer would write a number the file does not have.
-void read_dice(NumberReader& in, const char* field, int32_t& number, int32_t& size, int32_t& add) {
-  number = in.next<int32_t>(field);
-  size = in.joined('d') ? in.next<int32_t>(field) : in.missing(field);
-  add = in.joined('+') ? in.next<int32_t>(field) : in.missing(field);
+void read_dice(RecordReader& in, const char* field, int32_t& number, int32_t& size, int32_t& add) {
+  number = in.number<int32_t>(field);
+  size = in.joined('d') ? in.number<int32_t>(field) : in.missing<int32_t>(field);
+  add = in.joined('+') ? in.number<int32_t>(field) : in.missing<int32_t>(field);
+}
+
+// The gold is written as an unsigned number but held signed.
+int32_t read_gold(RecordReader& in) {
+  return static_cast<int32_t>(in.number<uint32_t>("gold"));
 }
 
 // 32-bit arithmetic that wraps instead of overflowing.
@@ -94,45 +54,45 @@ int32_t wrap_sub(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
-void read_simple(NumberReader& in, mob_data& m) {
+void read_simple(RecordReader& in, mob_data& m) {
   m.medit_flags = 1;
-  m.level = in.next<uint8_t>("level");
-  m.thac0 = in.next<int16_t>("thac0");
-  m.armor = in.next<int16_t>("armor");
+  m.level = in.number<uint8_t>("level");
+  m.thac0 = in.number<int16_t>("thac0");
+  m.armor = in.number<int16_t>("armor");
   read_dice(in, "hit dice", m.hitnodice, m.hitsizedice, m.hitadd);
   read_dice(in, "damage dice", m.damnodice, m.damsizedice, m.damadd);
-  m.gold = in.next_unsigned("gold");
-  m.exp = in.next<int32_t>("experience");
-  m.position = in.next<uint8_t>("position");
-  m.default_pos = in.next<uint8_t>("default position");
-  m.sex = in.next<uint8_t>("sex");
+  m.gold = read_gold(in);
+  m.exp = in.number<int32_t>("experience");
+  m.position = in.number<uint8_t>("position");
+  m.default_pos = in.number<uint8_t>("default position");
+  m.sex = in.number<uint8_t>("sex");
 }
 
-void read_detailed(NumberReader& in, mob_data& m) {
+void read_detailed(RecordReader& in, mob_data& m) {
   m.medit_flags = 0;
   for (int8_t* a :
        {&m.abilities.str, &m.abilities.intel, &m.abilities.wis, &m.abilities.dex, &m.abilities.con})
-    *a = in.next<int8_t>("abilities");
+    *a = in.number<int8_t>("abilities");
   // The hit points are a range L..H, held as the dice 1d(H-L+1)+(L-1).
-  int32_t low = in.next<int32_t>("hit points"), high = in.next<int32_t>("hit points");
+  int32_t low = in.number<int32_t>("hit points"), high = in.number<int32_t>("hit points");
   m.hitnodice = 1;
   m.hitsizedice = wrap_add(wrap_sub(high, low), 1);
   m.hitadd = wrap_sub(low, 1);
-  m.armor = in.next<int16_t>("armor");
-  m.mana = m.max_mana = in.next<int16_t>("mana");
-  m.move = m.max_move = in.next<int16_t>("movement");
-  m.gold = in.next_unsigned("gold");
-  m.exp = in.next<int32_t>("experience");
-  m.position = in.next<uint8_t>("position");
-  m.default_pos = in.next<uint8_t>("default position");
-  m.sex = in.next<uint8_t>("sex");
-  m.class_ = in.next<uint8_t>("class");
-  m.level = in.next<uint8_t>("level");
-  m.unused_value = in.next<int32_t>("unused value");
-  m.weight = in.next<int16_t>("weight");
-  m.height = in.next<int16_t>("height");
-  for (int8_t& c : m.condition) c = in.next<int8_t>("conditions");
-  for (int16_t& s : m.apply_saving_throw) s = in.next<int16_t>("saving throws");
+  m.armor = in.number<int16_t>("armor");
+  m.mana = m.max_mana = in.number<int16_t>("mana");
+  m.move = m.max_move = in.number<int16_t>("movement");
+  m.gold = read_gold(in);
+  m.exp = in.number<int32_t>("experience");
+  m.position = in.number<uint8_t>("position");
+  m.default_pos = in.number<uint8_t>("default position");
+  m.sex = in.number<uint8_t>("sex");
+  m.class_ = in.number<uint8_t>("class");
+  m.level = in.number<uint8_t>("level");
+  m.unused_value = in.number<int32_t>("unused value");
+  m.weight = in.number<int16_t>("weight");
+  m.height = in.number<int16_t>("height");
+  for (int8_t& c : m.condition) c = in.number<int8_t>("conditions");
+  for (int16_t& s : m.apply_saving_throw) s = in.number<int16_t>("saving throws");
 }
 
 void write_simple(FILE* fl, const mob_data& m) {
@@ -182,26 +142,22 @@ MobPtr read_mobile(int nr, RecordNumber by) {
     if (nr < 0) return nullptr;
   }
   auto m = std::make_unique<mob_data>();
-  me_world.seek(nr);
-  NumberReader in(me_world.f, m->faults);
-  in.joined('#');
-  m->virt_number = in.next<int16_t>("number");
-  in.skip_white();
-  m->name = fread_string(me_world.f);
-  m->short_descr = fread_string(me_world.f);
-  m->long_descr = fread_string(me_world.f);
-  m->description = fread_string(me_world.f);
-  m->flags = in.next<uint32_t>("action flags");
-  m->affected_by = in.next<uint32_t>("affect flags");
-  m->alignment = in.next<int16_t>("alignment");
+  RecordReader in(me_world, nr, m->faults);
+  m->virt_number = in.hash_number();
+  m->name = in.text();
+  m->short_descr = in.text();
+  m->long_descr = in.text();
+  m->description = in.text();
+  m->flags = in.number<uint32_t>("action flags");
+  m->affected_by = in.number<uint32_t>("affect flags");
+  m->alignment = in.number<int16_t>("alignment");
   m->form_letter = in.letter();
   if (m->form_letter == kSimpleMobLetter)
     read_simple(in, *m);
   else
     read_detailed(in, *m);
   // Nothing after the form's last value is read.
-  m->faults.keep_unread(me_world.f, std::ftell(me_world.f),
-                        me_world.index[static_cast<size_t>(nr) + 1].pos);
+  in.keep_unread_from(in.at());
   m->mob_number = static_cast<int16_t>(nr);
   return m;
 }

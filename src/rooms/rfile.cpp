@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "check/references.h"
+#include "record_reader.h"
 #include "redit.h"
 #include "rescue.h"
 
@@ -25,54 +26,48 @@ const StoreWords kRoomWords = {
     "*** ",
 };
 
-void skip_white(FILE* fl) {
-  int c;
-  while ((c = getc_unlocked(fl)) != EOF && (c == ' ' || (c >= '\t' && c <= '\r'))) {
-  }
-  if (c != EOF) ungetc(c, fl);
-}
-
-dirs read_exit(FILE* fl, ReadFaults& faults) {
+dirs read_exit(RecordReader& in) {
   dirs d;
   d.isset = 1;
-  d.gen_desc = fread_string(fl);
-  d.doorname = fread_string(fl);
-  d.doorflag = faults.fit<uint32_t>(read_file_number(fl), "door flags");
-  d.keynumber = faults.fit<int16_t>(read_file_number(fl), "key");
-  d.toroomno = faults.fit<int16_t>(read_file_number(fl), "exit target");
+  d.gen_desc = in.text();
+  d.doorname = in.text();
+  d.doorflag = in.number<uint32_t>("door flags");
+  d.keynumber = in.number<int16_t>("key");
+  d.toroomno = in.number<int16_t>("exit target");
   return d;
 }
 
 // Reads the D and E parts, in any order, up to the S. From a part it cannot
 // take (a direction outside 0..5, another letter) to the next record the
 // text is kept as it stands, and so is an S followed by more than white space.
-void read_parts(FILE* fl, room_data& room, long end) {
+void read_parts(RecordReader& in, room_data& room) {
   for (;;) {
-    skip_white(fl);
-    const long at = std::ftell(fl);
-    const int tag = getc_unlocked(fl);
+    in.skip_space();
+    const long at = in.at();
+    const char tag = in.next();
     if (tag == 'D') {
-      const FileNumber dir = read_file_number(fl);
+      // A direction beyond the six is a part this reader cannot take.
+      const FileNumber dir = in.plain_number();
       if (!dir.parsed || dir.value < 0 || dir.value >= kDirections) {
-        room.faults.keep_unread(fl, at, end);
+        in.keep_unread_from(at);
         return;
       }
-      skip_white(fl);
-      room.exits[dir.value] = read_exit(fl, room.faults);
+      in.skip_space();
+      room.exits[dir.value] = read_exit(in);
       room.part_order.push_back(static_cast<int8_t>(dir.value));
     } else if (tag == 'E') {
-      skip_white(fl);
+      in.skip_space();
       extra_desc e;
-      e.key = fread_string(fl);
-      e.desc = fread_string(fl);
+      e.key = in.text();
+      e.desc = in.text();
       room.extra.push_back(std::move(e));
       room.part_order.push_back(kExtraPart);
     } else {
       if (tag == 'S') {
-        room.faults.keep_unread(fl, std::ftell(fl), end);
+        in.keep_unread_from(in.at());
         if (room.faults.unread.empty()) return;  // a plain end
       }
-      room.faults.keep_unread(fl, at, end);
+      in.keep_unread_from(at);
       return;
     }
   }
@@ -95,19 +90,15 @@ std::unique_ptr<room_data> read_room(int nr, RecordNumber by) {
     nr = real_room(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
-  FILE* fl = re_world.f;
-  re_world.seek(nr);
   auto room = std::make_unique<room_data>();
-  getc_unlocked(fl);  // the '#'
-  ReadFaults& faults = room->faults;
-  room->virt_number = faults.fit<int16_t>(read_file_number(fl), "number");
-  skip_white(fl);
-  room->name = fread_string(fl);
-  room->description = fread_string(fl);
-  room->zone_nr = faults.fit<int16_t>(read_file_number(fl), "zone");
-  room->flags = faults.fit<uint32_t>(read_file_number(fl), "flags");
-  room->sector = faults.fit<int16_t>(read_file_number(fl), "sector");
-  read_parts(fl, *room, re_world.index[static_cast<size_t>(nr) + 1].pos);
+  RecordReader in(re_world, nr, room->faults);
+  room->virt_number = in.hash_number();
+  room->name = in.text();
+  room->description = in.text();
+  room->zone_nr = in.number<int16_t>("zone");
+  room->flags = in.number<uint32_t>("flags");
+  room->sector = in.number<int16_t>("sector");
+  read_parts(in, *room);
   room->room_number = static_cast<int16_t>(nr);
   return room;
 }

@@ -1,14 +1,11 @@
 // What Tab completes: the command word, then the words of the commands that
 // take a direction, a door state or a wear position.
 
+#include "chars.h"
 #include "orvocli.h"
 #include "zedit.h"
 
 namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 bool begins_with(std::string_view name, std::string_view typed) {
   return typed.size() <= name.size() &&
@@ -59,9 +56,9 @@ std::vector<std::string> complete_command_line(std::string_view before_cursor, s
   std::vector<std::string_view> words;
   size_t i = 0;
   for (;;) {
-    while (i < before_cursor.size() && is_blank(before_cursor[i])) ++i;
+    while (i < before_cursor.size() && is_space(before_cursor[i])) ++i;
     size_t start = i;
-    while (i < before_cursor.size() && !is_blank(before_cursor[i])) ++i;
+    while (i < before_cursor.size() && !is_space(before_cursor[i])) ++i;
     if (i == before_cursor.size()) {
       word_start = start;
       break;

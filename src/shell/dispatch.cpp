@@ -1,12 +1,11 @@
 // Dispatching a command line, and the information commands.
 #include <cstdio>
 
+#include "chars.h"
 #include "orvocli.h"
 #include "version.h"
 
 namespace {
-
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int bucket_of(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';

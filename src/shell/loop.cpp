@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "chars.h"
 #include "interrupts.h"
 #include "orvocli.h"
 #include "orvosim.h"
@@ -18,7 +19,7 @@ namespace {
 
 bool is_repetition(const std::string& line) {
   size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || (line[i] >= '\t' && line[i] <= '\r'))) ++i;
+  while (i < line.size() && is_space(line[i])) ++i;
   return i < line.size() && line[i] == '!';
 }
 

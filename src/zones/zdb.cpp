@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "record_reader.h"
 #include "zedit.h"
 
 int16_t ze_changed = 0;
@@ -26,15 +27,6 @@ void write_new_zone_file(FILE* out) {
   std::fprintf(out, "%d %d %d\n", ze_defaultzone.top, ze_defaultzone.lifespan,
                ze_defaultzone.reset_mode);
   std::fprintf(out, "S\n#99\n$~\n");
-}
-
-// The number of a record's # line; the file is left at the next line.
-int16_t read_number_line(FILE* f, ReadFaults& faults) {
-  std::string line;
-  int c;
-  while ((c = std::fgetc(f)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  return faults.fit<int16_t>(parse_number(std::string_view(line).substr(line.empty() ? 0 : 1)),
-                             "number");
 }
 
 }  // namespace
@@ -68,20 +60,18 @@ int16_t OpenZoneFile() {
 std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) nr = real_zone(static_cast<int16_t>(nr));
   if (nr < 0 || nr > ze_world.top) return nullptr;
-  ze_world.seek(nr);
   auto zon = std::make_unique<zone_data>();
-  FILE* f = ze_world.f;
-  ReadFaults& faults = zon->faults;
-  zon->virt_number = read_number_line(f, faults);
-  zon->name = fread_string(f);
+  RecordReader in(ze_world, nr, zon->faults);
+  zon->virt_number = in.hash_line_number();
+  zon->name = in.text();
   // The three numbers may stand on lines of their own; the white space after
   // the last one goes too, so the next line read is the first command line.
   // A number missing or beyond its field's range is noted, and the zone is
   // then never saved with a number the file does not hold.
-  zon->top = faults.fit<int16_t>(read_file_number(f), "top room");
-  zon->lifespan = faults.fit<int16_t>(read_file_number(f), "lifespan");
-  zon->reset_mode = faults.fit<int16_t>(read_file_number(f), "reset mode");
-  [[maybe_unused]] int got = std::fscanf(f, " ");
+  zon->top = in.number<int16_t>("top room");
+  zon->lifespan = in.number<int16_t>("lifespan");
+  zon->reset_mode = in.number<int16_t>("reset mode");
+  in.skip_space();
   return zon;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "record_reader.h"
 #include "zedit.h"
 
 namespace {
@@ -34,35 +35,16 @@ int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
   return node;
 }
 
-// The C locale's white space and digits, without a library call per character.
-bool is_space(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Reads the integers after a line's letter as the format " %d %d %d %d"
-// reads them (white space, a sign, digits; a value beyond the range of a long
-// held at its end, then cut to an int) and gives how many it read. A zone
-// can hold a line for every room of the world, so this is done by hand.
-int scan_numbers(const char* p, int v[4]) {
+// reads them, each cut to an int as that format cuts it, and gives how many
+// it read. Unlike a field's number, a command line is written back as it was
+// read as long as the builder leaves it alone.
+int scan_numbers(std::string_view p, int v[4]) {
   int got = 0;
   while (got < 4) {
-    while (is_space(*p)) ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
-    if (!is_digit(*p)) break;
-    constexpr uint64_t kLongEnd = uint64_t{1} << 63;  // one past the largest long
-    uint64_t magnitude = 0;
-    for (; is_digit(*p); ++p) {
-      const uint64_t digit = static_cast<uint64_t>(*p - '0');
-      magnitude = magnitude > (kLongEnd - digit) / 10 ? kLongEnd : magnitude * 10 + digit;
-    }
-    int64_t value = negative
-                        ? (magnitude == kLongEnd ? INT64_MIN : -static_cast<int64_t>(magnitude))
-                        : (magnitude == kLongEnd ? INT64_MAX : static_cast<int64_t>(magnitude));
-    v[got++] = static_cast<int>(value);
+    const FileNumber n = scan_number(p);
+    if (!n.parsed) break;
+    v[got++] = static_cast<int>(n.value);
   }
   return got;
 }
@@ -96,7 +78,7 @@ void read_door(zone_data& zon, ze_zone& room, int16_t dir, int16_t state, Readin
 void apply_line(zone_data& zon, Reading& at, const std::string& line) {
   const char letter = line.c_str()[0];
   int v[4] = {};  // if-flag, then the command's arguments
-  const int got = letter ? scan_numbers(line.c_str() + 1, v) : 0;
+  const int got = letter ? scan_numbers(std::string_view(line).substr(1), v) : 0;
   // A value the line does not hold is never used: the line is not taken.
   if (got < ze_CommandNumbers(letter)) {
     std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
