@@ -103,7 +103,7 @@ int32_t leading_number(std::string_view s) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   uint32_t v = 0;  // wraps modulo 2^32: only the low bits ever count
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') v = v * 10u + static_cast<uint32_t>(s[i++] - '0');
+  while (i < s.size() && is_digit(s[i])) v = v * 10u + static_cast<uint32_t>(s[i++] - '0');
   if (negative) v = 0u - v;
   return static_cast<int32_t>(v);
 }
@@ -117,7 +117,7 @@ int64_t leading_value(std::string_view s) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   int64_t v = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+  for (; i < s.size() && is_digit(s[i]); ++i) {
     const int digit = s[i] - '0';
     v = v > (kMax - digit) / 10 ? kMax : v * 10 + digit;
   }

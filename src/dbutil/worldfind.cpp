@@ -41,10 +41,10 @@ void skip_hash_line(Chars& in) {
     do c = in.get();
     while (is_space(c));
     if (c == '+' || c == '-') c = in.get();
-    if (c >= '0' && c <= '9') {
+    if (is_digit(c)) {
       matched = true;
       do c = in.get();
-      while (c >= '0' && c <= '9');
+      while (is_digit(c));
       while (is_space(c)) c = in.get();
     }
   }
