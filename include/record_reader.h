@@ -1,7 +1,8 @@
 // Reading a record of a world file: its numbers, words, ~-terminated texts
 // and the white space between them. Each number is checked against the range
 // its field's writer writes back as the same number; a number that does not
-// fit, or that is missing, is noted in the record's faults and never cut.
+// fit, or that is missing, is noted in the record's faults, and a record with
+// such a number is never written back in place of the file's.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,6 @@ struct WorldFile;
 FileNumber read_file_number(FILE* fl);
 // The same from the start of `in`, which is moved past what was used up.
 FileNumber scan_number(std::string_view& in);
-// The number at the start of a text.
-FileNumber parse_number(std::string_view s);
 
 class RecordReader {
  public:

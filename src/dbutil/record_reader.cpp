@@ -57,10 +57,6 @@ FileNumber scan_number(std::string_view& in) {
   return d.number();
 }
 
-FileNumber parse_number(std::string_view s) {
-  return scan_number(s);
-}
-
 RecordReader::RecordReader(const WorldFile& wf, int nr, ReadFaults& faults)
     : f_(wf.f), end_(wf.index[static_cast<size_t>(nr) + 1].pos), faults_(faults) {
   wf.seek(nr);
@@ -77,8 +73,8 @@ int16_t RecordReader::hash_line_number() {
   std::string line;
   int c;
   while ((c = getc_unlocked(f_)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  return faults_.fit<int16_t>(parse_number(std::string_view(line).substr(line.empty() ? 0 : 1)),
-                              "number");
+  std::string_view number = std::string_view(line).substr(line.empty() ? 0 : 1);
+  return faults_.fit<int16_t>(scan_number(number), "number");
 }
 
 bool RecordReader::joined(char c) {
