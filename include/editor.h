@@ -1,19 +1,22 @@
-// The prompts every field editor is made of.
+// The prompts every field editor is made of, the edit session that notes
+// whether one of them changed the record, and the one road from reading a
+// record through its field menu to saving it.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "dutil.h"
+#include "store.h"
 
 // Reads an answer: its number when it is one (a non-zero value, or the answer
 // begins with the digit 0) and lies in lo..hi, otherwise nothing.
 std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi);
-// The same for a field of 32 bits, and of 16 bits.
-std::optional<int32_t> ask_number();
-std::optional<int16_t> ask_number16();
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 // A number beyond 32 bits is held at the limit, which no menu offers.
 int32_t ask_menu_number();
@@ -23,45 +26,122 @@ int32_t ask_menu_number16();
 // The numbers a new record may take.
 constexpr int16_t kMaxNewNumber = 32767;
 
-// Reads a one-line text. Nothing for an empty line, and for a line that would
-// break the file format (refused with a message naming `field`); the caller
-// then prints its own unchanged message.
-std::optional<std::string> ask_text_line(const char* field);
-// The one-line text field: reads the new text into `text`; an empty or
-// refused line keeps the old one and prints `unchanged`. True when it changed.
-bool edit_text_line(Text& text, const char* field, const char* unchanged);
-// Reads a multi-line text ending with ~. Nothing when a line would break the
-// file format (refused with a message naming `field`); an absent text when
-// only ~ was typed.
-std::optional<Text> ask_multi_text(const char* field);
+// How a number field shows its old value: as the field holds it, or as the
+// unsigned number of the same bits (the file writes some signed fields so).
+enum class Shown { as_stored, as_unsigned };
 
-// The bit-toggle loop: lists the names once, then shows `heading` and the set
-// bits and toggles bit n-1 for an answer n in 1..max until 0. Returns true
-// when anything was toggled.
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
-                 int32_t (*read_choice)() = ask_menu_number);
+// One run of a record's field menu. The field editors read their answers
+// through its prompts, which note a new value themselves, so that the record
+// is offered for saving exactly when a field took one. An answer that is
+// refused or leaves the field as it is prints the field's "unchanged" words.
+class EditSession {
+ public:
+  bool changed() const { return changed_; }
+  // For the editors whose change is not one prompt's answer.
+  void note_change() { changed_ = true; }
 
-// The number field of every editor: asks for a new virtual number, printing
-// `kind` ("Item", "Mobile", "Room", "Zone") in its messages. Gives the new
-// number only when it is a number from 0 to kMaxNewNumber and differs from
-// `current`.
-std::optional<int16_t> ask_new_number(const char* kind, int16_t current);
+  // A number in lo..hi, such as the number of an entry of a list.
+  std::optional<int64_t> choose(int64_t lo, int64_t hi, const char* unchanged);
+  // The same, stored in `field`.
+  template <class T>
+  void number(T& field, const char* unchanged, int64_t lo = std::numeric_limits<T>::min(),
+              int64_t hi = std::numeric_limits<T>::max()) {
+    if (std::optional<int64_t> v = choose(lo, hi, unchanged))
+      field = static_cast<T>(static_cast<uint64_t>(*v));
+  }
+  // The plain number field: "Old <label>: <value>", "Enter new <label>: ".
+  template <class T>
+  void number_field(const char* label, T& field, const char* unchanged,
+                    int64_t lo = std::numeric_limits<T>::min(),
+                    int64_t hi = std::numeric_limits<T>::max(), Shown shown = Shown::as_stored) {
+    const std::string old = shown == Shown::as_unsigned
+                                ? std::to_string(static_cast<std::make_unsigned_t<T>>(field))
+                                : std::to_string(field);
+    std::printf("Old %s: %s\n", label, old.c_str());
+    std::printf("Enter new %s: ", label);
+    number(field, unchanged, lo, hi);
+  }
+  // A number from -1 to 32767 that names another record (an exit's target
+  // room, its key): nothing new for an empty answer, an illegal one or the
+  // old number.
+  void other_number(int16_t& field, const char* unchanged);
+  // The record's own number: asks for a new one, naming `kind` ("Item",
+  // "Mobile", "Room", "Zone") in its messages. Gives it only when it is a
+  // number from 0 to kMaxNewNumber other than `current`. The record itself
+  // stays as it is: the new number is for a clone.
+  std::optional<int16_t> new_number(const char* kind, int16_t current);
 
-// The numbered field menu of a record: shows it, runs the field editor the
-// builder picks, shows it again, until 0. Returns the store's save mode.
+  // A one-line text. An empty line keeps the old one, and so does a line that
+  // would break the file format, refused with a message naming `field`.
+  void line(Text& text, const char* field, const char* unchanged);
+  // The one-line field "Old <label>: <text>", "Enter New <prompt> :".
+  void line_field(Text& text, const char* label, const char* prompt, const char* field);
+  // A multi-line text ending with ~ that may be cleared (only ~ typed). Read
+  // at all, it counts as a change; a refused line keeps the old text and
+  // prints `refused`.
+  void text(Text& text, const char* field, const char* refused);
+  // A multi-line text that may not be cleared: only ~ typed keeps the old one.
+  void required_text(Text& text, const char* field);
+
+  // The bit-toggle loop: lists the names once, then shows `heading` and the
+  // set bits and toggles bit n-1 for an answer n in 1..max until 0.
+  void bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
+            int32_t (*read_choice)() = ask_menu_number);
+
+ private:
+  bool changed_ = false;
+};
+
+// A record's numbered field menu: its field editors in menu order, its
+// display and how it reads a choice.
 template <class Record>
-int16_t run_field_menu(Record& rec, void (*const editors[])(Record&), int count,
-                       void (*show)(const Record&), int32_t (*read_choice)() = ask_menu_number) {
-  show(rec);
+struct FieldMenu {
+  void (*const* editors)(EditSession&, Record&);
+  int count;
+  void (*show)(const Record&);
+  int32_t (*read_choice)();
+};
+
+// Shows the record, runs the field editor the builder picks, shows it again,
+// until 0. Returns the store's save mode.
+template <class Record>
+int16_t run_field_menu(EditSession& session, Record& rec, const FieldMenu<Record>& menu) {
+  menu.show(rec);
   for (;;) {
-    std::printf("Enter: 0 to quit, 1-%d to edit.\n", count);
-    int32_t n = read_choice();
+    std::printf("Enter: 0 to quit, 1-%d to edit.\n", menu.count);
+    int32_t n = menu.read_choice();
     if (n == 0) return 2;
-    if (n >= 1 && n <= count) {
-      editors[n - 1](rec);
-      show(rec);
+    if (n >= 1 && n <= menu.count) {
+      menu.editors[n - 1](session, rec);
+      menu.show(rec);
     } else {
       std::printf("** Illegal input. Try again!\n");
     }
   }
+}
+
+// What the edit command of a kind needs besides its field menu.
+template <class Record>
+struct RecordEditing {
+  const char* noun;        // "Item": names the record in what reading it found wrong
+  bool tells_read_faults;  // the zone header editor leaves them to the save
+  const WorldFile& world;  // where the record is read from and saved to
+  std::unique_ptr<Record> (*read)(int nr);
+  // Saves at real number `nr`: -1 when the file holds no record of that number.
+  void (*store)(int nr, int16_t mode, const Record& rec);
+  FieldMenu<Record> menu;
+};
+
+// The edit command: reads the record at real number `nr`, runs its field
+// menu and hands it to the store when a field editor changed it.
+template <class Record>
+void edit_record(const RecordEditing<Record>& kind, int nr) {
+  std::unique_ptr<Record> rec = kind.read(nr);
+  if (kind.tells_read_faults)
+    tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
+  EditSession session;
+  int16_t mode = run_field_menu(session, *rec, kind.menu);
+  if (!session.changed()) return;
+  // A clone made through the number field may stand before the record now.
+  kind.store(kind.world.real_number(rec->virt_number), mode, *rec);
 }

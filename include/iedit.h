@@ -15,7 +15,6 @@
 // (ie_objfile, ie_tempfile, ie_dbpath; obj_f, obj_index, top_of_objt).
 extern WorldFile ie_world;
 extern int16_t ie_affbitvec;  // items carry a B section (affect bits)
-extern int16_t ie_changed;    // the item being edited has changed
 
 void ie_SetFile(const char* wstr);
 void ie_SetTemp(const char* wstr);
@@ -158,12 +157,8 @@ void ie_PurgeItem(int nr);
 
 // ---------------------------------------------------------------- editor
 
+class EditSession;
+
 void ie_EditItem(int nr);
-int16_t EditAllObj(obj_data& wobj);
-extern void (*const ie_edit[16])(obj_data&);
-// Field 13, the four values, and field 16, the extra descriptions.
-void ie_EditValues(obj_data& wobj);
-void ie_EditExtraDesc(obj_data& wobj);
-// Puts a dummy extra description after entry `wext` (first when none) and
-// returns its place.
-size_t CreateExtraDesc(obj_data& wobj, std::optional<size_t> wext);
+// Field 13, the four values.
+void ie_EditValues(EditSession& s, obj_data& wobj);

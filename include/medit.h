@@ -14,8 +14,6 @@ void me_SetFile(const char* wstr);
 void me_SetTemp(const char* wstr);
 void me_SetDBPath(const char* wstr);
 
-extern int16_t me_changed;  // the mobile being edited has changed
-
 extern DefList ms_list;  // msex.def: value v names entry v
 extern DefList mp_list;  // mpos.def: positions, value v names entry v
 extern DefList mc_list;  // mclass.def: loaded and released only
@@ -130,4 +128,3 @@ void me_PurgeMobile(int nr);
 // ---------------------------------------------------------------- editor
 
 void me_EditMobile(int nr);
-int16_t EditAllMob(mob_data& wmob);

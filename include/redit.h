@@ -22,8 +22,6 @@ void re_SetTemp(const char* wstr);
 void re_SetDBPath(const char* wstr);
 void re_SetCompactREdit(int16_t wint);
 
-extern int16_t re_changed;  // the room being edited has changed
-
 extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k
 extern DefList rf_list;  // rflags.def: entry k+1 names room bit k
 extern DefList rs_list;  // rsects.def: entry v+1 names sector v
@@ -115,15 +113,13 @@ void re_PurgeRoom(int nr);
 
 // ---------------------------------------------------------------- the editor
 
+class EditSession;
+
 void re_EditRoom(int nr);
-int16_t EditAllRoom(room_data& wroom);
-void re_EditDoor(room_data& wroom, int idir);
+// The exit sub-menu of direction `idir`.
+void re_EditDoor(EditSession& s, room_data& wroom, int idir);
 void print_door(const room_data& wroom, int idir);
-void re_EditExtraDesc(room_data& wroom);
-// Puts a placeholder extra description after entry `wext` (-1: as the first).
-// Returns its position.
-int CreateExtra(room_data& wroom, int wext);
 
-// Pieces shared by the room, exit and extra-description menus.
-void edit_description(Text& field, const char* field_name);
-
+// The description field of the room, of its exits and of its extra
+// descriptions: a multi-line text that may be cleared.
+void edit_description(EditSession& s, Text& field, const char* field_name);

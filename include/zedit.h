@@ -18,7 +18,6 @@ void ze_SetFile(const char* wstr);
 void ze_SetTemp(const char* wstr);
 void ze_SetDBPath(const char* wstr);
 
-extern int16_t ze_changed;        // the zone header being edited has changed
 extern int16_t ze_activechanged;  // the active zone holds unsaved simulation changes
 
 extern DefList zw_list;  // zwears.def: wear positions
@@ -264,5 +263,3 @@ void ze_ShowZone(int nr);
 // Edits the header of zone `nr` (real) and saves it when a field changed; the
 // active zone's own header is saved with the active zone's model.
 void ze_EditZone(int nr);
-// The menu loop; returns the store's save mode.
-int16_t EditAllZone(zone_data& wzon);

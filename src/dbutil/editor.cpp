@@ -1,4 +1,4 @@
-// The prompts every field editor is made of.
+// The prompts every field editor is made of, as methods of the edit session.
 #include "editor.h"
 
 #include <algorithm>
@@ -10,6 +10,50 @@ void refuse_line(const char* field) {
   std::printf("*** %s: a line may not begin with '#' or '$'.\n", field);
 }
 
+// Reads a one-line text. Nothing for an empty line, and for a line that would
+// break the file format (refused with a message naming `field`).
+std::optional<std::string> ask_text_line(const char* field) {
+  std::string a = read_answer();
+  if (a.empty()) return std::nullopt;
+  if (breaks_record_format(a)) {
+    refuse_line(field);
+    return std::nullopt;
+  }
+  return a;
+}
+
+// Reads a multi-line text ending with ~. Nothing when a line would break the
+// file format (refused with a message naming `field`); an absent text when
+// only ~ was typed.
+std::optional<Text> ask_multi_text(const char* field) {
+  Text t = read_multi_string();
+  if (t && breaks_record_format(*t)) {
+    refuse_line(field);
+    return std::nullopt;
+  }
+  return t;
+}
+
+// A number from lo to hi other than `current`, the old number.
+std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
+                                        const std::string& unchanged) {
+  std::string a = read_answer();
+  if (a.empty()) {
+    std::printf("%s", unchanged.c_str());
+    return std::nullopt;
+  }
+  int64_t v = leading_value(a);
+  if ((v == 0 && !zero_typed(a)) || v < lo || v > hi) {
+    std::printf("** Illegal input\n");
+    return std::nullopt;
+  }
+  if (v == current) {
+    std::printf("%s\n", unchanged.c_str());
+    return std::nullopt;
+  }
+  return v;
+}
+
 }  // namespace
 
 std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi) {
@@ -17,14 +61,6 @@ std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi) {
   int64_t v = leading_value(a);
   if ((v != 0 || zero_typed(a)) && v >= lo && v <= hi) return v;
   return std::nullopt;
-}
-
-std::optional<int32_t> ask_number() {
-  return ask_number_in(INT32_MIN, INT32_MAX);
-}
-
-std::optional<int16_t> ask_number16() {
-  return ask_number_in(INT16_MIN, INT16_MAX);
 }
 
 int32_t ask_menu_number() {
@@ -36,70 +72,82 @@ int32_t ask_menu_number16() {
   return std::clamp<int64_t>(leading_value(read_answer()), INT16_MIN, INT16_MAX);
 }
 
-std::optional<std::string> ask_text_line(const char* field) {
-  std::string a = read_answer();
-  if (a.empty()) return std::nullopt;
-  if (breaks_record_format(a)) {
-    refuse_line(field);
-    return std::nullopt;
-  }
-  return a;
+std::optional<int64_t> EditSession::choose(int64_t lo, int64_t hi, const char* unchanged) {
+  std::optional<int64_t> v = ask_number_in(lo, hi);
+  if (v)
+    changed_ = true;
+  else
+    std::printf("%s", unchanged);
+  return v;
 }
 
-bool edit_text_line(Text& text, const char* field, const char* unchanged) {
+void EditSession::other_number(int16_t& field, const char* unchanged) {
+  if (std::optional<int64_t> v = ask_other_number(-1, INT16_MAX, field, unchanged)) {
+    field = static_cast<int16_t>(*v);
+    changed_ = true;
+  }
+}
+
+std::optional<int16_t> EditSession::new_number(const char* kind, int16_t current) {
+  std::printf("Current %s Number: #%d\n", kind, current);
+  std::printf("New Number (%d):", current);
+  std::optional<int64_t> v =
+      ask_other_number(0, kMaxNewNumber, current, std::string(kind) + "-Nr Unchanged");
+  if (!v) return std::nullopt;
+  return static_cast<int16_t>(*v);
+}
+
+void EditSession::line(Text& text, const char* field, const char* unchanged) {
   std::optional<std::string> line = ask_text_line(field);
   if (!line) {
     std::printf("%s", unchanged);
-    return false;
+    return;
   }
   text = std::move(*line);
-  return true;
+  changed_ = true;
 }
 
-std::optional<Text> ask_multi_text(const char* field) {
-  Text t = read_multi_string();
-  if (t && breaks_record_format(*t)) {
-    refuse_line(field);
-    return std::nullopt;
+void EditSession::line_field(Text& text, const char* label, const char* prompt, const char* field) {
+  std::printf("Old %s: %s\n", label, txt(text));
+  std::printf("Enter New %s :", prompt);
+  line(text, field, "Description unchanged.\n");
+}
+
+void EditSession::text(Text& text, const char* field, const char* refused) {
+  changed_ = true;  // even when nothing new comes
+  std::optional<Text> typed = ask_multi_text(field);
+  if (!typed) {
+    std::printf("%s", refused);
+    return;
   }
-  return t;
+  text = std::move(*typed);
+  if (!text) std::printf("Description cleared.\n");
 }
 
-bool toggle_bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
-                 int32_t (*read_choice)()) {
-  bool toggled = false;
+void EditSession::required_text(Text& text, const char* field) {
+  std::optional<Text> typed = ask_multi_text(field);
+  if (typed && *typed) {
+    text = std::move(*typed);
+    changed_ = true;
+  } else {
+    std::printf("Description unchanged.\n");
+  }
+}
+
+void EditSession::bits(const DefList& list, uint32_t& bits, const char* heading,
+                       const char* bad_number, int32_t (*read_choice)()) {
   print_two_columns(list, 1);
   for (;;) {
     std::printf("%s", heading);
     print_flag_names(list, bits);
     std::printf("Enter 0 to quit or the Number to toggle :");
     int32_t n = read_choice();
-    if (n == 0) return toggled;
+    if (n == 0) return;
     if (n >= 1 && n <= list.max && n <= 32) {
       bits ^= 1u << (n - 1);
-      toggled = true;
+      changed_ = true;
     } else {
       std::printf("%s", bad_number);
     }
   }
-}
-
-std::optional<int16_t> ask_new_number(const char* kind, int16_t current) {
-  std::printf("Current %s Number: #%d\n", kind, current);
-  std::printf("New Number (%d):", current);
-  std::string a = read_answer();
-  if (a.empty()) {
-    std::printf("%s-Nr Unchanged", kind);
-    return std::nullopt;
-  }
-  int64_t v = leading_value(a);
-  if ((v == 0 && !zero_typed(a)) || v < 0 || v > kMaxNewNumber) {
-    std::printf("** Illegal input\n");
-    return std::nullopt;
-  }
-  if (v == current) {
-    std::printf("%s-Nr Unchanged\n", kind);
-    return std::nullopt;
-  }
-  return static_cast<int16_t>(v);
 }

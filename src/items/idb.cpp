@@ -2,7 +2,6 @@
 #include "iedit.h"
 
 void ie_InitIEdit() {
-  ie_changed = 0;
   ie_LoadDefs();
   OpenObjFile();
 }

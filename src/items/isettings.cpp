@@ -3,7 +3,6 @@
 
 WorldFile ie_world{"tobj.obj", "ietemp.obj"};
 int16_t ie_affbitvec = 0;
-int16_t ie_changed = 0;
 
 void ie_SetFile(const char* wstr) { ie_world.path = setting_value(wstr); }
 void ie_SetTemp(const char* wstr) { ie_world.temp_path = setting_value(wstr); }

@@ -7,18 +7,13 @@
 
 namespace {
 
-void edit_plain(int32_t& value, const char* label) {
+void edit_plain(EditSession& s, int32_t& value, const char* label) {
   std::printf("%s (%d):", label, value);
-  if (auto v = ask_number()) {
-    value = *v;
-    ie_changed = 1;
-  } else {
-    std::printf("Value unchanged.\n");
-  }
+  s.number(value, "Value unchanged.\n");
 }
 
 // Offers the spells allowed for `type` in two columns and lets one be chosen.
-void edit_spell(int32_t& value, const char* label, int type) {
+void edit_spell(EditSession& s, int32_t& value, const char* label, int type) {
   std::vector<int16_t> is_valid;  // list number n stands for spell is_valid[n - 1]
   const is_entry* current = nullptr;
   for (const is_entry& s : is_entries) {
@@ -53,16 +48,11 @@ void edit_spell(int32_t& value, const char* label, int type) {
     std::printf("(%s) ", txt(current->str));
   else
     std::printf("(UNKNOWN OR ILLEGAL) ");
-  int32_t n = ask_menu_number();
-  if (n >= 1 && n <= static_cast<int32_t>(is_valid.size())) {
-    value = is_valid[static_cast<size_t>(n) - 1];
-    ie_changed = 1;
-  } else {
-    std::printf("Spell-Type unchanged.\n");
-  }
+  if (auto n = s.choose(1, static_cast<int64_t>(is_valid.size()), "Spell-Type unchanged.\n"))
+    value = is_valid[static_cast<size_t>(*n) - 1];
 }
 
-void edit_weapon(int32_t& value, const char* label) {
+void edit_weapon(EditSession& s, int32_t& value, const char* label) {
   const itw_entry* current = nullptr;
   int n = 0;
   for (const itw_entry& w : itw_entries) {
@@ -74,16 +64,11 @@ void edit_weapon(int32_t& value, const char* label) {
     std::printf("(%s):", txt(current->str));
   else
     std::printf("(invalid):");
-  int32_t k = ask_menu_number();
-  if (k >= 1 && k <= n) {
-    value = itw_entries[static_cast<size_t>(k) - 1].nr;
-    ie_changed = 1;
-  } else {
-    std::printf("Weapon-Type unchanged.\n");
-  }
+  if (auto k = s.choose(1, n, "Weapon-Type unchanged.\n"))
+    value = itw_entries[static_cast<size_t>(*k) - 1].nr;
 }
 
-void edit_container(int32_t& value, const char* label) {
+void edit_container(EditSession& s, int32_t& value, const char* label) {
   print_two_columns(ict_list, 1);
   for (;;) {
     std::printf("%s (", label);
@@ -95,28 +80,23 @@ void edit_container(int32_t& value, const char* label) {
     if (n >= 1 && n <= ict_list.max) {
       // A value has 32 bits; a name beyond them toggles nothing.
       if (n <= 32) value = static_cast<int32_t>(static_cast<uint32_t>(value) ^ (1u << (n - 1)));
-      ie_changed = 1;
+      s.note_change();
     } else {
       std::printf("Ilegal Input. Try again.\n");
     }
   }
 }
 
-void edit_liquid(int32_t& value, const char* label) {
+void edit_liquid(EditSession& s, int32_t& value, const char* label) {
   print_two_columns(idl_list, 1);
   std::printf("%s (%s): ", label, ie_NameOrUnknown(idl_list, value + 1));
-  int32_t n = ask_menu_number();
-  if (n >= 1 && n <= idl_list.max) {
-    value = n - 1;
-    ie_changed = 1;
-  } else {
-    std::printf("Liquid-Type unchanged.\n");
-  }
+  if (auto n = s.choose(1, idl_list.max, "Liquid-Type unchanged.\n"))
+    value = static_cast<int32_t>(*n - 1);
 }
 
 }  // namespace
 
-void ie_EditValues(obj_data& wobj) {
+void ie_EditValues(EditSession& s, obj_data& wobj) {
   const int type = wobj.obj_flags.type_flag;
   if (!it_list.has(type)) {
     std::printf("%s", ie_unknown_type);
@@ -131,19 +111,19 @@ void ie_EditValues(obj_data& wobj) {
     const char* label = txt(meaning.str[i]);
     switch (meaning.special[i]) {
       case 0:
-        edit_plain(value, label);
+        edit_plain(s, value, label);
         break;
       case 1:
-        edit_spell(value, label, type);
+        edit_spell(s, value, label, type);
         break;
       case 2:
-        edit_weapon(value, label);
+        edit_weapon(s, value, label);
         break;
       case 3:
-        edit_container(value, label);
+        edit_container(s, value, label);
         break;
       case 4:
-        edit_liquid(value, label);
+        edit_liquid(s, value, label);
         break;
       default:
         std::printf("** UNKNOWN VALUES-SPECIAL!! PLEASE REPORT OR CORRECT YOUR -ITVALS.DEF-!\n");

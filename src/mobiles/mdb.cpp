@@ -3,7 +3,6 @@
 
 #include "medit.h"
 
-int16_t me_changed = 0;
 DefList ms_list, mp_list, mc_list, ma_list;
 
 void me_LoadDefs() {
@@ -15,7 +14,6 @@ void me_LoadDefs() {
 }
 
 void me_InitMEdit() {
-  me_changed = 0;
   me_LoadDefs();
   OpenMobFile();
 }

@@ -3,7 +3,6 @@
 
 #include "redit.h"
 
-int16_t re_changed = 0;
 DefList rd_list, rf_list, rs_list;
 
 void re_LoadDefs() {
@@ -13,7 +12,6 @@ void re_LoadDefs() {
 }
 
 void re_InitREdit() {
-  re_changed = 0;
   re_LoadDefs();
   OpenRoomFile();
 }

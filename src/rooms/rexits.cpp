@@ -14,59 +14,38 @@ void print_line_or_unset(const Text& t) {
     std::printf("<NOT SET>\n");
 }
 
-// The target room and the key: -1 to 32767, not checked against any file.
-void edit_exit_number(int16_t& field, const char* unchanged) {
-  std::string a = read_answer();
-  if (a.empty()) {
-    std::printf("%s", unchanged);
-    return;
-  }
-  int64_t v = leading_value(a);
-  if ((v == 0 && !zero_typed(a)) || v < -1 || v > INT16_MAX) {
-    std::printf("** Illegal input\n");
-    return;
-  }
-  if (v == field) {
-    std::printf("%s\n", unchanged);
-    return;
-  }
-  field = static_cast<int16_t>(v);
-  re_changed = 1;
-}
-
-void red_EditToRoom(room_data& wroom, int idir) {
+void red_EditToRoom(EditSession& s, room_data& wroom, int idir) {
   dirs& d = wroom.exits[idir];
   std::printf("Current Exit is to  Room: [%d]\n", d.toroomno);
   std::printf("New Number : ");
-  edit_exit_number(d.toroomno, "Exit Unchanged");
+  s.other_number(d.toroomno, "Exit Unchanged");
 }
 
-void red_EditDesc(room_data& wroom, int idir) {
-  edit_description(wroom.exits[idir].gen_desc, "Exit-Desc");
+void red_EditDesc(EditSession& s, room_data& wroom, int idir) {
+  edit_description(s, wroom.exits[idir].gen_desc, "Exit-Desc");
 }
 
-void red_EditName(room_data& wroom, int idir) {
+void red_EditName(EditSession& s, room_data& wroom, int idir) {
   dirs& d = wroom.exits[idir];
   std::printf("Old Door-Name : ");
   print_line_or_unset(d.doorname);
   std::printf("Enter new name :");
-  if (edit_text_line(d.doorname, "Door-Name", "Door-Name unchanged.\n")) re_changed = 1;
+  s.line(d.doorname, "Door-Name", "Door-Name unchanged.\n");
 }
 
-void red_Key(room_data& wroom, int idir) {
+void red_Key(EditSession& s, room_data& wroom, int idir) {
   dirs& d = wroom.exits[idir];
   std::printf("Current Key-No : [%d]\n", d.keynumber);
   std::printf("New Number (-1 for <NO LOCK>) : ");
-  edit_exit_number(d.keynumber, "Key Number Unchanged");
+  s.other_number(d.keynumber, "Key Number Unchanged");
 }
 
-void red_Flags(room_data& wroom, int idir) {
-  if (toggle_bits(rd_list, wroom.exits[idir].doorflag,
-                  "\nOld Flags:", "**Illegal Input. Try again.\n", ask_menu_number16))
-    re_changed = 1;
+void red_Flags(EditSession& s, room_data& wroom, int idir) {
+  s.bits(rd_list, wroom.exits[idir].doorflag, "\nOld Flags:", "**Illegal Input. Try again.\n",
+         ask_menu_number16);
 }
 
-void red_Purge(room_data& wroom, int idir) {
+void red_Purge(EditSession& s, room_data& wroom, int idir) {
   std::printf("Do you really want to purge this exit (YES/no) ? ");
   if (AskYesNo("no")) {
     std::printf("Not purged");
@@ -77,11 +56,11 @@ void red_Purge(room_data& wroom, int idir) {
   d.isset = 0;
   d.gen_desc.reset();
   d.doorname.reset();
-  re_changed = 1;
+  s.note_change();
 }
 
-void (*const red_edit[])(room_data&, int) = {red_EditToRoom, red_EditDesc, red_EditName,
-                                             red_Key,        red_Flags,    red_Purge};
+void (*const red_edit[])(EditSession&, room_data&, int) = {
+    red_EditToRoom, red_EditDesc, red_EditName, red_Key, red_Flags, red_Purge};
 constexpr int kExitFields = static_cast<int>(std::size(red_edit));
 
 }  // namespace
@@ -103,13 +82,13 @@ void print_door(const room_data& wroom, int idir) {
   std::printf(" 6.) Purge This Exit\n");
 }
 
-void re_EditDoor(room_data& wroom, int idir) {
+void re_EditDoor(EditSession& s, room_data& wroom, int idir) {
   dirs& d = wroom.exits[idir];
   if (d.isset != 1) {
     std::printf("Do You want to open this exit (YES/no) ?");
     if (AskYesNo("no")) return;
     d.isset = 1;
-    re_changed = 1;
+    s.note_change();
   }
   print_door(wroom, idir);
   for (;;) {
@@ -117,7 +96,7 @@ void re_EditDoor(room_data& wroom, int idir) {
     int16_t n = ask_menu_number16();
     if (n == 0) return;
     if (n >= 1 && n <= kExitFields) {
-      red_edit[n - 1](wroom, idir);
+      red_edit[n - 1](s, wroom, idir);
       if (d.isset != 1) return;  // the exit was removed
       print_door(wroom, idir);
     } else {

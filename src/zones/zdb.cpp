@@ -5,7 +5,6 @@
 #include "record_reader.h"
 #include "zedit.h"
 
-int16_t ze_changed = 0;
 int16_t ze_activechanged = 0;
 DefList zw_list, zr_list, zd_list;
 
@@ -38,7 +37,6 @@ void ze_LoadDefs() {
 }
 
 void ze_InitZEdit() {
-  ze_changed = 0;
   ze_activechanged = 0;
   ze_LoadDefs();
   OpenZoneFile();
