@@ -67,18 +67,19 @@ void ie_EditApply(EditSession& s, obj_data& wobj) {
 }
 
 const ExtraDescEditing<extra_descr_data> item_extras{
-    &extra_descr_data::keyword,
-    &extra_descr_data::description,
-    [](const Text& t) { std::printf("%s\n", txt(t)); },
-    [](EditSession& s, Text& t) {
-      std::printf("Old Description:\n%s\n", txt(t));
-      std::printf("Enter New Description (End with ~):\n");
-      s.required_text(t, "Description");
-    },
-    ": <NOT SET>\n",
-    5,
-    "",
-    ask_menu_number,
+    .keywords = &extra_descr_data::keyword,
+    .description = &extra_descr_data::description,
+    .show_description = [](const Text& t) { std::printf("%s\n", txt(t)); },
+    .edit_description =
+        [](EditSession& s, Text& t) {
+          std::printf("Old Description:\n%s\n", txt(t));
+          std::printf("Enter New Description (End with ~):\n");
+          s.required_text(t, "Description");
+        },
+    .next_unset = ": <NOT SET>\n",
+    .delete_choice = 5,
+    .illegal_choice = "",
+    .read_choice = ask_menu_number,
 };
 
 // In menu order: selection n runs entry n - 1.
@@ -120,15 +121,16 @@ void (*const ie_edit[])(EditSession&, obj_data&) = {
 };
 
 const RecordEditing<obj_data> item_editing{
-    "Item",
-    true,
-    ie_world,
-    [](int nr) { return read_object(nr, RecordNumber::kReal); },
+    .noun = "Item",
+    .tells_read_faults = true,
+    .world = ie_world,
+    .read = [](int nr) { return read_object(nr, RecordNumber::kReal); },
     // An item the file holds under no number stays unsaved.
-    [](int nr, int16_t mode, const obj_data& o) {
-      if (nr >= 0) SaveToIETemp(nr, mode, &o);
-    },
-    {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
+    .store =
+        [](int nr, int16_t mode, const obj_data& o) {
+          if (nr >= 0) SaveToIETemp(nr, mode, &o);
+        },
+    .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
 };
 
 }  // namespace

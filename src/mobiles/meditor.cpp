@@ -103,12 +103,12 @@ void (*const me_edit[])(EditSession&, mob_data&) = {
 };
 
 const RecordEditing<mob_data> mobile_editing{
-    "Mobile",
-    true,
-    me_world,
-    [](int nr) { return read_mobile(nr, RecordNumber::kReal); },
-    [](int nr, int16_t mode, const mob_data& m) { SaveToMETemp(nr, mode, &m); },
-    {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
+    .noun = "Mobile",
+    .tells_read_faults = true,
+    .world = me_world,
+    .read = [](int nr) { return read_mobile(nr, RecordNumber::kReal); },
+    .store = [](int nr, int16_t mode, const mob_data& m) { SaveToMETemp(nr, mode, &m); },
+    .menu = {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
 };
 
 }  // namespace

@@ -29,14 +29,14 @@ void re_EditSec(EditSession& s, room_data& wroom) {
 }
 
 const ExtraDescEditing<extra_desc> room_extras{
-    &extra_desc::key,
-    &extra_desc::desc,
-    [](const Text& t) { print_text_or_unset(t, 18); },
-    [](EditSession& s, Text& t) { edit_description(s, t, "Extra-Desc"); },
-    ":<NOT SET>\n",
-    4,
-    "Illegal input, try again.",
-    ask_menu_number16,
+    .keywords = &extra_desc::key,
+    .description = &extra_desc::desc,
+    .show_description = [](const Text& t) { print_text_or_unset(t, 18); },
+    .edit_description = [](EditSession& s, Text& t) { edit_description(s, t, "Extra-Desc"); },
+    .next_unset = ":<NOT SET>\n",
+    .delete_choice = 4,
+    .illegal_choice = "Illegal input, try again.",
+    .read_choice = ask_menu_number16,
 };
 
 // In menu order: selection n runs entry n - 1; fields 7 to 12 are the exits
@@ -62,12 +62,12 @@ void (*const re_edit[])(EditSession&, room_data&) = {
 };
 
 const RecordEditing<room_data> room_editing{
-    "Room",
-    true,
-    re_world,
-    [](int nr) { return read_room(nr, RecordNumber::kReal); },
-    [](int nr, int16_t mode, const room_data& r) { SaveToRETemp(nr, mode, &r); },
-    {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
+    .noun = "Room",
+    .tells_read_faults = true,
+    .world = re_world,
+    .read = [](int nr) { return read_room(nr, RecordNumber::kReal); },
+    .store = [](int nr, int16_t mode, const room_data& r) { SaveToRETemp(nr, mode, &r); },
+    .menu = {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
 };
 
 }  // namespace

@@ -14,37 +14,6 @@ void print_line_or_unset(const Text& t) {
     std::printf("<NOT SET>\n");
 }
 
-void red_EditToRoom(EditSession& s, room_data& wroom, int idir) {
-  dirs& d = wroom.exits[idir];
-  std::printf("Current Exit is to  Room: [%d]\n", d.toroomno);
-  std::printf("New Number : ");
-  s.other_number(d.toroomno, "Exit Unchanged");
-}
-
-void red_EditDesc(EditSession& s, room_data& wroom, int idir) {
-  edit_description(s, wroom.exits[idir].gen_desc, "Exit-Desc");
-}
-
-void red_EditName(EditSession& s, room_data& wroom, int idir) {
-  dirs& d = wroom.exits[idir];
-  std::printf("Old Door-Name : ");
-  print_line_or_unset(d.doorname);
-  std::printf("Enter new name :");
-  s.line(d.doorname, "Door-Name", "Door-Name unchanged.\n");
-}
-
-void red_Key(EditSession& s, room_data& wroom, int idir) {
-  dirs& d = wroom.exits[idir];
-  std::printf("Current Key-No : [%d]\n", d.keynumber);
-  std::printf("New Number (-1 for <NO LOCK>) : ");
-  s.other_number(d.keynumber, "Key Number Unchanged");
-}
-
-void red_Flags(EditSession& s, room_data& wroom, int idir) {
-  s.bits(rd_list, wroom.exits[idir].doorflag, "\nOld Flags:", "**Illegal Input. Try again.\n",
-         ask_menu_number16);
-}
-
 void red_Purge(EditSession& s, room_data& wroom, int idir) {
   std::printf("Do you really want to purge this exit (YES/no) ? ");
   if (AskYesNo("no")) {
@@ -59,8 +28,33 @@ void red_Purge(EditSession& s, room_data& wroom, int idir) {
   s.note_change();
 }
 
+// In menu order: selection n runs entry n - 1.
 void (*const red_edit[])(EditSession&, room_data&, int) = {
-    red_EditToRoom, red_EditDesc, red_EditName, red_Key, red_Flags, red_Purge};
+    [](EditSession& s, room_data& r, int dir) {
+      std::printf("Current Exit is to  Room: [%d]\n", r.exits[dir].toroomno);
+      std::printf("New Number : ");
+      s.other_number(r.exits[dir].toroomno, "Exit Unchanged");
+    },
+    [](EditSession& s, room_data& r, int dir) {
+      edit_description(s, r.exits[dir].gen_desc, "Exit-Desc");
+    },
+    [](EditSession& s, room_data& r, int dir) {
+      std::printf("Old Door-Name : ");
+      print_line_or_unset(r.exits[dir].doorname);
+      std::printf("Enter new name :");
+      s.line(r.exits[dir].doorname, "Door-Name", "Door-Name unchanged.\n");
+    },
+    [](EditSession& s, room_data& r, int dir) {
+      std::printf("Current Key-No : [%d]\n", r.exits[dir].keynumber);
+      std::printf("New Number (-1 for <NO LOCK>) : ");
+      s.other_number(r.exits[dir].keynumber, "Key Number Unchanged");
+    },
+    [](EditSession& s, room_data& r, int dir) {
+      s.bits(rd_list, r.exits[dir].doorflag, "\nOld Flags:", "**Illegal Input. Try again.\n",
+             ask_menu_number16);
+    },
+    red_Purge,
+};
 constexpr int kExitFields = static_cast<int>(std::size(red_edit));
 
 }  // namespace

@@ -56,9 +56,12 @@ void save_header(int nr, int16_t mode, const zone_data& wzon) {
 // The header is read with its model, so that saving writes its reset
 // commands back.
 const RecordEditing<zone_data> zone_editing{
-    "Zone",      false,
-    ze_world,    [](int nr) { return ze_load_zone(nr, RecordNumber::kReal); },
-    save_header, {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
+    .noun = "Zone",
+    .tells_read_faults = false,
+    .world = ze_world,
+    .read = [](int nr) { return ze_load_zone(nr, RecordNumber::kReal); },
+    .store = save_header,
+    .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
 };
 
 }  // namespace
