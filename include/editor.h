@@ -74,7 +74,8 @@ class EditSession {
   // A one-line text. An empty line keeps the old one, and so does a line that
   // would break the file format, refused with a message naming `field`.
   void line(Text& text, const char* field, const char* unchanged);
-  // The one-line field "Old <label>: <text>", "Enter New <prompt> :".
+  // The one-line field "Old <label>: <text>", "Enter New <prompt> :"; its
+  // unchanged words are "Description unchanged.".
   void line_field(Text& text, const char* label, const char* prompt, const char* field);
   // A multi-line text ending with ~ that may be cleared (only ~ typed). Read
   // at all, it counts as a change; a refused line keeps the old text and
