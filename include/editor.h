@@ -81,6 +81,9 @@ class EditSession {
   // at all, it counts as a change; a refused line keeps the old text and
   // prints `refused`.
   void text(Text& text, const char* field, const char* refused);
+  // The multi-line field "Old <label>:" with its text (or "<NOT SET>"),
+  // "Enter New <label> (End with ~):", read as `text` does.
+  void text_field(Text& text, const char* label, const char* refused);
   // A multi-line text that may not be cleared: only ~ typed keeps the old one.
   void required_text(Text& text, const char* field);
 

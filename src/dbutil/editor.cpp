@@ -124,6 +124,15 @@ void EditSession::text(Text& text, const char* field, const char* refused) {
   if (!text) std::printf("Description cleared.\n");
 }
 
+void EditSession::text_field(Text& old, const char* label, const char* refused) {
+  if (old)
+    std::printf("Old %s:\n%s\n", label, old->c_str());
+  else
+    std::printf("Old %s: <NOT SET>\n", label);
+  std::printf("Enter New %s (End with ~):\n", label);
+  text(old, label, refused);
+}
+
 void EditSession::required_text(Text& text, const char* field) {
   std::optional<Text> typed = ask_multi_text(field);
   if (typed && *typed) {

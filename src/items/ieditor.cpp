@@ -15,15 +15,6 @@ void ie_EditNr(EditSession& s, obj_data& wobj) {
   if (auto v = s.new_number("Item", wobj.virt_number)) ie_doclone(wobj, *v);
 }
 
-void ie_EditActDesc(EditSession& s, obj_data& wobj) {
-  if (wobj.action_description)
-    std::printf("Old ActionDesc:\n%s\n", wobj.action_description->c_str());
-  else
-    std::printf("Old ActionDesc: <NOT SET>\n");
-  std::printf("Enter New ActionDesc (End with ~):\n");
-  s.text(wobj.action_description, "ActionDesc", "");
-}
-
 void ie_EditType(EditSession& s, obj_data& wobj) {
   int8_t& type = wobj.obj_flags.type_flag;
   std::printf("Old Type:");
@@ -92,7 +83,7 @@ void (*const ie_edit[])(EditSession&, obj_data&) = {
     [](EditSession& s, obj_data& o) {
       s.line_field(o.description, "LongDesc", "LongDesc", "LongDesc");
     },
-    ie_EditActDesc,
+    [](EditSession& s, obj_data& o) { s.text_field(o.action_description, "ActionDesc", ""); },
     ie_EditType,
     [](EditSession& s, obj_data& o) {
       s.bits(iex_list, o.obj_flags.extra_flags, "\nOld Extras:", "Ilegal Input. Try again.\n");

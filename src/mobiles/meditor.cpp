@@ -44,15 +44,6 @@ void me_EditLongDesc(EditSession& s, mob_data& m) {
   s.required_text(m.long_descr, "LongDesc");
 }
 
-void me_EditDesc(EditSession& s, mob_data& m) {
-  if (m.description)
-    std::printf("Old Description:\n%s\n", m.description->c_str());
-  else
-    std::printf("Old Description: <NOT SET>\n");
-  std::printf("Enter New Description (End with ~):\n");
-  s.text(m.description, "Description", "Description unchanged.\n");
-}
-
 // In menu order: selection n runs entry n - 1.
 void (*const me_edit[])(EditSession&, mob_data&) = {
     me_EditNr,
@@ -61,7 +52,9 @@ void (*const me_edit[])(EditSession&, mob_data&) = {
       s.line_field(m.short_descr, "ShortDesc", "ShortDesc", "ShortDesc");
     },
     me_EditLongDesc,
-    me_EditDesc,
+    [](EditSession& s, mob_data& m) {
+      s.text_field(m.description, "Description", "Description unchanged.\n");
+    },
     [](EditSession& s, mob_data& m) {
       s.bits(ma_list, m.flags, "\nOld Actions:", "Ilegal Input. Try again.\n");
     },
