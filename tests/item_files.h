@@ -2,67 +2,21 @@
 // process, and the records of an item file as texts.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "dutil.h"
 #include "iedit.h"
+#include "world_file_fixture.h"
 
-// A scratch directory holding `tobj.obj`, opened as the item database's file.
-// Keyboard answers come from `answer`.
-class ItemFile {
+// `contents` opened as the item database's file.
+class ItemFile : public OpenWorldFile {
  public:
-  explicit ItemFile(const std::string& contents) {
-    char tmpl[] = "/tmp/orvo-items-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    write("tobj.obj", contents);
-    ie_world.path = dir_ + "/tobj.obj";
-    ie_world.temp_path = dir_ + "/ietemp.obj";
-    OpenObjFile();
-  }
-  ~ItemFile() {
-    ie_world.close();
-    std::filesystem::remove_all(dir_);
-  }
-  ItemFile(const ItemFile&) = delete;
-  ItemFile& operator=(const ItemFile&) = delete;
-
-  // The next keyboard lines; every test gives all the lines it reads, so the
-  // console never sees the end of its input.
-  void answer(const std::string& lines) {
-    write(".answers", lines);
-    ASSERT_NE(std::freopen((dir_ + "/.answers").c_str(), "r", stdin), nullptr);
-  }
-  std::string contents() const {
-    std::ifstream in(ie_world.path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  const std::string& dir() const { return dir_; }
-
- private:
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-  }
-  std::string dir_;
+  explicit ItemFile(const std::string& contents)
+      : OpenWorldFile(ie_world, "tobj.obj", "ietemp.obj", contents, [] { OpenObjFile(); }) {}
 };
 
 // A record of the file as the item writer writes it.
 inline std::string written(const obj_data& obj) {
-  FILE* f = std::tmpfile();
-  write_object(f, obj);
-  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-  std::rewind(f);
-  s.resize(std::fread(s.data(), 1, s.size(), f));
-  std::fclose(f);
-  return s;
+  return written_by([&](FILE* f) { write_object(f, obj); });
 }
 
 // The record of `file` that begins with "#<virt>\n", up to the next # line.

@@ -1,7 +1,6 @@
 // Unit tests for the mobile file: reading both record forms, writing them
 // back, and the two name lookups the zones and the simulator use.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "medit.h"
+#include "world_file_fixture.h"
 
 namespace {
 
@@ -19,45 +19,17 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
-// `contents` opened as the mobile file for the length of a test.
-class MobFile {
+// `contents` opened as the mobile database's file.
+class MobFile : public OpenWorldFile {
  public:
-  explicit MobFile(const std::string& contents) {
-    char tmpl[] = "/tmp/orvo-mob-XXXXXX";
-    int fd = mkstemp(tmpl);
-    path_ = tmpl;
-    FILE* f = fdopen(fd, "w");
-    std::fwrite(contents.data(), 1, contents.size(), f);
-    std::fclose(f);
-    me_SetFile(path_.c_str());
-    OpenMobFile();
-  }
-  ~MobFile() {
-    me_world.close();
-    std::remove(path_.c_str());
-  }
-
-  // Record `nr` as it stands in the file.
-  std::string stored(int nr) const {
-    const auto& ix = me_world.index;
-    return slurp(path_).substr(ix[nr].pos, ix[nr + 1].pos - ix[nr].pos);
-  }
-
- private:
-  std::string path_;
+  explicit MobFile(const std::string& contents)
+      : OpenWorldFile(me_world, "tmob.mob", "metemp.mob", contents, [] { OpenMobFile(); }) {}
 };
 
 // Record `nr` as the record writer writes what the reader read.
 std::string rewritten(int nr) {
   MobPtr m = read_mobile(nr, RecordNumber::kReal);
-  FILE* f = std::tmpfile();
-  write_mobile(f, *m);
-  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-  std::rewind(f);
-  size_t got = std::fread(s.data(), 1, s.size(), f);
-  std::fclose(f);
-  s.resize(got);
-  return s;
+  return written_by([&](FILE* f) { write_mobile(f, *m); });
 }
 
 const char kEnd[] = "#19999\n$~\n";

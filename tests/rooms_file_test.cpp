@@ -5,30 +5,20 @@
 #include <string>
 
 #include "redit.h"
+#include "world_file_fixture.h"
 
 namespace {
 
-// Points the room database at a temporary file holding `contents`.
-class RoomFile {
+// `contents` opened as the room database's file.
+class RoomFile : public OpenWorldFile {
  public:
-  explicit RoomFile(const std::string& contents) {
-    re_world.f = std::tmpfile();
-    std::fwrite(contents.data(), 1, contents.size(), re_world.f);
-    re_world.index = generate_indices(re_world.f, &re_world.top);
-  }
-  ~RoomFile() { re_world.close(); }
+  explicit RoomFile(const std::string& contents)
+      : OpenWorldFile(re_world, "twld.wld", "retemp.wld", contents, [] { OpenRoomFile(); }) {}
 };
 
 // What the writer makes of a room.
 std::string written(const room_data& room) {
-  FILE* f = std::tmpfile();
-  write_room(f, room);
-  std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-  std::rewind(f);
-  size_t n = std::fread(s.data(), 1, s.size(), f);
-  std::fclose(f);
-  s.resize(n);
-  return s;
+  return written_by([&](FILE* f) { write_room(f, room); });
 }
 
 constexpr const char* kHead = "#3001\nSquare~\nA wide square.\n~\n30 8 1\n";
