@@ -2,28 +2,18 @@
 // the exit sub-menu, the extra-description browser, with the room file after.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <utility>
-
+#include "room_displays.h"
 #include "session.h"
 
 namespace {
 
-// The field list of a room, one printed line (or lines) per selection.
-using Fields = std::array<std::string, 13>;
-
-Fields with(Fields f, std::initializer_list<std::pair<int, std::string>> changes) {
-  for (const auto& [selection, line] : changes) f[selection - 1] = line;
-  return f;
-}
+using Fields = RoomFields;
 
 const std::string kMenu = "Enter: 0 to quit, 1-13 to edit.\n";
 
 // The room shown, then the menu prompt.
 std::string shown(const Fields& f) {
-  std::string s = "\nRoom-Values:\n--------------\n";
-  for (const std::string& line : f) s += line;
-  return s + kMenu;
+  return room_display(f) + kMenu;
 }
 
 const std::string kSave = "Do you really want to save the changes (YES/no)? ";
@@ -162,35 +152,20 @@ TEST(RoomEditor, IllegalSelectionsAndEndOfInput) {
   EXPECT_EQ(s.file("twld.wld"), replaced(kWorld, "The North Avenue~", "Last Word~"));
 }
 
-const Fields k3003 = {
-    " 1.)  Room-Nr       : 3003\n",
-    " 2.)  Room-Name     : The Temple Vault\n",
-    " 3.)  Room-Desc     : A cold vault beneath the temple.\n" + kBlanks22 + "\n",
-    " 4.)  Room-Zone     : 30\n",
-    " 5.)  Room-Flags    : DARK  INDOORS  \n",
-    " 6.)  Room-Sector   : INSIDE\n",
-    " 7.)  Exit-North to : [3001] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n",
-    " 8.)  Exit-East  to : <NOT SET>\n",
-    " 9.)  Exit-South to : <NOT SET>\n",
-    "10.)  Exit-West  to : <NOT SET>\n",
-    "11.)  Exit-Up    to : <NOT SET>\n",
-    "12.)  Exit-Down  to : <NOT SET>\n",
-    "13.)  Extra-Desc    : <NOT SET>\n",
-};
-
 TEST(RoomEditor, NumberChangeClonesAndTheSaveFindsTheRoomAgain) {
   // The clone 3000 goes before every room, so the edited room moves up by one
   // place; the save must still replace room 3003.
   Session s;
   RunResult r = s.run("redit 3003\n2\nVault\n1\n3000\ny\n2\nDeep Vault\n0\ny\nquit\ny\n");
-  const Fields vault = with(k3003, {{2, " 2.)  Room-Name     : Vault\n"}});
-  EXPECT_EQ(r.out,
-            session_out({shown(k3003) + "Old Name : The Temple Vault\nEnter New Name:" +
-                         shown(vault) + "Current Room Number: #3003\nNew Number (3003):" +
-                         "Cloning Room from [3003] to [3000].\n"
-                         "Do you really want to CREATE/CLONE the room (YES/no)? " +
-                         shown(vault) + "Old Name : Vault\nEnter New Name:" +
-                         shown(with(k3003, {{2, " 2.)  Room-Name     : Deep Vault\n"}})) + kSave}));
+  const Fields vault = with(kFields3003, {{2, " 2.)  Room-Name     : Vault\n"}});
+  EXPECT_EQ(
+      r.out,
+      session_out({shown(kFields3003) + "Old Name : The Temple Vault\nEnter New Name:" +
+                   shown(vault) + "Current Room Number: #3003\nNew Number (3003):" +
+                   "Cloning Room from [3003] to [3000].\n"
+                   "Do you really want to CREATE/CLONE the room (YES/no)? " +
+                   shown(vault) + "Old Name : Vault\nEnter New Name:" +
+                   shown(with(kFields3003, {{2, " 2.)  Room-Name     : Deep Vault\n"}})) + kSave}));
   const std::string record3003 =
       "#3003\nThe Temple Vault~\nA cold vault beneath the temple.\n~\n30 9 0\n"
       "D0\n~\ndoor oak~\n3 3021 3001\nS\n";

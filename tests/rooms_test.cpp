@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "room_displays.h"
 #include "session.h"
 
 namespace {
@@ -31,22 +32,7 @@ const std::string kShow3001 = kShow3001Head +
                               "12.)  Exit-Down  to : <NOT SET>\n"
                               "13.)  Extra-Desc    : Set (Not viewed)\n";
 
-const std::string kShow3003 =
-    "\nRoom-Values:\n--------------\n"
-    " 1.)  Room-Nr       : 3003\n"
-    " 2.)  Room-Name     : The Temple Vault\n"
-    " 3.)  Room-Desc     : A cold vault beneath the temple.\n"
-    "                      \n"
-    " 4.)  Room-Zone     : 30\n"
-    " 5.)  Room-Flags    : DARK  INDOORS  \n"
-    " 6.)  Room-Sector   : INSIDE\n"
-    " 7.)  Exit-North to : [3001] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n"
-    " 8.)  Exit-East  to : <NOT SET>\n"
-    " 9.)  Exit-South to : <NOT SET>\n"
-    "10.)  Exit-West  to : <NOT SET>\n"
-    "11.)  Exit-Up    to : <NOT SET>\n"
-    "12.)  Exit-Down  to : <NOT SET>\n"
-    "13.)  Extra-Desc    : <NOT SET>\n";
+const std::string kShow3003 = room_display(kFields3003);
 
 const std::string kListHead = "Room-Nr  Name\n-------------------------\n";
 const std::string kListAll =
@@ -58,25 +44,11 @@ TEST(Rooms, MissingFileIsCreatedWithTheDefaultRoom) {
   Session s(Overlay{{"twld.wld", std::nullopt}});
   RunResult r = s.run("\nrlist\nrshow 0\nquit\ny\n");
   const std::string ask = "*** Can't open twld.wld-file!\nWant to create a new one (YES/no)? ";
-  EXPECT_EQ(r.out, session_out({kListHead + "[0000] A dummy room\n",
-                                "\nRoom-Values:\n--------------\n"
-                                " 1.)  Room-Nr       : 0\n"
-                                " 2.)  Room-Name     : A dummy room\n"
-                                " 3.)  Room-Desc     : You are standing inside a dummy room, "
-                                "which should get real.\n"
-                                " 4.)  Room-Zone     : 0\n"
-                                " 5.)  Room-Flags    : None\n"
-                                " 6.)  Room-Sector   : INSIDE\n"
-                                " 7.)  Exit-North to : <NOT SET>\n"
-                                " 8.)  Exit-East  to : <NOT SET>\n"
-                                " 9.)  Exit-South to : <NOT SET>\n"
-                                "10.)  Exit-West  to : <NOT SET>\n"
-                                "11.)  Exit-Up    to : <NOT SET>\n"
-                                "12.)  Exit-Down  to : <NOT SET>\n"
-                                "13.)  Extra-Desc    : <NOT SET>\n"},
-                               true,
-                               ask + startup_showing("A dummy room [0]\nYou are standing inside a "
-                                                     "dummy room, which should get real.")));
+  EXPECT_EQ(
+      r.out,
+      session_out({kListHead + "[0000] A dummy room\n", room_display(dummy_room_fields(0))}, true,
+                  ask + startup_showing("A dummy room [0]\nYou are standing inside a "
+                                        "dummy room, which should get real.")));
   EXPECT_EQ(s.file("twld.wld"),
             "#0\nA dummy room~\nYou are standing inside a dummy room, which should get real.~\n"
             "0 0 0\nS\n#9999\n$~\n");
@@ -297,23 +269,8 @@ TEST(Rooms, EditOfAMissingNumberCreatesItFirst) {
   const std::string create =
       "Creating Dummy-Room at [3020].\nDo you really want to CREATE/CLONE the room (YES/no)? ";
   EXPECT_EQ(r.out,
-            session_out({create + "Not Done.\n",
-                         create + "\nRoom-Values:\n--------------\n"
-                                  " 1.)  Room-Nr       : 3020\n"
-                                  " 2.)  Room-Name     : A dummy room\n"
-                                  " 3.)  Room-Desc     : You are standing inside a dummy room, "
-                                  "which should get real.\n"
-                                  " 4.)  Room-Zone     : 0\n"
-                                  " 5.)  Room-Flags    : None\n"
-                                  " 6.)  Room-Sector   : INSIDE\n"
-                                  " 7.)  Exit-North to : <NOT SET>\n"
-                                  " 8.)  Exit-East  to : <NOT SET>\n"
-                                  " 9.)  Exit-South to : <NOT SET>\n"
-                                  "10.)  Exit-West  to : <NOT SET>\n"
-                                  "11.)  Exit-Up    to : <NOT SET>\n"
-                                  "12.)  Exit-Down  to : <NOT SET>\n"
-                                  "13.)  Extra-Desc    : <NOT SET>\n"
-                                  "Enter: 0 to quit, 1-13 to edit.\n"}));
+            session_out({create + "Not Done.\n", create + room_display(dummy_room_fields(3020)) +
+                                                     "Enter: 0 to quit, 1-13 to edit.\n"}));
   EXPECT_EQ(s.file("twld.wld"),
             replaced(kWorld, "#3050\n", replaced(kDummy3010, "#3010", "#3020") + "#3050\n"));
 }
