@@ -1,6 +1,7 @@
 // The records of a world file, found line by line.
 #include "check/layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -48,25 +49,42 @@ struct MarkLine {
   long long value;
 };
 
-// The lines that begin with `c`, found by the character itself (far fewer
-// of them than lines), in pieces of the text at the same time. Each line is
-// read as it is found, while it is in the cache.
-std::vector<MarkLine> lines_beginning_with(std::string_view text, char c) {
-  using Found = std::vector<MarkLine>;
-  const auto pieces = run_pieces<Found>(text.size(), pieces_for(text.size()), [&](Piece<Found>& p) {
-    const char* const data = text.data();
-    for (size_t i = p.begin; i < p.end; ++i) {
-      const void* at = std::memchr(data + i, c, p.end - i);
+struct MarkLines {
+  std::vector<MarkLine> hashes, dollars;
+};
+
+// The lines that begin with # and with $, found by the characters
+// themselves (far fewer of them than lines), in pieces of the text at the
+// same time. Each piece is searched a block at a time for both, so that the
+// text is read from memory once; each # line is read as it is found, while
+// it is in the cache.
+MarkLines marked_lines(std::string_view text) {
+  constexpr size_t kBlock = 64 << 10;
+  const char* const data = text.data();
+  auto lines_in = [data, text](size_t from, size_t to, char c, std::vector<MarkLine>& found) {
+    for (size_t i = from; i < to; ++i) {
+      const void* at = std::memchr(data + i, c, to - i);
       if (!at) break;
       i = static_cast<size_t>(static_cast<const char*>(at) - data);
       if (i > 0 && data[i - 1] != '\n') continue;
       MarkLine line{i, false, 0};
-      line.number = clean_number_line(line_at(text, i), line.value);
-      p.result.push_back(line);
+      if (c == '#') line.number = clean_number_line(line_at(text, i), line.value);
+      found.push_back(line);
     }
-  });
-  Found all;
-  for (const Piece<Found>& p : pieces) all.insert(all.end(), p.result.begin(), p.result.end());
+  };
+  const auto pieces =
+      run_pieces<MarkLines>(text.size(), pieces_for(text.size()), [&](Piece<MarkLines>& p) {
+        for (size_t from = p.begin; from < p.end; from += kBlock) {
+          const size_t to = std::min(p.end, from + kBlock);
+          lines_in(from, to, '#', p.result.hashes);
+          lines_in(from, to, '$', p.result.dollars);
+        }
+      });
+  MarkLines all;
+  for (const Piece<MarkLines>& p : pieces) {
+    all.hashes.insert(all.hashes.end(), p.result.hashes.begin(), p.result.hashes.end());
+    all.dollars.insert(all.dollars.end(), p.result.dollars.begin(), p.result.dollars.end());
+  }
   return all;
 }
 
@@ -74,8 +92,9 @@ std::vector<MarkLine> lines_beginning_with(std::string_view text, char c) {
 
 FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
   const std::string& path = t.path;
-  const std::vector<MarkLine> hashes = lines_beginning_with(t.text, '#');
-  const std::vector<MarkLine> dollars = lines_beginning_with(t.text, '$');
+  const MarkLines marks = marked_lines(t.text);
+  const std::vector<MarkLine>& hashes = marks.hashes;
+  const std::vector<MarkLine>& dollars = marks.dollars;
   FileLayout layout;
   size_t end = t.text.size();
   if (dollars.empty()) {

@@ -32,97 +32,103 @@ bool is_white(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A position inside one record and the findings about it.
+// A position inside one record and the findings about it. Most records have
+// no finding: what only a finding needs (the record's name, a line, the
+// message) is made out of line, when one is found.
 class Cursor {
  public:
   Cursor(const WorldText& t, const RecordSpan& r, Kind kind, Findings& out, RecordShape& into)
       : shape(into),
         t_(t),
-        r_(r),
+        text_(t.text.data()),
+        end_(r.end),
         pos_(r.begin),
         out_(out),
-        name_(std::string(kind_name(kind)) + " " + std::to_string(r.virt)) {
+        kind_(kind),
+        virt_(r.virt) {
     shape.clear();
   }
 
   void skip_line() {
-    while (pos_ < r_.end && t_.text[pos_] != '\n') ++pos_;
-    if (pos_ < r_.end) ++pos_;
+    const void* nl = std::memchr(text_ + pos_, '\n', end_ - pos_);
+    pos_ = nl ? offset(nl) + 1 : end_;
   }
   void skip_white() {
-    while (pos_ < r_.end && is_white(t_.text[pos_])) ++pos_;
+    size_t i = pos_;
+    while (i < end_ && is_white(text_[i])) ++i;
+    pos_ = i;
   }
   bool at_end() {
     skip_white();
-    return pos_ >= r_.end;
+    return pos_ >= end_;
   }
   // Where the cursor stands (the record's last character once past it), and
   // its line, which only a finding needs.
-  size_t here() const { return pos_ < r_.end ? pos_ : r_.end - 1; }
+  size_t here() const { return pos_ < end_ ? pos_ : end_ - 1; }
   int line() const { return t_.line_of(here()); }
 
   // A ~-terminated string, taken as the string reader takes it: line by
   // line, each with its line end, until one ends with ~, the text gathered
   // (a line break counted as two characters) at most kMaxTextLength long.
   bool string(const char* what) {
-    const char* text = t_.text.data();
+    // Mostly the first ~ closes the string: the line it ends, if nothing but
+    // white space follows it, and if the string cannot be too long.
+    if (const void* tilde = std::memchr(text_ + pos_, '~', end_ - pos_)) {
+      size_t i = offset(tilde) + 1;
+      while (i < end_ && text_[i] != '\n' && is_white(text_[i])) ++i;
+      if (i < end_ && text_[i] == '\n' && 2 * (i + 1 - pos_) <= kMaxTextLength) {
+        pos_ = i + 1;
+        return true;
+      }
+    }
     size_t at = pos_, gathered = 0;
-    while (at < r_.end) {
-      const void* nl = std::memchr(text + at, '\n', r_.end - at);
+    while (at < end_) {
+      const void* nl = std::memchr(text_ + at, '\n', end_ - at);
       if (!nl) break;
-      const size_t end = static_cast<size_t>(static_cast<const char*>(nl) - text);
+      const size_t end = offset(nl);
       gathered += end + 1 - at;
       if (gathered > kMaxTextLength) break;
       size_t i = end;
-      while (i > at && is_white(text[i - 1])) --i;
-      if (i > at && text[i - 1] == '~') {
+      while (i > at && is_white(text_[i - 1])) --i;
+      if (i > at && text_[i - 1] == '~') {
         pos_ = end + 1;
         return true;
       }
       ++gathered;  // the CR the reader puts after the line's LF
       at = end + 1;
     }
-    std::string_view in = t_.text.substr(pos_, r_.end - pos_);
-    if (ends_within(in))
-      out_.error(t_.path, line(), "text-too-long",
-                 name_ + ": its " + what + " is longer than " + std::to_string(kMaxTextLength) +
-                     " characters, which ends the session; shorten it");
-    else
-      damaged(std::string("its ") + what + " has no closing ~ before the next record");
+    unclosed(what);
     return false;
   }
 
   // A decimal number after white space, checked against its field's width.
   bool number(const Field& f, long long* value = nullptr) {
     skip_white();
-    size_t i = pos_;
+    const char* p = text_ + pos_;
+    const char* const end = text_ + end_;
     bool negative = false;
-    if (i < r_.end && (t_.text[i] == '-' || t_.text[i] == '+')) negative = t_.text[i++] == '-';
-    const size_t digits = i;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const digits = p;
     long long v = 0;
-    for (; i < r_.end && t_.text[i] >= '0' && t_.text[i] <= '9'; ++i)
-      if (v < 1000000000000LL) v = v * 10 + (t_.text[i] - '0');
-    if (i == digits) {
+    for (; p < end && static_cast<unsigned>(*p - '0') <= 9u; ++p)
+      if (v < 1000000000000LL) v = v * 10 + (*p - '0');
+    if (p == digits) {
       damaged(std::string("a number is missing where its ") + f.name + " belongs");
       return false;
     }
-    const size_t at = here();
-    pos_ = i;
+    const size_t at = pos_;  // before a digit, so inside the record
+    pos_ = offset(p);
     if (negative) v = -v;
     if (value) *value = v;
     shape.numbers.push_back(v);
     shape.number_at.push_back(at);
-    if (v < f.lo || v > f.hi)
-      out_.error(t_.path, t_.line_of(at), "number-width",
-                 name_ + ": its " + f.name + " " + std::to_string(v) +
-                     " is wider than its field (" + std::to_string(f.lo) + " to " +
-                     std::to_string(f.hi) + ")");
+    if (v < f.lo || v > f.hi) too_wide(f, v, at);
     return true;
   }
 
   // Exactly the character `c`, with nothing before it ("2d8+-3").
   bool joined(char c, const char* what) {
-    if (pos_ < r_.end && t_.text[pos_] == c) {
+    if (pos_ < end_ && text_[pos_] == c) {
       ++pos_;
       return true;
     }
@@ -134,10 +140,10 @@ class Cursor {
   // white space after it skipped.
   char word() {
     skip_white();
-    if (pos_ >= r_.end) return 0;
-    word_at_ = here();
-    const char first = t_.text[pos_];
-    while (pos_ < r_.end && !is_white(t_.text[pos_])) ++pos_;
+    if (pos_ >= end_) return 0;
+    word_at_ = pos_;
+    const char first = text_[pos_];
+    while (pos_ < end_ && !is_white(text_[pos_])) ++pos_;
     skip_white();
     return first;
   }
@@ -146,27 +152,47 @@ class Cursor {
   // One non-blank character.
   char letter() {
     skip_white();
-    return pos_ < r_.end ? t_.text[pos_++] : 0;
+    return pos_ < end_ ? text_[pos_++] : 0;
   }
 
-  void damaged(const std::string& what) {
+  [[gnu::cold, gnu::noinline]] void damaged(const std::string& what) {
     out_.error(t_.path, line(), "damaged-record",
-               name_ + ": " + what + "; the session misreads it");
+               name() + ": " + what + "; the session misreads it");
   }
   // A part the reader does without, but that belongs to the record.
-  void missing(size_t at, const std::string& what) {
-    out_.error(t_.path, t_.line_of(at), "damaged-record", name_ + ": " + what);
+  [[gnu::cold, gnu::noinline]] void missing(size_t at, const std::string& what) {
+    out_.error(t_.path, t_.line_of(at), "damaged-record", name() + ": " + what);
   }
   // What follows the parts the reader takes.
-  void left_over(size_t at, const std::string& why) {
+  [[gnu::cold, gnu::noinline]] void left_over(size_t at, const std::string& why) {
     out_.warning(t_.path, t_.line_of(at), "unread-lines",
-                 name_ + ": the session does not read these lines (" + why +
+                 name() + ": the session does not read these lines (" + why +
                      ") and a save keeps them as they are; remove them or fix the part");
   }
 
   RecordShape& shape;
 
  private:
+  size_t offset(const void* p) const {
+    return static_cast<size_t>(static_cast<const char*>(p) - text_);
+  }
+  std::string name() const { return std::string(kind_name(kind_)) + " " + std::to_string(virt_); }
+
+  [[gnu::cold, gnu::noinline]] void too_wide(const Field& f, long long v, size_t at) {
+    out_.error(t_.path, t_.line_of(at), "number-width",
+               name() + ": its " + f.name + " " + std::to_string(v) + " is wider than its field (" +
+                   std::to_string(f.lo) + " to " + std::to_string(f.hi) + ")");
+  }
+
+  [[gnu::cold, gnu::noinline]] void unclosed(const char* what) {
+    if (ends_within(std::string_view(text_ + pos_, end_ - pos_)))
+      out_.error(t_.path, line(), "text-too-long",
+                 name() + ": its " + what + " is longer than " + std::to_string(kMaxTextLength) +
+                     " characters, which ends the session; shorten it");
+    else
+      damaged(std::string("its ") + what + " has no closing ~ before the next record");
+  }
+
   // True when a line ending with ~ comes before the end of the span.
   static bool ends_within(std::string_view in) {
     size_t from = 0;
@@ -182,10 +208,12 @@ class Cursor {
   }
 
   const WorldText& t_;
-  const RecordSpan& r_;
+  const char* const text_;
+  const size_t end_;
   size_t pos_;
   Findings& out_;
-  std::string name_;
+  const Kind kind_;
+  const int16_t virt_;
   size_t word_at_ = 0;
 };
 
@@ -205,6 +233,13 @@ bool dice(Cursor& c, const char* what) {
   using D = decltype(mob_data::hitnodice);
   return c.number(field<D>(what)) && c.joined('d', what) && c.number(field<D>(what)) &&
          c.joined('+', what) && c.number(field<D>(what));
+}
+
+[[gnu::cold, gnu::noinline]] void too_wide_in_zone(const WorldText& t, const RecordSpan& r,
+                                                   size_t at, long long v, Findings& out) {
+  out.error(t.path, t.line_of(at), "number-width",
+            "zone " + std::to_string(r.virt) + ": the number " + std::to_string(v) +
+                " is wider than 16 bits");
 }
 
 }  // namespace
@@ -362,36 +397,33 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
     return;
   }
   // The command lines, one a line, from the line after the header on.
-  const std::string_view text = t.text;
+  const char* const text = t.text.data();
   auto line_end = [&](size_t from) {
-    const size_t nl = text.find('\n', from);
-    return nl == std::string_view::npos || nl > r.end ? r.end : nl;
+    const void* nl = std::memchr(text + from, '\n', r.end - from);
+    return nl ? static_cast<size_t>(static_cast<const char*>(nl) - text) : r.end;
   };
   size_t at = line_end(c.shape.number_at.back()) + 1;
   bool ended = false;
-  for (; at < r.end; at = line_end(at) + 1) {
-    const std::string_view l = text.substr(at, line_end(at) - at);
-    if (l.empty()) continue;
-    if (l[0] == 'S') {
+  for (size_t end; at < r.end; at = end + 1) {
+    end = line_end(at);
+    if (end == at) continue;
+    if (text[at] == 'S') {
       ended = true;
       break;
     }
-    ResetLine cmd{l[0], {0, 0, 0, 0}, 0, at};
-    size_t i = 1;
+    ResetLine cmd{text[at], {0, 0, 0, 0}, 0, at};
+    size_t i = at + 1;
     while (cmd.count < 4) {
-      while (i < l.size() && is_white(l[i])) ++i;
+      while (i < end && is_white(text[i])) ++i;
       bool negative = false;
-      if (i < l.size() && (l[i] == '-' || l[i] == '+')) negative = l[i++] == '-';
+      if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
       const size_t digits = i;
       long long v = 0;
-      for (; i < l.size() && l[i] >= '0' && l[i] <= '9'; ++i)
-        if (v < 1000000000000LL) v = v * 10 + (l[i] - '0');
+      for (; i < end && static_cast<unsigned>(text[i] - '0') <= 9u; ++i)
+        if (v < 1000000000000LL) v = v * 10 + (text[i] - '0');
       if (i == digits) break;
       v = negative ? -v : v;
-      if (cmd.count > 0 && (v < INT16_MIN || v > INT16_MAX))
-        out.error(t.path, t.line_of(at), "number-width",
-                  "zone " + std::to_string(r.virt) + ": the number " + std::to_string(v) +
-                      " is wider than 16 bits");
+      if (cmd.count > 0 && (v < INT16_MIN || v > INT16_MAX)) too_wide_in_zone(t, r, at, v, out);
       cmd.value[cmd.count++] = static_cast<int>(v);
     }
     z.commands.push_back(cmd);
@@ -400,7 +432,7 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
     c.missing(r.end - 1, "its reset commands end without an S line; add one");
   } else {
     for (size_t next = line_end(at) + 1; next < r.end; next = line_end(next) + 1)
-      if (text.substr(next, line_end(next) - next).find_first_not_of(" \t\r") !=
+      if (std::string_view(text + next, line_end(next) - next).find_first_not_of(" \t\r") !=
           std::string_view::npos) {
         c.left_over(next, "lines after the S line");
         break;
