@@ -24,7 +24,8 @@ class Findings {
   void warning(const std::string& file, int line, const char* code, std::string message) {
     all_.push_back({file, line, Severity::kWarning, code, std::move(message)});
   }
-  // Adds another's findings after these.
+  // Adds another's findings after these, without moving them in memory:
+  // they are moved once, when sorted.
   void add(Findings&& other);
   // Findings about `file` come before those of files named later.
   void name_file(const std::string& file);
@@ -34,8 +35,9 @@ class Findings {
   std::vector<Finding> take_sorted();
 
  private:
-  std::vector<Finding> all_;
-  std::vector<std::string> files_;  // in the order named
+  std::vector<Finding> all_;                 // found here, after those added
+  std::vector<std::vector<Finding>> added_;  // others', in the order added, before all_
+  std::vector<std::string> files_;           // in the order named
 };
 
 // "FILE:LINE: error: MESSAGE [CODE]" and a line end, added to `out`.

@@ -1,5 +1,6 @@
 // orvocli check: reads the world once and reports every problem found.
 #include <dirent.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +94,8 @@ int check_command(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   ReadOnlyWorld world;
   Findings out;
   bool readable;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -43,12 +42,13 @@ const char* severity_word(Severity s) {
 }  // namespace
 
 void Findings::add(Findings&& other) {
-  if (all_.empty()) {
-    all_ = std::move(other.all_);
-  } else {
-    all_.insert(all_.end(), std::make_move_iterator(other.all_.begin()),
-                std::make_move_iterator(other.all_.end()));
-  }
+  // Findings made here since the last add come before the other's.
+  if (!all_.empty()) added_.push_back(std::move(all_));
+  all_.clear();
+  for (std::vector<Finding>& part : other.added_)
+    if (!part.empty()) added_.push_back(std::move(part));
+  if (!other.all_.empty()) added_.push_back(std::move(other.all_));
+  other.added_.clear();
   other.all_.clear();
   for (const std::string& f : other.files_) name_file(f);
 }
@@ -58,30 +58,35 @@ void Findings::name_file(const std::string& file) {
 }
 
 std::vector<Finding> Findings::take_sorted() {
+  if (!all_.empty()) added_.push_back(std::move(all_));
+  all_.clear();
   // Sorting places, not whole findings: each finding moves once.
   struct Place {
     size_t rank;
     int line;
-    size_t index;
+    Finding* finding;
   };
   std::vector<Place> order;
-  order.reserve(all_.size());
+  size_t count = 0;
+  for (const std::vector<Finding>& part : added_) count += part.size();
+  order.reserve(count);
   size_t rank = 0;  // of the finding before, as findings of one file come together
-  for (size_t i = 0; i < all_.size(); ++i) {
-    const std::string& file = all_[i].file;
-    if (rank >= files_.size() || files_[rank] != file) {
-      name_file(file);
-      rank = static_cast<size_t>(std::find(files_.begin(), files_.end(), file) - files_.begin());
+  for (std::vector<Finding>& part : added_)
+    for (Finding& f : part) {
+      if (rank >= files_.size() || files_[rank] != f.file) {
+        name_file(f.file);
+        rank =
+            static_cast<size_t>(std::find(files_.begin(), files_.end(), f.file) - files_.begin());
+      }
+      order.push_back({rank, f.line, &f});
     }
-    order.push_back({rank, all_[i].line, i});
-  }
   std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.line < b.line;
   });
   std::vector<Finding> out;
-  out.reserve(all_.size());
-  for (const Place& p : order) out.push_back(std::move(all_[p.index]));
-  all_.clear();
+  out.reserve(count);
+  for (const Place& p : order) out.push_back(std::move(*p.finding));
+  added_.clear();
   return out;
 }
 

@@ -1,4 +1,6 @@
 // Rooms: their shape, their values, and what their exits and keys name.
+#include <algorithm>
+
 #include "check/checks.h"
 #include "check/pieces.h"
 #include "check/records.h"
@@ -111,27 +113,35 @@ void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, 
 void check_rooms(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kRooms];
   const std::vector<RecordSpan>& records = c.layout[kRooms].records;
-  using Facts = std::vector<RoomFacts>;
+  // Each piece writes its rooms' facts where their records stand, and says
+  // how many it wrote; the facts are then closed up in file order.
+  std::vector<RoomFacts>& rooms = c.rooms;
+  rooms.resize(records.size());
   const auto pieces =
-      in_pieces<Facts>(records.size(), pieces_for(t.text.size()), out, [&](Piece<Facts>& p) {
+      in_pieces<size_t>(records.size(), pieces_for(t.text.size()), out, [&](Piece<size_t>& p) {
         RecordShape s;
-        p.result.reserve(p.end - p.begin);
         for (size_t i = p.begin; i < p.end; ++i) {
           room_shape(t, records[i], p.found, s);
           if (!s.whole) continue;
           const room_data room = room_from(records[i], s);
           check_values(p.found, c, room, s);
-          p.result.push_back(facts_of(room, records[i], s));
+          rooms[p.begin + p.result++] = facts_of(room, records[i], s);
         }
       });
-  c.rooms.reserve(records.size());
-  for (const Piece<Facts>& p : pieces)
-    for (const RoomFacts& f : p.result) {
-      // Of two rooms of one number, exits lead to the first.
-      int& at = c.room_at[static_cast<uint16_t>(f.virt)];
-      if (at < 0) at = static_cast<int>(c.rooms.size());
-      c.rooms.push_back(f);
-    }
+  size_t kept = 0;
+  for (const Piece<size_t>& p : pieces) {
+    if (kept != p.begin)
+      std::copy(rooms.begin() + static_cast<ptrdiff_t>(p.begin),
+                rooms.begin() + static_cast<ptrdiff_t>(p.begin + p.result),
+                rooms.begin() + static_cast<ptrdiff_t>(kept));
+    kept += p.result;
+  }
+  rooms.resize(kept);
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    // Of two rooms of one number, exits lead to the first.
+    int& at = c.room_at[static_cast<uint16_t>(rooms[i].virt)];
+    if (at < 0) at = static_cast<int>(i);
+  }
 }
 
 void check_exits(const CheckContext& c, Findings& out) {
