@@ -15,6 +15,12 @@
 
 enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
+// Line ends are counted in blocks of this many characters: few counts to
+// keep, and little counting inside one block for a line.
+constexpr size_t kLineBlock = 256;
+// How many line ends the characters [p, p + n) hold.
+uint32_t line_ends(const char* p, size_t n);
+
 // A world file mapped into memory, and the lines of its characters.
 struct WorldText {
   std::string path;
@@ -28,6 +34,11 @@ struct WorldText {
   // the last line.
   int line_of(size_t offset) const;
   int line_count() const { return line_of(text.size()); }
+
+  // Takes the line ends of each whole block of the text, from a scan that
+  // reads the text anyway; without them, the blocks are counted when a line
+  // is first asked for.
+  void know_block_line_ends(const std::vector<uint32_t>& per_block) const;
 
  private:
   // How many line ends come before each block of characters, counted

@@ -51,15 +51,16 @@ struct MarkLine {
 
 struct MarkLines {
   std::vector<MarkLine> hashes, dollars;
+  std::vector<uint32_t> block_line_ends;  // of each whole block of kLineBlock
 };
 
 // The lines that begin with # and with $, found by the characters
 // themselves (far fewer of them than lines), in pieces of the text at the
-// same time. Each piece is searched a block at a time for both, so that the
-// text is read from memory once; each # line is read as it is found, while
-// it is in the cache.
+// same time, and the line ends of every block. Each piece is read a stretch
+// at a time for all three, so that the text comes from memory once; each #
+// line is read as it is found, while it is in the cache.
 MarkLines marked_lines(std::string_view text) {
-  constexpr size_t kBlock = 64 << 10;
+  constexpr size_t kStretch = 64 << 10;  // a multiple of kLineBlock
   const char* const data = text.data();
   auto lines_in = [data, text](size_t from, size_t to, char c, std::vector<MarkLine>& found) {
     for (size_t i = from; i < to; ++i) {
@@ -72,18 +73,23 @@ MarkLines marked_lines(std::string_view text) {
       found.push_back(line);
     }
   };
+  const size_t stretches = (text.size() + kStretch - 1) / kStretch;
   const auto pieces =
-      run_pieces<MarkLines>(text.size(), pieces_for(text.size()), [&](Piece<MarkLines>& p) {
-        for (size_t from = p.begin; from < p.end; from += kBlock) {
-          const size_t to = std::min(p.end, from + kBlock);
+      run_pieces<MarkLines>(stretches, pieces_for(text.size()), [&](Piece<MarkLines>& p) {
+        for (size_t s = p.begin; s < p.end; ++s) {
+          const size_t from = s * kStretch, to = std::min(text.size(), from + kStretch);
           lines_in(from, to, '#', p.result.hashes);
           lines_in(from, to, '$', p.result.dollars);
+          for (size_t b = from; b + kLineBlock <= to; b += kLineBlock)
+            p.result.block_line_ends.push_back(line_ends(data + b, kLineBlock));
         }
       });
   MarkLines all;
   for (const Piece<MarkLines>& p : pieces) {
     all.hashes.insert(all.hashes.end(), p.result.hashes.begin(), p.result.hashes.end());
     all.dollars.insert(all.dollars.end(), p.result.dollars.begin(), p.result.dollars.end());
+    all.block_line_ends.insert(all.block_line_ends.end(), p.result.block_line_ends.begin(),
+                               p.result.block_line_ends.end());
   }
   return all;
 }
@@ -93,6 +99,7 @@ MarkLines marked_lines(std::string_view text) {
 FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
   const std::string& path = t.path;
   const MarkLines marks = marked_lines(t.text);
+  t.know_block_line_ends(marks.block_line_ends);
   const std::vector<MarkLine>& hashes = marks.hashes;
   const std::vector<MarkLine>& dollars = marks.dollars;
   FileLayout layout;

@@ -19,20 +19,12 @@
 #include "redit.h"
 #include "zedit.h"
 
-namespace {
-
-// Big enough that the counts take little room, small enough that counting
-// inside one block costs a finding little.
-constexpr size_t kLineBlock = 256;
-
 // Left plain: over a whole block, the compiler makes vector instructions of it.
 uint32_t line_ends(const char* p, size_t n) {
   uint32_t count = 0;
   for (size_t i = 0; i < n; ++i) count += p[i] == '\n';
   return count;
 }
-
-}  // namespace
 
 bool WorldText::read(const std::string& file) {
   path = file;
@@ -76,6 +68,15 @@ const std::vector<uint32_t>& WorldText::block_lines() const {
       for (const uint32_t n : p.result) block_lines_.push_back(lines += n);
   });
   return block_lines_;
+}
+
+void WorldText::know_block_line_ends(const std::vector<uint32_t>& per_block) const {
+  std::call_once(counted_, [&] {
+    block_lines_.reserve(per_block.size() + 1);
+    uint32_t lines = 0;
+    block_lines_.push_back(0);
+    for (const uint32_t n : per_block) block_lines_.push_back(lines += n);
+  });
 }
 
 int WorldText::line_of(size_t offset) const {
