@@ -1,10 +1,37 @@
 // What a check finds, and how the findings are printed.
 #pragma once
 
+#include <charconv>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Severity { kWarning, kError };
+
+// A text or a number of a message. Made in place in the list words() takes,
+// and not copied: a number's view points into the word itself.
+struct Word {
+  Word(std::string_view s) : view(s) {}
+  Word(const char* s) : view(s) {}
+  Word(const std::string& s) : view(s) {}
+  Word(long long n) : view(digits, std::to_chars(digits, digits + sizeof digits, n).ptr) {}
+  Word(const Word&) = delete;
+  Word& operator=(const Word&) = delete;
+
+  char digits[24];
+  std::string_view view;
+};
+
+// The words put together with one allocation, for the messages made most.
+inline std::string words(std::initializer_list<Word> parts) {
+  size_t size = 0;
+  for (const Word& w : parts) size += w.view.size();
+  std::string out;
+  out.reserve(size);
+  for (const Word& w : parts) out += w.view;
+  return out;
+}
 
 struct Finding {
   std::string file;

@@ -1,8 +1,9 @@
-// Work cut into pieces done each on a thread of its own: the records of a
-// file, stretches of its text, the lines of the report.
+// Work cut into pieces done at the same time: the records of a file,
+// stretches of its text, the lines of the report.
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -25,11 +26,17 @@ inline size_t cores() {
 }
 
 // How many pieces the work on `bytes` of text is cut into: enough to share
-// it among the cores, few enough that starting threads costs little.
+// it among the cores, large enough that each is worth handing out.
 inline size_t pieces_for(size_t bytes) {
   constexpr size_t kPieceBytes = 4 << 20;
   return std::clamp<size_t>(bytes / kPieceBytes, 1, cores());
 }
+
+// Runs every task at the same time, on threads started once for the whole
+// process (one fewer than the cores) and on the calling thread, which takes
+// tasks while it waits for its own; so a task may run tasks of its own.
+// Returns when all of them have ended.
+void run_tasks(const std::vector<std::function<void()>>& tasks);
 
 // Runs `work(piece)` on each piece of [0, count) at the same time; gives the
 // pieces in their order.
@@ -37,13 +44,14 @@ template <class Result, class Work>
 std::vector<Piece<Result>> run_pieces(size_t count, size_t pieces, Work work) {
   pieces = std::clamp<size_t>(pieces, 1, std::max<size_t>(count, 1));
   std::vector<Piece<Result>> all(pieces);
-  std::vector<std::jthread> threads;
+  std::vector<std::function<void()>> tasks;
+  tasks.reserve(pieces);
   for (size_t i = 0; i < pieces; ++i) {
     all[i].begin = count * i / pieces;
     all[i].end = count * (i + 1) / pieces;
-    threads.emplace_back([&work, &piece = all[i]] { work(piece); });
+    tasks.emplace_back([&work, &piece = all[i]] { work(piece); });
   }
-  threads.clear();  // joins them
+  run_tasks(tasks);
   return all;
 }
 

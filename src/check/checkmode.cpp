@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <thread>
 
 #include "check/checks.h"
 #include "check/pieces.h"
@@ -55,22 +53,15 @@ void run_checks(const ReadOnlyWorld& world, Findings& out) {
   const int door_entry = entry_named(rd_list, "ISDOOR");
   c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
   Findings found[kKinds];
-  {
-    std::vector<std::jthread> kinds;
-    for (int k = 0; k < kKinds; ++k)
-      kinds.emplace_back(prepare_kind, std::ref(c), static_cast<Kind>(k), std::ref(found[k]));
-  }
+  run_tasks({[&] { prepare_kind(c, kItems, found[kItems]); },
+             [&] { prepare_kind(c, kMobiles, found[kMobiles]); },
+             [&] { prepare_kind(c, kRooms, found[kRooms]); },
+             [&] { prepare_kind(c, kZones, found[kZones]); }});
   // Items, mobiles and rooms are checked each on its own, at the same time;
   // what needs more than one kind comes after.
-  {
-    std::jthread items(check_items, std::ref(c), std::ref(found[kItems]));
-    std::jthread mobiles(check_mobiles, std::cref(c), std::ref(found[kMobiles]));
-    std::jthread rooms(check_rooms, std::ref(c), std::ref(found[kRooms]));
-  }
-  {
-    std::jthread exits(check_exits, std::cref(c), std::ref(found[kRooms]));
-    std::jthread zones(check_zones, std::ref(c), std::ref(found[kZones]));
-  }
+  run_tasks({[&] { check_items(c, found[kItems]); }, [&] { check_mobiles(c, found[kMobiles]); },
+             [&] { check_rooms(c, found[kRooms]); }});
+  run_tasks({[&] { check_exits(c, found[kRooms]); }, [&] { check_zones(c, found[kZones]); }});
   check_room_zones(c, found[kRooms]);
   for (Findings& f : found) out.add(std::move(f));
   check_definition_files(out);

@@ -113,7 +113,7 @@ class Cursor {
     for (; p < end && static_cast<unsigned>(*p - '0') <= 9u; ++p)
       if (v < 1000000000000LL) v = v * 10 + (*p - '0');
     if (p == digits) {
-      damaged(std::string("a number is missing where its ") + f.name + " belongs");
+      no_number(f);
       return false;
     }
     const size_t at = pos_;  // before a digit, so inside the record
@@ -177,6 +177,10 @@ class Cursor {
     return static_cast<size_t>(static_cast<const char*>(p) - text_);
   }
   std::string name() const { return std::string(kind_name(kind_)) + " " + std::to_string(virt_); }
+
+  [[gnu::cold, gnu::noinline]] void no_number(const Field& f) {
+    damaged(std::string("a number is missing where its ") + f.name + " belongs");
+  }
 
   [[gnu::cold, gnu::noinline]] void too_wide(const Field& f, long long v, size_t at) {
     out_.error(t_.path, t_.line_of(at), "number-width",

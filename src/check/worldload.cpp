@@ -19,10 +19,18 @@
 #include "redit.h"
 #include "zedit.h"
 
-// Left plain: over a whole block, the compiler makes vector instructions of it.
 uint32_t line_ends(const char* p, size_t n) {
+  // In runs of 64 counted in one byte, which the compiler makes vector
+  // instructions of.
+  constexpr size_t kRun = 64;
   uint32_t count = 0;
-  for (size_t i = 0; i < n; ++i) count += p[i] == '\n';
+  size_t i = 0;
+  for (; i + kRun <= n; i += kRun) {
+    uint8_t in_run = 0;
+    for (size_t j = 0; j < kRun; ++j) in_run += p[i + j] == '\n';
+    count += in_run;
+  }
+  for (; i < n; ++i) count += p[i] == '\n';
   return count;
 }
 

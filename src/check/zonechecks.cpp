@@ -1,6 +1,5 @@
 // Zones: their ranges, their reset commands, and the rooms that belong to them.
 #include <algorithm>
-#include <map>
 
 #include "check/checks.h"
 #include "check/pieces.h"
@@ -12,15 +11,68 @@
 
 namespace {
 
+// Which items O lines placed in which rooms: a table of (room, item) pairs
+// that one piece uses for zone after zone, without memory of its own for
+// every pair.
+class PlacedItems {
+ public:
+  void clear() {
+    for (const size_t i : used_) slots_[i] = 0;
+    used_.clear();
+  }
+  void add(int room, int16_t item) {
+    if (2 * (used_.size() + 1) > slots_.size()) grow();
+    const uint64_t k = key(room, item);
+    size_t i = slot(k);
+    if (slots_[i] == k) return;
+    slots_[i] = k;
+    used_.push_back(i);
+  }
+  bool has(int room, int16_t item) const {
+    return !slots_.empty() && slots_[slot(key(room, item))] == key(room, item);
+  }
+
+ private:
+  // Never 0, which marks an empty slot.
+  static uint64_t key(int room, int16_t item) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(room)) << 16 |
+            static_cast<uint16_t>(item)) +
+           1;
+  }
+  // The key's slot, or the empty one where it would go.
+  size_t slot(uint64_t k) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = (k * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (slots_[i] != 0 && slots_[i] != k) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<uint64_t> keys;
+    for (const size_t i : used_) keys.push_back(slots_[i]);
+    slots_.assign(std::max<size_t>(64, 2 * slots_.size()), 0);
+    used_.clear();
+    for (const uint64_t k : keys) {
+      const size_t i = slot(k);
+      slots_[i] = k;
+      used_.push_back(i);
+    }
+  }
+
+  std::vector<uint64_t> slots_;  // a power of two of them
+  std::vector<size_t> used_;     // the slots taken
+};
+
 // Reads a zone's commands in order, as the model is built from them.
 class ResetWalk {
  public:
-  ResetWalk(const CheckContext& c, Findings& out, int16_t zone)
-      : c_(c), out_(out), name_("zone " + std::to_string(zone) + ": ") {}
+  ResetWalk(const CheckContext& c, Findings& out, int16_t zone, PlacedItems& placed)
+      : c_(c), out_(out), name_("zone " + std::to_string(zone) + ": "), placed_(placed) {
+    placed_.clear();
+  }
 
   void line(const ResetLine& l) {
     at_ = l.at;
-    letter_ = std::string(1, l.letter) + " line";
+    letter_[0] = l.letter;
     const int need = ze_CommandNumbers(l.letter);
     if (need == 0) return;
     if (l.count < need) {
@@ -41,7 +93,7 @@ class ResetWalk {
         exists(kItems, a1);
         exists(kRooms, a3);
         room_ = a3;
-        floor_[a3].push_back(a1);
+        placed_.add(a3, a1);
         break;
       case 'G':
       case 'E':
@@ -85,10 +137,10 @@ class ResetWalk {
     const int type = c_.item_type[static_cast<uint16_t>(container)];
     const int want = c_.container_type;
     if (want >= 0 && type != kNoType && type != want)
-      warning("put-container", letter_ + " puts item " + std::to_string(item) + " into item " +
-                                   std::to_string(container) + ", which is no container");
-    const std::vector<int16_t>& floor = floor_[room_];
-    if (room_ == kNoRoom || std::find(floor.begin(), floor.end(), container) == floor.end())
+      out_.warning(c_.path(kZones), c_.line(kZones, at_), "put-container",
+                   words({name_, letter_, " puts item ", item, " into item ", container,
+                          ", which is no container"}));
+    if (room_ == kNoRoom || !placed_.has(room_, container))
       error("put-not-loaded",
             letter_ + " puts item " + std::to_string(item) + " into item " +
                 std::to_string(container) +
@@ -118,11 +170,11 @@ class ResetWalk {
   static constexpr int kNoRoom = INT32_MIN;
   const CheckContext& c_;
   Findings& out_;
-  std::string name_, letter_;
+  std::string name_, letter_ = "? line";
   size_t at_ = 0;  // the line being read
   bool have_mobile_ = false;
   int room_ = kNoRoom;
-  std::map<int, std::vector<int16_t>> floor_;  // what O lines placed, by room
+  PlacedItems& placed_;
 };
 
 }  // namespace
@@ -134,6 +186,7 @@ void check_zones(CheckContext& c, Findings& out) {
   // Far more work to a zone's text than to other kinds': as many pieces as cores.
   const auto pieces = in_pieces<Facts>(records.size(), cores(), out, [&](Piece<Facts>& p) {
     ZoneShape s;
+    PlacedItems placed;
     for (size_t i = p.begin; i < p.end; ++i) {
       const RecordSpan& r = records[i];
       zone_shape(t, r, p.found, s);
@@ -144,7 +197,7 @@ void check_zones(CheckContext& c, Findings& out) {
                       "zone " + std::to_string(z.virt_number) + ": " +
                           outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
       p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
-      ResetWalk walk(c, p.found, z.virt_number);
+      ResetWalk walk(c, p.found, z.virt_number, placed);
       for (const ResetLine& l : s.commands) walk.line(l);
     }
   });
