@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "check/pieces.h"
 
@@ -84,13 +85,20 @@ MarkLines marked_lines(std::string_view text) {
             p.result.block_line_ends.push_back(line_ends(data + b, kLineBlock));
         }
       });
+  // Joined into lists of their whole size at once.
+  auto joined = [&pieces](auto list) {
+    size_t size = 0;
+    for (const Piece<MarkLines>& p : pieces) size += (p.result.*list).size();
+    std::remove_cvref_t<decltype(pieces[0].result.*list)> all;
+    all.reserve(size);
+    for (const Piece<MarkLines>& p : pieces)
+      all.insert(all.end(), (p.result.*list).begin(), (p.result.*list).end());
+    return all;
+  };
   MarkLines all;
-  for (const Piece<MarkLines>& p : pieces) {
-    all.hashes.insert(all.hashes.end(), p.result.hashes.begin(), p.result.hashes.end());
-    all.dollars.insert(all.dollars.end(), p.result.dollars.begin(), p.result.dollars.end());
-    all.block_line_ends.insert(all.block_line_ends.end(), p.result.block_line_ends.begin(),
-                               p.result.block_line_ends.end());
-  }
+  all.hashes = joined(&MarkLines::hashes);
+  all.dollars = joined(&MarkLines::dollars);
+  all.block_line_ends = joined(&MarkLines::block_line_ends);
   return all;
 }
 

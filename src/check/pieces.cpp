@@ -27,12 +27,16 @@ class Pool {
   void run(const std::vector<std::function<void()>>& tasks) {
     Batch batch{tasks.size()};
     std::unique_lock lock(mutex_);
-    for (const std::function<void()>& t : tasks) queue_.push_back({&t, &batch});
-    changed_.notify_all();
-    // Waiting, this thread runs what is queued, its own tasks or others'.
+    for (const std::function<void()>& t : tasks) {
+      queue_.push_back({&t, &batch});
+      idle_.notify_one();
+    }
+    waiting_.notify_all();
+    // Waiting, this thread runs what is queued, its own tasks or others':
+    // a task that waits for tasks of its own never waits for nobody.
     while (batch.left > 0) {
       if (queue_.empty())
-        changed_.wait(lock);
+        waiting_.wait(lock);
       else
         run_one(lock);
     }
@@ -43,7 +47,7 @@ class Pool {
   [[noreturn]] void serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [this] { return !queue_.empty(); });
+      idle_.wait(lock, [this] { return !queue_.empty(); });
       run_one(lock);
     }
   }
@@ -54,11 +58,12 @@ class Pool {
     lock.unlock();
     (*q.task)();
     lock.lock();
-    if (--q.batch->left == 0) changed_.notify_all();
+    if (--q.batch->left == 0) waiting_.notify_all();
   }
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable idle_;     // workers, for a task
+  std::condition_variable waiting_;  // threads that wait for their tasks, for an end or a task
   std::deque<Queued> queue_;
 };
 
