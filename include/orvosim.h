@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-extern int16_t sim_curroom;   // virtual number of the current room
 extern int16_t sim_currzone;  // zone of the room last shown; -1 while none was
 
 // The current room becomes the first room of the room file; no zone is current.
@@ -11,11 +10,10 @@ void sim_InitOrvoSim();
 int16_t sim_get_curr_room();
 void sim_set_curr_room(int16_t wint);
 
-#include <vector>
-
-struct room_data;
 struct ze_zone;
-struct ze_held;
+
+// The current room's node in the active zone, or none.
+const ze_zone* sim_current_node();
 
 // Makes room `nr` (real) the current room and shows it.
 void sim_DoGoto(int nr);
@@ -28,8 +26,3 @@ void sim_LookDir(int dir);
 // `nr` is a position among the current room's placed mobiles (items).
 void sim_LookMobile(int nr);
 void sim_LookItem(int nr);
-
-void sim_look(const room_data& room);
-void sim_lookdir(const ze_zone* zone, const room_data& room, int dir);
-void sim_lookinv(const std::vector<ze_held>& inv);
-void sim_exits(const room_data& room);

@@ -90,8 +90,12 @@ int16_t re_RoomZone(int16_t nr);
 // The record store for rooms: mode 1 deletes room `nr`, 2 replaces it by
 // `wroom`, 3 inserts `wroom` at `nr`. 1 when the file changed.
 int SaveToRETemp(int nr, int mode, const room_data* wroom);
-// Runs once a room's deletion is confirmed, before the file changes.
+// Runs once a room's deletion is confirmed, before the file changes, and
+// tells the hook, if one is set: a module that keeps state about rooms sets
+// it when it starts, so that the rooms need not know it.
 void re_RoomDeleted(int16_t vnum);
+using RoomDeletedHook = void (*)(int16_t vnum);
+void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 
 // ---------------------------------------------------------------- lookup and display
 

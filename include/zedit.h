@@ -151,12 +151,13 @@ void ze_setdoorstate(ze_zone& room, int16_t dir, int16_t state);
 void ze_removemob(ze_zone& room, size_t pos);
 void ze_removeobj(ze_zone& room, size_t pos);
 
-// Releases the whole model: the zone is left without room nodes.
-void ze_free_zone(zone_data& wzone);
-// Empties the node of room `nr`. Mode 1 also sets its doors to 0 and leaves
-// ze_activechanged alone; any other mode keeps the doors and sets it to 1.
+// Why a room's node is emptied. A purge by the builder keeps the doors and
+// changes the active zone; a room deleted from the room file takes its doors
+// with it, which alone changes nothing the builder did to the zone.
+enum class NodeEmptying { kPurged, kRoomDeleted };
+// Empties the node of room `nr` (ze_activechanged is set for kPurged).
 // Nothing happens without a zone or without a node for that room.
-void ze_free_zoneroom(zone_data* wzone, int16_t nr, int mode);
+void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why);
 
 // ---------------------------------------------------------------- the active zone
 
@@ -175,41 +176,34 @@ void ze_RescueActiveZone();
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);
+// The active zone forgets what it placed in room `vnum`, deleted from the
+// room file, and its doors; ze_InitZEdit has the rooms call it.
+void ze_RoomDeleted(int16_t vnum);
 
 // ---------------------------------------------------------------- simulating
 
 // The operations behind the simulation commands. They work on the active
-// zone and the node of the room the simulator stands in (the current room).
-// Mobiles and items are given by virtual number, placed ones by their
-// position in the current room's node, as the Find operations return it.
+// zone and the node of room `room` (a virtual number), the room the builder
+// stands in. Mobiles and items are given by virtual number, placed ones by
+// their position in that room's node, as the Find operations return it.
 
-// `zon` when there is one; otherwise creates zone `wint` from the template
-// after its question and gives it with its model, or none.
-std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint);
-
-// Place a mobile (item) in the current room with max-exist `maxexist`,
-// creating the room's zone first when none is active.
-inline constexpr int16_t kLoadedMaxExist = 99;
-void ze_LoadMobile(int16_t nr, int16_t maxexist = kLoadedMaxExist);
-void ze_LoadItem(int16_t nr, int16_t maxexist = kLoadedMaxExist);
-// Give, wear and put: `mob` and `obj2` are positions in the current room.
-void ze_GiveItemMob(int16_t obj, int mob);
-void ze_WearItemMob(int16_t obj, int mob, int16_t pos);
-void ze_GiveItemItem(int16_t obj, int obj2);
-// Sets a door of the current room (`state` indexes zd_list), creating the
+// Place a mobile (item) in the room with max-exist `maxexist`, creating the
 // room's zone first when none is active.
-void ze_DoorState(int dir, int16_t state);
-// Remove the first placed mobile (item) of number `nr` from the current room.
-void ze_purgemob(int16_t nr);
-void ze_purgeobj(int16_t nr);
-inline void ze_PurgeMobile(int16_t nr) {
-  ze_purgemob(nr);
-}
-inline void ze_PurgeItem(int16_t nr) {
-  ze_purgeobj(nr);
-}
-// Empties the current room's node; its doors stay.
-void ze_PurgeAll();
+inline constexpr int16_t kLoadedMaxExist = 99;
+void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
+void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
+// Give, wear and put: `mob` and `obj2` are positions in the room's node.
+void ze_GiveItemMob(int16_t room, int16_t obj, int mob);
+void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos);
+void ze_GiveItemItem(int16_t room, int16_t obj, int obj2);
+// Sets a door of the room (`state` indexes zd_list), creating the room's
+// zone first when none is active.
+void ze_DoorState(int16_t room, int dir, int16_t state);
+// Remove the first placed mobile (item) of number `nr` from the room.
+void ze_PurgeMobile(int16_t room, int16_t nr);
+void ze_PurgeItem(int16_t room, int16_t nr);
+// Empties the room's node; its doors stay.
+void ze_PurgeAll(int16_t room);
 
 // The position in `room` of the n-th placed mobile (item) with number `nr`,
 // or whose keywords match `pattern`; -1 when there is none or no node.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "redit.h"
 #include "session.h"
 #include "zedit.h"
 
@@ -310,16 +311,17 @@ TEST(ZoneModel, EmptyingARoom) {
   EXPECT_EQ(ze_getroom(nullptr, 3001), nullptr);
 
   ze_activechanged = 0;
-  ze_free_zoneroom(&z, 3002, 0);  // no such room: nothing happens
+  ze_free_zoneroom(&z, 3002, NodeEmptying::kPurged);  // no such room: nothing happens
   EXPECT_EQ(ze_activechanged, 0);
-  ze_free_zoneroom(&z, 3001, 0);
+  ze_free_zoneroom(&z, 3001, NodeEmptying::kPurged);
   EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
   EXPECT_EQ(z.zone[0].door[2], 1);
   EXPECT_EQ(ze_activechanged, 1);
 
   ze_activechanged = 0;
   z.zone[0].door_src[3] = {{"* the west door"}, "D 0 3001 3 0"};  // read with state 0
-  ze_free_zoneroom(&z, 3001, 1);  // the room store's delete: doors go, no change noted
+  // The room store's delete: the doors go, and no change is noted.
+  ze_free_zoneroom(&z, 3001, NodeEmptying::kRoomDeleted);
   EXPECT_EQ(z.zone[0].door[2], 0);
   EXPECT_EQ(z.zone[0].door_src[3].line, "");
   EXPECT_EQ(z.zone[0].door_src[3].kept, std::vector<std::string>{"* the west door"});
@@ -356,7 +358,7 @@ TEST(ZoneModel, PurgedEntriesPassOnTheirKeptLines) {
 
   zone_data z;
   z.zone.push_back(room_with_lines());
-  ze_free_zoneroom(&z, 3001, 0);
+  ze_free_zoneroom(&z, 3001, NodeEmptying::kPurged);
   EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
   EXPECT_EQ(z.zone[0].door_src[0].kept,
             (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020", "* c's coin", "* doors"}));
@@ -486,6 +488,58 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.probe, "30 0 1, 31 0, none 0");
   EXPECT_EQ(d.zone_file(), kFixture);
+}
+
+// The rooms tell of a deleted room whoever asked; the zones ask while they
+// are open, and the active zone then forgets what it placed in that room.
+TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
+  ZoneDir d(kFixture);
+  ChildRun r = in_child(d, "", [] {
+    auto placed_in_3002 = [] {
+      const ze_zone* node = ze_getroom(ze_activezone.get(), 3002);
+      return std::to_string(node ? node->mobs.size() : 0) + " " + active_state();
+    };
+    change_zone_30();
+    ze_activechanged = 0;
+    std::string p = placed_in_3002();
+    re_RoomDeleted(3002);
+    p += ", " + placed_in_3002();
+    ze_CloseZEdit();
+    ze_activezone = std::make_unique<zone_data>();
+    ze_activezone->virt_number = 30;
+    ze_loadmob(ze_existroom(*ze_activezone, 3002), 99, 3005);
+    re_RoomDeleted(3002);
+    return p + ", " + placed_in_3002();
+  });
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.probe, "1 30 0, 0 30 0, 1 30 0");
+}
+
+// The simulation works on the room it is given, whichever room the
+// simulator stands in; item 3020 lies in room 3001, not in 3002.
+TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
+  ZoneDir d(kFixture);
+  ChildRun r = in_child(d, "\n", [] {
+    ze_InitZEdit();
+    ze_LoadZone(30);
+    ze_LoadMobile(3002, 3005, 7);
+    ze_WearItemMob(3002, 3010, 0, 5);
+    ze_LoadItem(3002, 3022);
+    ze_GiveItemItem(3002, 3023, 0);
+    ze_DoorState(3002, 1, 2);
+    ze_PurgeMobile(3001, 3000);
+    ze_PurgeItem(3002, 3020);
+    ze_CloseZEdit();
+    return active_state();
+  });
+  EXPECT_EQ(r.out, std::string("Mobile loaded\nItem loaded\nDoorState set\nMobile purged.\n") +
+                       "*** Nothing found, matching the parameter!\n" + kSavePrompt);
+  EXPECT_EQ(d.zone_file(), kHeader +
+                               "O 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n"
+                               "M 0 3005 7 3002\nE 1 3010 99 5\nO 0 3022 99 3002\n"
+                               "P 1 3023 99 3022\nD 0 3002 1 2\nS\n" +
+                               kFixture.substr(kFixture.find("#31")));
+  EXPECT_EQ(r.probe, "none 0");
 }
 
 struct DeleteCase {

@@ -1,9 +1,16 @@
-// What the simulation drops when a room is deleted.
+// Who hears of a room's deletion.
 #include "redit.h"
-#include "zedit.h"
+
+namespace {
+
+RoomDeletedHook room_deleted_hook = nullptr;
+
+}  // namespace
+
+void re_SetRoomDeletedHook(RoomDeletedHook hook) {
+  room_deleted_hook = hook;
+}
 
 void re_RoomDeleted(int16_t vnum) {
-  // The active zone forgets what it placed in the room and its doors; this
-  // alone does not count as a change of the zone.
-  if (ze_activezone) ze_free_zoneroom(ze_activezone.get(), vnum, 1);
+  if (room_deleted_hook) room_deleted_hook(vnum);
 }

@@ -28,20 +28,16 @@ int mobile_in_file(const std::string& word) {
       word, [](int16_t v) { return me_GetRealNumber(v) < 0 ? -1 : v; }, me_FindNrRealMobile);
 }
 
-const ze_zone* current_node() {
-  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
-}
-
 // A placed mobile (item) of the current room: its position, or -1.
 int mobile_in_room(const std::string& word) {
-  const ze_zone* node = current_node();
+  const ze_zone* node = sim_current_node();
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrMobRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindMobRoom(n, p, node); });
 }
 
 int item_in_room(const std::string& word) {
-  const ze_zone* node = current_node();
+  const ze_zone* node = sim_current_node();
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrItemRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindItemRoom(n, p, node); });
@@ -249,13 +245,14 @@ void dc_load(std::string_view args) {
   }
   int nr;
   if (in_file(kind, w[1], nr))
-    (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(static_cast<int16_t>(nr), *maxexist);
+    (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
+                                                *maxexist);
 }
 
 void dc_purge(std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && first_letter(w[0]) == 'A') {
-    ze_PurgeAll();
+    ze_PurgeAll(sim_get_curr_room());
     return;
   }
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
@@ -263,19 +260,19 @@ void dc_purge(std::string_view args) {
   if (!kind)
     purge_syntax();
   else if (w.size() >= 2 && in_file(kind, w[1], nr))
-    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(static_cast<int16_t>(nr));
+    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(sim_get_curr_room(), static_cast<int16_t>(nr));
 }
 
 void dc_give(std::string_view args) {
   int item, mob;
   if (item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob))
-    ze_GiveItemMob(static_cast<int16_t>(item), mob);
+    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
 }
 
 void dc_put(std::string_view args) {
   int item, container;
   if (item_and_target(split_words(args), item_in_room, put_syntax, item, container))
-    ze_GiveItemItem(static_cast<int16_t>(item), container);
+    ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
 }
 
 void dc_wear(std::string_view args) {
@@ -283,14 +280,14 @@ void dc_wear(std::string_view args) {
   int item, mob;
   if (!item_and_target(w, mobile_in_room, wear_syntax, item, mob)) return;
   if (w.size() < 3) {
-    ze_GiveItemMob(static_cast<int16_t>(item), mob);
+    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
     return;
   }
   int16_t pos = name_starting(zw_list, w[2]);
   if (pos < 0)
     std::printf("Unknown WearPosition.\n");
   else
-    ze_WearItemMob(static_cast<int16_t>(item), mob, pos);
+    ze_WearItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob, pos);
 }
 
 void dc_doorstate(std::string_view args) {
@@ -313,5 +310,5 @@ void dc_doorstate(std::string_view args) {
   if (const char* refusal = door_refusal(dir, state))
     std::printf("%s", refusal);
   else
-    ze_DoorState(dir, state);
+    ze_DoorState(sim_get_curr_room(), dir, state);
 }

@@ -1,19 +1,29 @@
 // The simulator's current room.
 #include "orvosim.h"
 #include "redit.h"
+#include "zedit.h"
 
-int16_t sim_curroom = 0;
 int16_t sim_currzone = -1;
 
+namespace {
+
+int16_t current_room = 0;
+
+}  // namespace
+
 void sim_InitOrvoSim() {
-  sim_curroom = re_world.virtual_at(0);
+  current_room = re_world.virtual_at(0);
   sim_currzone = -1;
 }
 
 int16_t sim_get_curr_room() {
-  return sim_curroom;
+  return current_room;
 }
 
 void sim_set_curr_room(int16_t wint) {
-  sim_curroom = wint;
+  current_room = wint;
+}
+
+const ze_zone* sim_current_node() {
+  return ze_getroom(ze_activezone.get(), current_room);
 }

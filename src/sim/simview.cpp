@@ -11,14 +11,9 @@
 
 namespace {
 
-// The current room's node in the active zone, or none.
-ze_zone* current_node() {
-  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
-}
-
 // A room that is not in the room file cannot be shown; say so instead.
 void no_such_room() {
-  std::printf("*** Room [%d] does not exist in the room file!\n", sim_curroom);
+  std::printf("*** Room [%d] does not exist in the room file!\n", sim_get_curr_room());
 }
 
 // A name of a definition list, or a notice when the list has none for it.
@@ -35,8 +30,6 @@ void look_item_line(int16_t nr) {
   else
     std::printf("Nonexisting Obj [%d].\n", nr);
 }
-
-}  // namespace
 
 void sim_lookinv(const std::vector<ze_held>& inv) {
   for (const ze_held& item : inv) look_item_line(item.nr);
@@ -89,6 +82,8 @@ void sim_exits(const room_data& room) {
   }
 }
 
+}  // namespace
+
 void sim_DoLook(int nr) {
   if (nr < 0) {
     no_such_room();
@@ -127,11 +122,11 @@ void sim_LookDir(int dir) {
     no_such_room();
     return;
   }
-  sim_lookdir(current_node(), *room, dir);
+  sim_lookdir(sim_current_node(), *room, dir);
 }
 
 void sim_LookMobile(int nr) {
-  const ze_zone* node = current_node();
+  const ze_zone* node = sim_current_node();
   if (!node || nr < 0 || nr >= static_cast<int>(node->mobs.size())) return;
   const ze_mob& mob = node->mobs[static_cast<size_t>(nr)];
   std::printf("The Mobile has equipted:\n");
@@ -147,7 +142,7 @@ void sim_LookMobile(int nr) {
 }
 
 void sim_LookItem(int nr) {
-  const ze_zone* node = current_node();
+  const ze_zone* node = sim_current_node();
   if (!node || nr < 0 || nr >= static_cast<int>(node->objs.size())) return;
   std::printf("The Item contains:\n");
   sim_lookinv(node->objs[static_cast<size_t>(nr)].inv);

@@ -18,3 +18,7 @@ void ze_LoadZone(int16_t nr) {
   ze_activezone.reset();
   ze_activezone = ze_load_zone(nr, RecordNumber::kVirtual);
 }
+
+void ze_RoomDeleted(int16_t vnum) {
+  ze_free_zoneroom(ze_activezone.get(), vnum, NodeEmptying::kRoomDeleted);
+}

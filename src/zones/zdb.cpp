@@ -3,6 +3,7 @@
 #include <string>
 
 #include "record_reader.h"
+#include "redit.h"
 #include "zedit.h"
 
 int16_t ze_activechanged = 0;
@@ -40,10 +41,12 @@ void ze_InitZEdit() {
   ze_activechanged = 0;
   ze_LoadDefs();
   OpenZoneFile();
+  re_SetRoomDeletedHook(ze_RoomDeleted);
 }
 
 void ze_CloseZEdit() {
   ze_saveactive();
+  re_SetRoomDeletedHook(nullptr);
   ze_world.close();
   for (DefList* l : {&zw_list, &zr_list, &zd_list}) FreeADef(*l);
   ze_activezone.reset();

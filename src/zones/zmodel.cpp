@@ -110,18 +110,14 @@ void ze_removeobj(ze_zone& room, size_t pos) {
   room.objs.erase(room.objs.begin() + static_cast<long>(pos));
 }
 
-void ze_free_zone(zone_data& wzone) {
-  wzone.zone.clear();
-}
-
-void ze_free_zoneroom(zone_data* wzone, int16_t nr, int mode) {
+void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why) {
   ze_zone* room = ze_getroom(wzone, nr);
   if (!room) return;
   // One by one, so that the kept lines reach the doors in their order.
   while (!room->mobs.empty()) ze_removemob(*room, room->mobs.size() - 1);
   while (!room->objs.empty()) ze_removeobj(*room, room->objs.size() - 1);
-  if (mode == 1) {
-    // The room is gone: no D line of it stays, not even one read with state 0.
+  if (why == NodeEmptying::kRoomDeleted) {
+    // No D line of a deleted room stays, not even one read with state 0.
     std::fill(std::begin(room->door), std::end(room->door), int16_t{0});
     for (ze_source& door : room->door_src) door.line.clear();
   } else

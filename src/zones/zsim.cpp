@@ -1,29 +1,32 @@
 // The simulation operations: what the builder's commands do to the active
-// zone in the room the simulator stands in.
+// zone in the room they are given.
 #include <cstdio>
 
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
-#include "orvosim.h"
 #include "redit.h"
 #include "strext.h"
 #include "zedit.h"
 
 namespace {
 
-ze_zone* current_node() {
-  return ze_getroom(ze_activezone.get(), sim_get_curr_room());
+// Zone `wint` for a room that finds no zone active: created from the
+// template after its question, and given with its model; or none.
+std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
+  std::printf("There exists no valid zone for this room.\n");
+  ze_doclone(ze_defaultzone, wint);
+  // A zone that was there already comes with its reset commands.
+  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
 }
 
-// The current room's node, created if needed, in the active zone; when no
-// zone is active the room's zone is created first. None (after printing
-// `no_zone`) when there is still no zone. A success marks the zone changed.
-ze_zone* node_for_change(const char* no_zone) {
-  int16_t room = sim_get_curr_room();
+// The node of `room`, created if needed, in the active zone; when no zone is
+// active the room's zone is created first. None (after printing `no_zone`)
+// when there is still no zone. A success marks the zone changed.
+ze_zone* node_for_change(int16_t room, const char* no_zone) {
   // A room missing from the room file has no zone to create.
-  if (ze_activezone || re_GetRealNumber(room) >= 0)
-    ze_activezone = ze_existzone(std::move(ze_activezone), re_RoomZone(room));
+  if (!ze_activezone && re_GetRealNumber(room) >= 0)
+    ze_activezone = zone_for_room(re_RoomZone(room));
   if (!ze_activezone) {
     std::printf("%s", no_zone);
     return nullptr;
@@ -39,16 +42,21 @@ Entry* entry_at(std::vector<Entry>& list, int pos) {
                                                          : nullptr;
 }
 
-// Removes the first entry of number `nr` from the current room's mobiles or
-// items; what it holds goes with it.
+// The node of `room` in the active zone, or none.
+ze_zone* node_of(int16_t room) {
+  return ze_getroom(ze_activezone.get(), room);
+}
+
+// Removes the first entry of number `nr` from the room's mobiles or items;
+// what it holds goes with it.
 template <class Entry>
-void purge_first(std::vector<Entry> ze_zone::*list, void (*remove)(ze_zone&, size_t), int16_t nr,
-                 const char* purged) {
+void purge_first(int16_t room, std::vector<Entry> ze_zone::*list, void (*remove)(ze_zone&, size_t),
+                 int16_t nr, const char* purged) {
   if (!ze_activezone) {
     std::printf("*** No active zone.\n");
     return;
   }
-  ze_zone* node = current_node();
+  ze_zone* node = node_of(room);
   if (!node) {
     dc_NotFound();
     return;
@@ -86,69 +94,61 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
 
 }  // namespace
 
-std::unique_ptr<zone_data> ze_existzone(std::unique_ptr<zone_data> zon, int16_t wint) {
-  if (zon) return zon;
-  std::printf("There exists no valid zone for this room.\n");
-  ze_doclone(ze_defaultzone, wint);
-  // A zone that was there already comes with its reset commands.
-  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
-}
-
-void ze_LoadMobile(int16_t nr, int16_t maxexist) {
-  if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
+void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
+  if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
     ze_loadmob(*node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
-void ze_LoadItem(int16_t nr, int16_t maxexist) {
-  if (ze_zone* node = node_for_change("No Item loaded (No valid zone)\n")) {
+void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
+  if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
     ze_loadobj(*node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
 
-void ze_GiveItemMob(int16_t obj, int mob) {
-  ze_zone* node = current_node();
+void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
+  ze_zone* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
     ze_giveobj(*m, obj);
   }
 }
 
-void ze_WearItemMob(int16_t obj, int mob, int16_t pos) {
-  ze_zone* node = current_node();
+void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
+  ze_zone* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
     ze_eqobj(*m, obj, pos);
   }
 }
 
-void ze_GiveItemItem(int16_t obj, int obj2) {
-  ze_zone* node = current_node();
+void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
+  ze_zone* node = node_of(room);
   if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
     ze_activechanged = 1;
     ze_putobj(*o, obj);
   }
 }
 
-void ze_DoorState(int dir, int16_t state) {
-  if (ze_zone* node = node_for_change("No DoorState set (No valid zone)\n")) {
+void ze_DoorState(int16_t room, int dir, int16_t state) {
+  if (ze_zone* node = node_for_change(room, "No DoorState set (No valid zone)\n")) {
     ze_setdoorstate(*node, static_cast<int16_t>(dir), state);
     std::printf("DoorState set\n");
   }
 }
 
-void ze_purgemob(int16_t nr) {
-  purge_first(&ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
+void ze_PurgeMobile(int16_t room, int16_t nr) {
+  purge_first(room, &ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
 }
 
-void ze_purgeobj(int16_t nr) {
-  purge_first(&ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
+void ze_PurgeItem(int16_t room, int16_t nr) {
+  purge_first(room, &ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
 }
 
-void ze_PurgeAll() {
-  if (ze_activezone) ze_free_zoneroom(ze_activezone.get(), sim_get_curr_room(), 0);
+void ze_PurgeAll(int16_t room) {
+  ze_free_zoneroom(ze_activezone.get(), room, NodeEmptying::kPurged);
 }
 
 int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room) {
