@@ -26,6 +26,24 @@ inline RoomFields with(RoomFields fields,
   return fields;
 }
 
+// Room 3001 of the test world, the start room: the square.
+inline const RoomFields kFields3001 = {
+    " 1.)  Room-Nr       : 3001\n",
+    " 2.)  Room-Name     : The Temple Square\n",
+    " 3.)  Room-Desc     : You stand in a wide square before the old temple.\n" +
+        std::string(22, ' ') + "\n",
+    " 4.)  Room-Zone     : 30\n",
+    " 5.)  Room-Flags    : INDOORS  \n",
+    " 6.)  Room-Sector   : CITY\n",
+    " 7.)  Exit-North to : [3002] DoorFlags: None\n",
+    " 8.)  Exit-East  to : [3100] DoorFlags: None\n",
+    " 9.)  Exit-South to : [3003] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n",
+    "10.)  Exit-West  to : <NOT SET>\n",
+    "11.)  Exit-Up    to : <NOT SET>\n",
+    "12.)  Exit-Down  to : <NOT SET>\n",
+    "13.)  Extra-Desc    : Set (Not viewed)\n",
+};
+
 // Room 3003 of the test world, the vault below the square.
 inline const RoomFields kFields3003 = {
     " 1.)  Room-Nr       : 3003\n",

@@ -232,22 +232,6 @@ TEST(RoomEditor, OpeningAndEditingAnExit) {
                               "D3\nA hut leans here.\n~\ndoor hut~\n1 -1 3050\nS\n")));
 }
 
-const Fields k3001 = {
-    " 1.)  Room-Nr       : 3001\n",
-    " 2.)  Room-Name     : The Temple Square\n",
-    " 3.)  Room-Desc     : You stand in a wide square before the old temple.\n" + kBlanks22 + "\n",
-    " 4.)  Room-Zone     : 30\n",
-    " 5.)  Room-Flags    : INDOORS  \n",
-    " 6.)  Room-Sector   : CITY\n",
-    " 7.)  Exit-North to : [3002] DoorFlags: None\n",
-    " 8.)  Exit-East  to : [3100] DoorFlags: None\n",
-    " 9.)  Exit-South to : [3003] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n",
-    "10.)  Exit-West  to : <NOT SET>\n",
-    "11.)  Exit-Up    to : <NOT SET>\n",
-    "12.)  Exit-Down  to : <NOT SET>\n",
-    "13.)  Extra-Desc    : Set (Not viewed)\n",
-};
-
 TEST(RoomEditor, RemovingAndReopeningAnExit) {
   // A removed exit loses its texts but keeps target, key and flags; a letter
   // leaves the sub-menu.
@@ -255,17 +239,17 @@ TEST(RoomEditor, RemovingAndReopeningAnExit) {
   RunResult r = s.run("redit 3001\n9\n6\nn\n6\n\n9\nno\n9\ny\nx\n0\ny\nquit\ny\n");
   const std::string nset = "<NOT SET>\n", flags = "ISDOOR  PICKPROOF  \n";
   const std::string purge = "Do you really want to purge this exit (YES/no) ? ";
-  const Fields removed = with(k3001, {{9, " 9.)  Exit-South to : <NOT SET>\n"}});
+  const Fields removed = with(kFields3001, {{9, " 9.)  Exit-South to : <NOT SET>\n"}});
   EXPECT_EQ(
       r.out,
-      session_out({shown(k3001) + door("South", 3003, nset, "door oak\n", "3021\n", flags) + purge +
-                   "Not purged" + door("South", 3003, nset, "door oak\n", "3021\n", flags) + purge +
-                   shown(removed) + "Do You want to open this exit (YES/no) ?" + shown(removed) +
-                   "Do You want to open this exit (YES/no) ?" +
+      session_out({shown(kFields3001) + door("South", 3003, nset, "door oak\n", "3021\n", flags) +
+                   purge + "Not purged" + door("South", 3003, nset, "door oak\n", "3021\n", flags) +
+                   purge + shown(removed) + "Do You want to open this exit (YES/no) ?" +
+                   shown(removed) + "Do You want to open this exit (YES/no) ?" +
                    door("South", 3003, nset, nset, "3021\n", flags) +
-                   shown(with(k3001, {{9,
-                                       " 9.)  Exit-South to : [3003] Key(3021) "
-                                       "DoorFlags: ISDOOR  PICKPROOF  \n"}})) +
+                   shown(with(kFields3001, {{9,
+                                             " 9.)  Exit-South to : [3003] Key(3021) "
+                                             "DoorFlags: ISDOOR  PICKPROOF  \n"}})) +
                    kSave}));
   EXPECT_EQ(s.file("twld.wld"),
             replaced(kWorld, "D2\n~\ndoor oak~\n3 3021 3003\nE\n", "D2\n~\n~\n3 3021 3003\nE\n"));
@@ -336,10 +320,10 @@ TEST(RoomEditor, DeletingTheOnlyExtraDescription) {
   EXPECT_EQ(
       r.out,
       session_out(
-          {shown(k3001) +
+          {shown(kFields3001) +
            node("fountain", "The water is clear and cold.\n" + std::string(18, ' ') + "\n", false) +
            "Are you sure (yes/NO)? " +
-           shown(with(k3001, {{13, "13.)  Extra-Desc    : <NOT SET>\n"}})) + kSave}));
+           shown(with(kFields3001, {{13, "13.)  Extra-Desc    : <NOT SET>\n"}})) + kSave}));
   EXPECT_EQ(s.file("twld.wld"),
             replaced(kWorld, "E\nfountain~\nThe water is clear and cold.\n~\n", ""));
 }

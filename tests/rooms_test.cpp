@@ -12,25 +12,9 @@ namespace {
 const std::string kWorld = fixture_file("twld.wld");
 const std::string kFullDisplay = "MudName TestMud\nCompactRoomEdit 0\n";
 
-const std::string kShow3001Head =
-    "\nRoom-Values:\n--------------\n"
-    " 1.)  Room-Nr       : 3001\n"
-    " 2.)  Room-Name     : The Temple Square\n"
-    " 3.)  Room-Desc     : You stand in a wide square before the old temple.\n"
-    "                      \n"
-    " 4.)  Room-Zone     : 30\n"
-    " 5.)  Room-Flags    : INDOORS  \n"
-    " 6.)  Room-Sector   : CITY\n";
-
-const std::string kShow3001 = kShow3001Head +
-                              " 7.)  Exit-North to : [3002] DoorFlags: None\n"
-                              " 8.)  Exit-East  to : [3100] DoorFlags: None\n"
-                              " 9.)  Exit-South to : [3003] door oak Key(3021) DoorFlags: ISDOOR  "
-                              "PICKPROOF  \n"
-                              "10.)  Exit-West  to : <NOT SET>\n"
-                              "11.)  Exit-Up    to : <NOT SET>\n"
-                              "12.)  Exit-Down  to : <NOT SET>\n"
-                              "13.)  Extra-Desc    : Set (Not viewed)\n";
+const std::string kShow3001 = room_display(kFields3001);
+// Its fields before the exits, which the full display shows otherwise.
+const std::string kShow3001Head = kShow3001.substr(0, kShow3001.find(" 7.)"));
 
 const std::string kShow3003 = room_display(kFields3003);
 
