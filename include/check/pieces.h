@@ -28,7 +28,7 @@ inline size_t cores() {
 // How many pieces the work on `bytes` of text is cut into: enough to share
 // it among the cores, large enough that each is worth handing out.
 inline size_t pieces_for(size_t bytes) {
-  constexpr size_t kPieceBytes = 4 << 20;
+  constexpr size_t kPieceBytes = 1 << 20;
   return std::clamp<size_t>(bytes / kPieceBytes, 1, cores());
 }
 
