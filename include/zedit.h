@@ -114,14 +114,9 @@ void ze_LoadDefs();
 void ze_InitZEdit();
 void ze_CloseZEdit();
 
-// Opens the zone file, creating it after a question when it is missing, and
-// builds its index. Always 0.
-int16_t OpenZoneFile();
-
 // The header of a zone. None when there is no such zone.
 std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by);
 // Real number of a zone, or -1.
-int16_t real_zone(int16_t virt);
 int ze_GetRealNumber(int16_t wint);
 
 // ---------------------------------------------------------------- the model

@@ -29,6 +29,13 @@ void write_new_zone_file(FILE* out) {
   std::fprintf(out, "S\n#99\n$~\n");
 }
 
+// Opens the zone file, creating it after a question when it is missing, and
+// builds its index.
+void open_zone_file() {
+  open_world_file(ze_world, write_new_zone_file);
+  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
+}
+
 }  // namespace
 
 void ze_LoadDefs() {
@@ -40,7 +47,7 @@ void ze_LoadDefs() {
 void ze_InitZEdit() {
   ze_activechanged = 0;
   ze_LoadDefs();
-  OpenZoneFile();
+  open_zone_file();
   re_SetRoomDeletedHook(ze_RoomDeleted);
 }
 
@@ -52,14 +59,8 @@ void ze_CloseZEdit() {
   ze_activezone.reset();
 }
 
-int16_t OpenZoneFile() {
-  open_world_file(ze_world, write_new_zone_file);
-  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
-  return 0;
-}
-
 std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
-  if (by == RecordNumber::kVirtual) nr = real_zone(static_cast<int16_t>(nr));
+  if (by == RecordNumber::kVirtual) nr = ze_GetRealNumber(static_cast<int16_t>(nr));
   if (nr < 0 || nr > ze_world.top) return nullptr;
   auto zon = std::make_unique<zone_data>();
   RecordReader in(ze_world, nr, zon->faults);
@@ -76,10 +77,6 @@ std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
   return zon;
 }
 
-int16_t real_zone(int16_t virt) {
-  return static_cast<int16_t>(ze_world.real_number(virt));
-}
-
 int ze_GetRealNumber(int16_t wint) {
-  return real_zone(wint);
+  return ze_world.real_number(wint);
 }
