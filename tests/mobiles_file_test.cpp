@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "medit.h"
+#include "session.h"
 #include "world_file_fixture.h"
 
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // `contents` opened as the mobile database's file.
 class MobFile : public OpenWorldFile {
@@ -35,11 +27,10 @@ std::string rewritten(int nr) {
 const char kEnd[] = "#19999\n$~\n";
 
 TEST(MobFile, EveryRecordInTheWritersLayoutIsWrittenBackAsItStands) {
-  for (const char* path :
-       {ORVO_FIXTURES "/world/tmob.mob", ORVO_FIXTURES "/../../world/tmob.mob"}) {
-    MobFile mf(slurp(path));
-    ASSERT_GE(me_world.top, 2) << path;
-    for (int nr = 0; nr <= me_world.top; ++nr) EXPECT_EQ(rewritten(nr), mf.stored(nr)) << path;
+  for (const char* world : {"world", "../../world"}) {
+    MobFile mf(fixture_file("tmob.mob", world));
+    ASSERT_GE(me_world.top, 2) << world;
+    for (int nr = 0; nr <= me_world.top; ++nr) EXPECT_EQ(rewritten(nr), mf.stored(nr)) << world;
   }
 }
 
@@ -135,7 +126,7 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
 }
 
 TEST(MobFile, FindsTheNthMatchInIndexOrder) {
-  MobFile mf(slurp(ORVO_FIXTURES "/world/tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
+  MobFile mf(fixture_file("tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
   EXPECT_EQ(me_FindNrMobile(2, "guard"), 3);
   EXPECT_EQ(me_FindNrRealMobile(2, "guard"), 3010);
   EXPECT_EQ(me_FindNrRealMobile(1, "j*"), 3002);
