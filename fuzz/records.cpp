@@ -16,6 +16,7 @@
 
 #include "harness.h"
 #include "iedit.h"
+#include "kinds.h"
 #include "medit.h"
 #include "redit.h"
 #include "zedit.h"
@@ -23,21 +24,15 @@
 namespace {
 
 struct Kind {
-  WorldFile* world;
+  const RecordKind& kind;
   const char* file;
-  // Reads record `nr` (its model too, for a zone) and saves it unchanged.
-  void (*save_as_read)(int nr);
 };
 
 const Kind kKinds[] = {
-    {&ie_world, "tobj.obj",
-     [](int nr) { SaveToIETemp(nr, kStoreSave, read_object(nr, RecordNumber::kReal).get()); }},
-    {&me_world, "tmob.mob",
-     [](int nr) { SaveToMETemp(nr, kStoreSave, read_mobile(nr, RecordNumber::kReal).get()); }},
-    {&re_world, "twld.wld",
-     [](int nr) { SaveToRETemp(nr, kStoreSave, read_room(nr, RecordNumber::kReal).get()); }},
-    {&ze_world, "tzon.zon",
-     [](int nr) { SaveToZETemp(nr, kStoreSave, ze_load_zone(nr, RecordNumber::kReal).get()); }},
+    {ie_kind, "tobj.obj"},
+    {me_kind, "tmob.mob"},
+    {re_kind, "twld.wld"},
+    {ze_kind, "tzon.zon"},
 };
 
 void check_index_matches(const WorldFile& wf) {
@@ -58,11 +53,11 @@ void check_index_matches(const WorldFile& wf) {
 
 // Saves record `nr` as read; false when the program ended on the way.
 bool save_once(const Kind& k, int nr) {
-  WorldFile& wf = *k.world;
+  WorldFile& wf = k.kind.world;
   const std::string before = read_file(wf.path);
   const size_t head = static_cast<size_t>(wf.index[nr].pos);
   const size_t tail = static_cast<size_t>(wf.index[nr + 1].pos);
-  if (!completes([&] { k.save_as_read(nr); })) return false;
+  if (!completes([&] { k.kind.resave(nr); })) return false;
   const std::string after = read_file(wf.path);
   check_index_matches(wf);
   FUZZ_CHECK(after.compare(0, head, before, 0, head) == 0);
@@ -76,7 +71,7 @@ bool save_once(const Kind& k, int nr) {
 // they stood into the record, so it settles within about as many saves as it
 // has lines.
 bool saves_settle(const Kind& k, int nr) {
-  const WorldFile& wf = *k.world;
+  const WorldFile& wf = k.kind.world;
   const std::string file = read_file(wf.path);
   const auto record =
       std::string_view(file).substr(static_cast<size_t>(wf.index[nr].pos),
@@ -104,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Kind& k = kKinds[data[0] % 4];
   ie_SetAffBitVec(static_cast<int16_t>((data[0] >> 2) & 1));
-  WorldFile& wf = *k.world;
+  WorldFile& wf = k.kind.world;
   wf.path = scratch_dir() + "/" + k.file;
   wf.temp_path = wf.path + ".tmp";
   write_file(wf.path, {reinterpret_cast<const char*>(data + 1), size - 1});

@@ -109,12 +109,12 @@ struct FieldMenu {
 // Shows the record, runs the field editor the builder picks, shows it again,
 // until 0. Returns the store's save mode.
 template <class Record>
-int16_t run_field_menu(EditSession& session, Record& rec, const FieldMenu<Record>& menu) {
+StoreMode run_field_menu(EditSession& session, Record& rec, const FieldMenu<Record>& menu) {
   menu.show(rec);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", menu.count);
     int32_t n = menu.read_choice();
-    if (n == 0) return 2;
+    if (n == 0) return kStoreSave;
     if (n >= 1 && n <= menu.count) {
       menu.editors[n - 1](session, rec);
       menu.show(rec);
@@ -132,7 +132,7 @@ struct RecordEditing {
   const WorldFile& world;  // where the record is read from and saved to
   std::unique_ptr<Record> (*read)(int nr);
   // Saves at real number `nr`: -1 when the file holds no record of that number.
-  void (*store)(int nr, int16_t mode, const Record& rec);
+  void (*store)(int nr, StoreMode mode, const Record& rec);
   FieldMenu<Record> menu;
 };
 
@@ -144,7 +144,7 @@ void edit_record(const RecordEditing<Record>& kind, int nr) {
   if (kind.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
   EditSession session;
-  int16_t mode = run_field_menu(session, *rec, kind.menu);
+  StoreMode mode = run_field_menu(session, *rec, kind.menu);
   if (!session.changed()) return;
   // A clone made through the number field may stand before the record now.
   kind.store(kind.world.real_number(rec->virt_number), mode, *rec);

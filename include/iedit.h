@@ -130,30 +130,20 @@ void write_object(FILE* f, const obj_data& obj);
 Text ie_ReadName(int16_t nr);
 Text ie_ReadSDesc(int16_t nr);
 Text ie_ReadLDesc(int16_t nr);
-// The item store: 1 deletes item `nr`, 2 replaces it by `wobj`, 3 inserts
-// `wobj` at `nr`.
-int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj);
+// The item store (ie_kind.save): deletes item `nr`, replaces it by `wobj`, or
+// inserts `wobj` at `nr`.
+int16_t SaveToIETemp(int nr, StoreMode mode, const obj_data* wobj);
 
 // ---------------------------------------------------------------- lookup, display, clone
 
 int ie_GetRealNumber(int16_t wint);
-// The name list of item `nr` when one of its words matches `wstr`.
-Text ie_FindItem(int nr, const char* wstr);
-void ie_FindItems(const char* wstr);
-// The `nr`-th item matching `wstr`: its real number, or -1.
-int ie_FindNrItem(int nr, const char* wstr);
-// The same search giving the item's virtual number, or -1.
-int ie_FindNrRealItem(int nr, const char* wstr);
-void ie_ShowItem(int nr);
 void print_obj(const obj_data& wobj);
 // What the display and the editor show for a type outside itypes.def.
 extern const char* const ie_unknown_type;
 // Entry `k` of a list, or "*UNKNOWN*" when the list has no such entry.
 const char* ie_NameOrUnknown(const DefList& list, int k);
-// Copies item `nr1` (the default item when negative) to virtual number `nr2`.
-void ie_CloneItem(int nr1, int16_t nr2);
+// Copies `wobj` to virtual number `wint` (ie_kind.clone_from).
 void ie_doclone(const obj_data& wobj, int16_t wint);
-void ie_PurgeItem(int nr);
 
 // ---------------------------------------------------------------- editor
 

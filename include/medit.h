@@ -96,19 +96,11 @@ int me_GetRealNumber(int16_t wint);
 Text me_ReadName(int nr);
 Text me_ReadLDesc(int nr);
 
-// The record store for the mobile file: mode 1 deletes record `nr`, 2
-// replaces it by `wmob`, 3 inserts `wmob` at `nr`. 1 when the file changed.
-int SaveToMETemp(int nr, int mode, const mob_data* wmob);
+// The record store for the mobile file (me_kind.save): deletes record `nr`,
+// replaces it by `wmob`, or inserts `wmob` at `nr`. 1 when the file changed.
+int SaveToMETemp(int nr, StoreMode mode, const mob_data* wmob);
 
 // ---------------------------------------------------------------- lookup and display
-
-// The keyword list of mobile `nr` when one of its keywords matches `wstr`.
-Text me_FindMobile(int nr, const char* wstr);
-void me_FindMobiles(const char* wstr);
-// The real (me_FindNrMobile) or virtual (me_FindNrRealMobile) number of the
-// nr-th matching mobile in index order, or -1.
-int me_FindNrMobile(int nr, const char* wstr);
-int me_FindNrRealMobile(int nr, const char* wstr);
 
 // What a position or sex shows when its list has no entry for it.
 extern const char me_unknown_pos[];
@@ -118,12 +110,9 @@ void me_PrintChoice(const DefList& list, int v, const char* unknown);
 
 void print_mob(const mob_data& wmob);
 void PrintActions(uint32_t wact);
-void me_ShowMobile(int nr);
 
-// Clones mobile `nr1` (the default mobile when negative) to virtual number `nr2`.
-void me_CloneMobile(int nr1, int16_t nr2);
+// Clones `wmob` to virtual number `wint` (me_kind.clone_from).
 void me_doclone(const mob_data& wmob, int16_t wint);
-void me_PurgeMobile(int nr);
 
 // ---------------------------------------------------------------- editor
 

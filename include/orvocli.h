@@ -11,12 +11,24 @@
 
 // ---------------------------------------------------------------- command tables
 
+class RecordKind;
+
 using Handler = void (*)(std::string_view args);
+// A record command: one of the seven, over the kind its table entry carries.
+using RecordHandler = void (*)(const RecordKind& kind, std::string_view args);
 
 struct command {
+  command(const char* name, Handler handler) : cmd(name), funct(handler) {}
+  command(const char* name, RecordHandler handler, const RecordKind& of)
+      : cmd(name), record_funct(handler), kind(&of) {}
+
+  void run(std::string_view args) const { kind ? record_funct(*kind, args) : funct(args); }
+
   const char* cmd;  // the command's name, lower case
   Text help;        // its help text, once the help file supplies one
-  Handler funct;
+  Handler funct = nullptr;
+  RecordHandler record_funct = nullptr;
+  const RecordKind* kind = nullptr;
 };
 
 struct hashentry {
@@ -39,34 +51,6 @@ void dc_credits(std::string_view args);
 void dc_version(std::string_view args);
 void dc_quit(std::string_view args);
 void dc_help(std::string_view args);
-void dc_iclone(std::string_view args);
-void dc_icreate(std::string_view args);
-void dc_iedit(std::string_view args);
-void dc_ifind(std::string_view args);
-void dc_ilist(std::string_view args);
-void dc_ipurge(std::string_view args);
-void dc_ishow(std::string_view args);
-void dc_mclone(std::string_view args);
-void dc_mcreate(std::string_view args);
-void dc_medit(std::string_view args);
-void dc_mfind(std::string_view args);
-void dc_mlist(std::string_view args);
-void dc_mpurge(std::string_view args);
-void dc_mshow(std::string_view args);
-void dc_rclone(std::string_view args);
-void dc_rcreate(std::string_view args);
-void dc_redit(std::string_view args);
-void dc_rfind(std::string_view args);
-void dc_rlist(std::string_view args);
-void dc_rpurge(std::string_view args);
-void dc_rshow(std::string_view args);
-void dc_zclone(std::string_view args);
-void dc_zcreate(std::string_view args);
-void dc_zedit(std::string_view args);
-void dc_zfind(std::string_view args);
-void dc_zlist(std::string_view args);
-void dc_zpurge(std::string_view args);
-void dc_zshow(std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 
@@ -115,33 +99,17 @@ CountedPattern split_counted(const std::string& word);
 
 // ---------------------------------------------------------------- the record commands
 
-// What the seven record commands of a kind call, and what they print.
-struct KindCommands {
-  int (*get_real)(int16_t virt);             // real number or negative
-  int (*find_nr)(int nr, const char* pattern);  // nr-th match, real number or -1
-  void (*find_all)(const char* pattern);
-  void (*clone)(int nr1, int16_t nr2);        // nr1 < 0: from the default record
-  void (*purge)(int nr);
-  void (*show)(int nr);
-  void (*edit)(int nr);
-  const char* clone_syntax;
-  const char* create_syntax;
-  const char* edit_syntax;
-  const char* find_syntax;
-  const char* purge_syntax;
-  const char* show_syntax;
-};
-
-void kind_clone(const KindCommands& k, std::string_view args);
-void kind_create(const KindCommands& k, std::string_view args);
-void kind_edit(const KindCommands& k, std::string_view args);
-void kind_find(const KindCommands& k, std::string_view args);
-void kind_list(const KindCommands& k, std::string_view args);
-void kind_purge(const KindCommands& k, std::string_view args);
-void kind_show(const KindCommands& k, std::string_view args);
+// The seven record commands, written once over a kind's descriptor (kinds.h).
+void kind_clone(const RecordKind& k, std::string_view args);
+void kind_create(const RecordKind& k, std::string_view args);
+void kind_edit(const RecordKind& k, std::string_view args);
+void kind_find(const RecordKind& k, std::string_view args);
+void kind_list(const RecordKind& k, std::string_view args);
+void kind_purge(const RecordKind& k, std::string_view args);
+void kind_show(const RecordKind& k, std::string_view args);
 
 // Resolves a number or counted pattern to a real number; negative when not found.
-int resolve_record(const KindCommands& k, const std::string& word);
+int resolve_record(const RecordKind& k, const std::string& word);
 
 // ---------------------------------------------------------------- the simulation commands
 

@@ -87,9 +87,9 @@ int real_room(int16_t virt);
 int re_GetRealNumber(int16_t wint);
 // The zone of room `nr` (a virtual number); -1 when no room has it.
 int16_t re_RoomZone(int16_t nr);
-// The record store for rooms: mode 1 deletes room `nr`, 2 replaces it by
-// `wroom`, 3 inserts `wroom` at `nr`. 1 when the file changed.
-int SaveToRETemp(int nr, int mode, const room_data* wroom);
+// The record store for rooms (re_kind.save): deletes room `nr`, replaces it
+// by `wroom`, or inserts `wroom` at `nr`. 1 when the file changed.
+int SaveToRETemp(int nr, StoreMode mode, const room_data* wroom);
 // Runs once a room's deletion is confirmed, before the file changes, and
 // tells the hook, if one is set: a module that keeps state about rooms sets
 // it when it starts, so that the rooms need not know it.
@@ -99,10 +99,6 @@ void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 
 // ---------------------------------------------------------------- lookup and display
 
-// The room's name when one of its words matches `wstr`, else none.
-Text re_FindRoom(int nr, const char* wstr);
-void re_FindRooms(const char* wstr);
-int re_FindNrRoom(int nr, const char* wstr);
 void print_room(const room_data& wroom);
 // A text that may be absent: through the indented printer, or "<NOT SET>".
 void print_text_or_unset(const Text& t, int16_t indent);
@@ -110,10 +106,8 @@ void PrintRFlags(uint32_t wact);
 void PrintDFlags(uint32_t wact);
 // The name of a sector, or a notice when the sector list has none for it.
 const char* sector_name(int16_t sector);
-void re_ShowRoom(int nr);
-void re_CloneRoom(int nr1, int16_t nr2);
+// Clones `wroom` to virtual number `wint` (re_kind.clone_from).
 void re_doclone(const room_data& wroom, int16_t wint);
-void re_PurgeRoom(int nr);
 
 // ---------------------------------------------------------------- the editor
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,25 +59,35 @@ struct WorldFile {
 
 // Opens the world file for reading, offering to create it with `write_new`
 // when it is missing, and builds the index.
-void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new);
+void open_world_file(WorldFile& wf, void (*write_new)(FILE*));
 
 // The words a kind's store speaks.
 struct StoreWords {
-  const char* create_prompt;   // mode 3 question
-  const char* save_prompt;     // mode 2 question
-  const char* delete_prompt;   // mode 1 question
+  const char* create_prompt;   // the question before an insertion
+  const char* save_prompt;     // before a replacement
+  const char* delete_prompt;   // before a deletion
   const char* cant_open_temp;  // the scratch file cannot be created
   const char* prefix;          // put before the reopen messages ("" or "*** ")
 };
 
-enum StoreMode { kStoreDelete = 1, kStoreSave = 2, kStoreCreate = 3 };
+// What a change does to record `nr`: delete it, replace it, or insert a new
+// record before it.
+enum StoreMode { kStoreDelete, kStoreSave, kStoreCreate };
 
-// Deletes (mode 1), replaces (2) or inserts (3) record `nr`, after the kind's
-// question. `virt` is the new record's number (mode 3), `write_record` writes
-// the record (modes 2 and 3), `before_delete` runs once a deletion is
-// confirmed. Returns 1 when the file was changed, 0 when the question was
-// refused or the change was (a message says so; a record that was not
-// written is kept in a rescue file).
-int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
-                 const std::function<void(FILE*)>& write_record,
-                 const std::function<void()>& before_delete = {});
+// The index once record `nr` is changed: every later entry moves by the new
+// record's length (`length`; 0 for a deletion) less the old one's. An
+// inserted record (number `virt`) takes the position of the one it goes
+// before; a deleted record's entry goes.
+std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
+                                      int16_t virt, int32_t length);
+
+class RecordKind;
+struct StoredRecord;
+
+// Deletes, replaces or inserts record `nr` of the kind's world file after the
+// kind's question; `record` is the new record (none for a deletion). A
+// record whose numbers its fields could not hold is refused. Once a deletion
+// is confirmed, the kind's consequences of it follow. Returns 1 when the file
+// was changed, 0 when the question was refused or the change was (a message
+// says so; a record that was not written is kept in a rescue file).
+int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRecord* record);

@@ -209,11 +209,11 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 
 // ---------------------------------------------------------------- saving
 
-// Deletes (mode 1), replaces (2) or inserts (3) zone `nr` (real) in the zone
-// file after the question; `wzon` is written with its model in modes 2 and 3.
-// Deleting the active zone releases it. 1 when the file changed, 0 when the
-// question was refused.
-int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon);
+// Deletes, replaces or inserts zone `nr` (real) in the zone file after the
+// question (ze_kind.save); `wzon` is written with its model. Deleting the
+// active zone releases it. 1 when the file changed, 0 when the question was
+// refused.
+int16_t SaveToZETemp(int nr, StoreMode mode, const zone_data* wzon);
 // Writes a zone's record, its model as reset command lines.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
 // How many integers a reset command of this letter holds, its if-flag
@@ -223,21 +223,11 @@ int ze_CommandNumbers(char letter);
 // ---------------------------------------------------------------- creating and deleting
 
 // Inserts a new zone `wint` whose header is a copy of `wzon`'s, after the
-// question; nothing when the number is taken.
+// question (ze_kind.clone_from); nothing when the number is taken.
 void ze_doclone(const zone_data& wzon, int16_t wint);
-// `nr1` below 0: zone `nr2` from the template; otherwise a copy of zone `nr1` (real).
-void ze_CloneZone(int nr1, int16_t nr2);
-// Deletes zone `nr` (real) after the question; deleting the active zone drops it.
-void ze_PurgeZone(int nr);
 
 // ---------------------------------------------------------------- lookup and display
 
-// The name of zone `nr` (real) when one of its words matches `wstr`, else none.
-Text ze_FindZone(int nr, const char* wstr);
-// Lists the zones whose names match.
-void ze_FindZones(const char* wstr);
-// Real number of the `nr`-th matching zone (from 1, in file order), or -1.
-int ze_FindNrZone(int nr, const char* wstr);
 // What the displays show for a reset mode that zresets.def does not name.
 inline constexpr const char* kUnknownResetMode =
     "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZRESETS.DEF-!!!";
@@ -245,7 +235,6 @@ inline constexpr const char* kUnknownResetMode =
 const char* reset_mode_name(int16_t mode, const char* unknown);
 // The "Zone-Values" block of a zone header.
 void print_zon(const zone_data& wzon);
-void ze_ShowZone(int nr);
 
 // ---------------------------------------------------------------- the editor
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kinds.h"
 #include "medit.h"
 #include "session.h"
 #include "world_file_fixture.h"
@@ -127,13 +128,13 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
 
 TEST(MobFile, FindsTheNthMatchInIndexOrder) {
   MobFile mf(fixture_file("tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
-  EXPECT_EQ(me_FindNrMobile(2, "guard"), 3);
-  EXPECT_EQ(me_FindNrRealMobile(2, "guard"), 3010);
-  EXPECT_EQ(me_FindNrRealMobile(1, "j*"), 3002);
-  EXPECT_EQ(me_FindNrRealMobile(3, "guard"), -1);
-  EXPECT_EQ(me_FindNrRealMobile(0, "guard"), -1);
-  EXPECT_EQ(me_FindMobile(0, "st*"), Text("guard sturdy"));
-  EXPECT_EQ(me_FindMobile(1, "st*"), std::nullopt);
+  EXPECT_EQ(me_kind.find_nth(2, "guard"), 3);
+  EXPECT_EQ(me_kind.find_nth_virtual(2, "guard"), 3010);
+  EXPECT_EQ(me_kind.find_nth_virtual(1, "j*"), 3002);
+  EXPECT_EQ(me_kind.find_nth_virtual(3, "guard"), -1);
+  EXPECT_EQ(me_kind.find_nth_virtual(0, "guard"), -1);
+  EXPECT_EQ(me_world.matching_name(0, "st*"), Text("guard sturdy"));
+  EXPECT_EQ(me_world.matching_name(1, "st*"), std::nullopt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds.h"
 #include "redit.h"
 #include "session.h"
 #include "zedit.h"
@@ -283,9 +284,9 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
     ze_InitZEdit();
-    ze_CloneZone(-1, 15);                     // before zone 30
-    ze_CloneZone(ze_GetRealNumber(30), 100);  // after the last zone, before the end marker
-    ze_CloneZone(-1, 31);                     // taken: no question
+    ze_kind.clone(-1, 15);                     // before zone 30
+    ze_kind.clone(ze_GetRealNumber(30), 100);  // after the last zone, before the end marker
+    ze_kind.clone(-1, 31);                     // taken: no question
     return std::to_string(ze_world.top);
   });
   EXPECT_EQ(r.out,

@@ -23,14 +23,14 @@ FILE* new_rescue_file(const std::string& dir, const std::string& world, std::str
 }
 
 // Writes the record to a rescue file in `dir`; false (and no file) when that fails.
-bool rescue_in(const std::string& dir, const WorldFile& wf,
-               const std::function<void(FILE*)>& write_record, std::string& path, int& err) {
+bool rescue_in(const std::string& dir, const WorldFile& wf, std::string_view record,
+               std::string& path, int& err) {
   FILE* f = new_rescue_file(dir, wf.path, path);
   if (!f) {
     err = errno;
     return false;
   }
-  write_record(f);
+  std::fwrite(record.data(), 1, record.size(), f);
   bool ok = !std::ferror(f) && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
   err = errno;
   ok = std::fclose(f) == 0 && ok;
@@ -40,25 +40,17 @@ bool rescue_in(const std::string& dir, const WorldFile& wf,
 
 }  // namespace
 
-std::string write_rescue(const WorldFile& wf, const std::function<void(FILE*)>& write_record) {
+std::string write_rescue(const WorldFile& wf, std::string_view record) {
   std::string path;
   int err = 0;
   for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
-    if (rescue_in(dir, wf, write_record, path, err)) {
+    if (rescue_in(dir, wf, record, path, err)) {
       tell("what was not saved is kept in " + path);
       return path;
     }
   }
   tell_cause(path, err);
   tell("no rescue file could be written; what was not saved follows:");
-  write_record(stderr);
+  std::fwrite(record.data(), 1, record.size(), stderr);
   return {};
-}
-
-bool refuse_misfit(const char* kind, int16_t virt, const ReadFaults& faults, const WorldFile& wf,
-                   const std::function<void(FILE*)>& write_record) {
-  if (faults.misfit.empty()) return false;
-  std::printf("*** %s #%d, %s: not written.\n", kind, virt, faults.misfit.c_str());
-  write_rescue(wf, write_record);
-  return true;
 }

@@ -16,8 +16,10 @@
 #include <string_view>
 #include <thread>
 
+#include "check/references.h"
 #include "fileops.h"
 #include "interrupts.h"
+#include "kinds.h"
 #include "replace.h"
 #include "rescue.h"
 #include "savefiles.h"
@@ -26,19 +28,6 @@ namespace {
 
 // How long a save waits for another tool's save through the same scratch file.
 constexpr auto kScratchWait = std::chrono::seconds(3);
-
-// The record as its writer writes it.
-std::string rendered(const std::function<void(FILE*)>& write_record) {
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* mem = open_memstream(&buf, &len);
-  if (!mem) throw std::bad_alloc();
-  write_record(mem);
-  std::fclose(mem);
-  std::string record(buf, len);
-  std::free(buf);
-  return record;
-}
 
 // True when the record would not index as one record: it does not begin with
 // its # line, a later line begins with # or $, or its last line has no line
@@ -69,7 +58,7 @@ bool fits_index(std::string_view record, int16_t virt) {
 
 // Refuses, with a message, a change the world file cannot take: one it no
 // longer is, one it may not be written, or a record more than its index can count.
-bool may_change(const WorldFile& wf, int nr, int mode) {
+bool may_change(const WorldFile& wf, int nr, StoreMode mode) {
   if (wf.changed_on_disk()) {
     // Its index no longer describes it: writing at those positions would
     // corrupt what the other program wrote.
@@ -97,7 +86,7 @@ bool may_change(const WorldFile& wf, int nr, int mode) {
   return true;
 }
 
-bool confirmed(const StoreWords& words, int mode) {
+bool confirmed(const StoreWords& words, StoreMode mode) {
   if (mode == kStoreDelete) {
     std::printf("%s", words.delete_prompt);
     return AskYesNo("yes") == 1;
@@ -141,79 +130,100 @@ Scratch open_scratch(const WorldFile& wf, FILE*& scratch) {
   return Scratch::kOpen;
 }
 
-// The index as it is once the change is made: every later entry moves by the
-// new record's length (0 for a delete; one byte is one character here) less
-// the old one's, which is 0 for an inserted entry, as it shares its place
-// with the record it goes before.
-void adjust_index(std::vector<index_data>& index, int nr, int mode, int32_t length) {
-  const int32_t d_b = length - (index[nr + 1].pos - index[nr].pos);
-  const int32_t d_c = length - (index[nr + 1].cpos - index[nr].cpos);
-  for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
-    index[i].pos += d_b;
-    index[i].cpos += d_c;
+// Refuses, with a message, a record whose file numbers its fields could not hold.
+bool misfits(const RecordKind& kind, const StoredRecord& record) {
+  if (record.faults.misfit.empty()) return false;
+  std::printf("*** %s #%d, %s: not written.\n", kind.noun, record.virt,
+              record.faults.misfit.c_str());
+  return true;
+}
+
+// The index as it is once the change is made.
+std::vector<index_data> changed_index(const std::vector<index_data>& index, int nr, StoreMode mode,
+                                      int16_t virt, int32_t length) {
+  try {
+    return shifted_index(index, nr, mode, virt, length);
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+    sys_error("load indices");
   }
-  if (mode == kStoreDelete) index.erase(index.begin() + nr);
 }
 
 // Writes the world file with the change made into the scratch file: the head
-// before record `nr` of `index` (the index the change gives), the record, and
-// the tail from the record after it.
-bool write_changed_copy(WorldFile& wf, FILE* scratch, const std::vector<index_data>& index, int nr,
-                        int mode, const std::string& record) {
+// before record `nr`, the new record, and the tail from the record after the
+// replaced or deleted one (from record `nr` itself when the new one goes
+// before it).
+bool write_scratch(const WorldFile& wf, FILE* scratch, int nr, StoreMode mode,
+                   const std::string& record) {
   std::rewind(wf.f);
-  const index_data here = index[nr];
+  const index_data head_end = wf.index[nr];
+  const index_data tail_start = wf.index[mode == kStoreCreate ? nr : nr + 1];
   bool ok = true;
-  if (here.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(here.cpos));
+  if (head_end.pos != 0) ok = copy_count(wf.f, scratch, static_cast<size_t>(head_end.cpos));
   if (mode != kStoreDelete)
     ok = fileops::write(record.data(), record.size(), scratch) == record.size() && ok;
-  std::fseek(wf.f, index[nr + 1].pos, SEEK_SET);
-  long tail = file_length(wf.f) - index[nr + 1].pos;
+  std::fseek(wf.f, tail_start.pos, SEEK_SET);
+  long tail = file_length(wf.f) - tail_start.pos;
   if (tail > 0) ok = copy_rest(wf.f, scratch, static_cast<size_t>(tail)) && ok;
   return ok && fileops::flush(scratch) == 0 && !std::ferror(scratch) &&
          fileops::sync(fileno(scratch)) == 0;
 }
 
+// What else a confirmed deletion of record `nr` does, before the index drops it.
+void deletion_follows(const RecordKind& kind, int nr, ReferenceWarning& warning) {
+  if (kind.referenced_as) warning.start(*kind.referenced_as, kind.world.virtual_at(nr));
+  if (kind.deleted) kind.deleted(nr);
+}
+
 }  // namespace
 
-int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16_t virt,
-                 const std::function<void(FILE*)>& write_record,
-                 const std::function<void()>& before_delete) {
+std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
+                                      int16_t virt, int32_t length) {
+  if (mode == kStoreCreate) {
+    // The new entry takes the position of the record it goes before.
+    index_data entry = index[nr];
+    entry.virtual_ = virt;
+    index.insert(index.begin() + nr, entry);
+  }
+  // The old record's length; 0 for an inserted one, which shares its place
+  // with the record after it. One byte is one character here.
+  const int32_t old_bytes = index[nr + 1].pos - index[nr].pos;
+  const int32_t old_chars = index[nr + 1].cpos - index[nr].cpos;
+  for (size_t i = static_cast<size_t>(nr) + 1; i < index.size(); ++i) {
+    index[i].pos += length - old_bytes;
+    index[i].cpos += length - old_chars;
+  }
+  if (mode == kStoreDelete) index.erase(index.begin() + nr);
+  return index;
+}
+
+int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRecord* record) {
+  WorldFile& wf = kind.world;
+  ReferenceWarning warning;  // its line comes after everything the store says
   // What the builder made is kept whenever it does not reach the world file.
   auto rescue = [&] {
-    if (mode != kStoreDelete) write_rescue(wf, write_record);
+    if (record) write_rescue(wf, record->text);
   };
-  if (!may_change(wf, nr, mode)) {
+  if (record && misfits(kind, *record)) {
     rescue();
     return 0;
   }
-  std::string record;
-  if (mode != kStoreDelete) {
-    record = rendered(write_record);
-    if (!fits_index(record, mode == kStoreCreate ? virt : wf.virtual_at(nr))) {
-      rescue();
-      return 0;
-    }
+  if (!may_change(wf, nr, mode) ||
+      (record &&
+       !fits_index(record->text, mode == kStoreCreate ? record->virt : wf.virtual_at(nr)))) {
+    rescue();
+    return 0;
   }
-  if (!confirmed(words, mode)) {
+  if (!confirmed(kind.words, mode)) {
     std::printf("Not Done.\n");
     return 0;
   }
   const SignalsDeferred until_written;  // a signal is acted on once the save is whole
 
-  // The index the change gives: the inserted entry keeps the position of the
-  // record it goes before, which the new record takes.
-  std::vector<index_data> index;
-  try {
-    index = wf.index;
-    if (mode == kStoreCreate) {
-      index_data entry = index[nr];
-      entry.virtual_ = virt;
-      index.insert(index.begin() + nr, entry);
-    }
-  } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
-    sys_error("load indices");
-  }
+  const std::string no_record;
+  const std::string& text = record ? record->text : no_record;
+  std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
+                                                static_cast<int32_t>(text.size()));
   FILE* scratch = nullptr;
   switch (open_scratch(wf, scratch)) {
     case Scratch::kBusy:
@@ -222,23 +232,22 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
       rescue();
       return 0;
     case Scratch::kFailed:
-      std::printf("%s", words.cant_open_temp);
+      std::printf("%s", kind.words.cant_open_temp);
       tell_cause(wf.temp_path, errno);
       rescue();
       end_program();
     case Scratch::kOpen:
       break;
   }
-  if (!write_changed_copy(wf, scratch, index, nr, mode, record)) {
+  if (!write_scratch(wf, scratch, nr, mode, text)) {
     // The world file is untouched; the scratch file is incomplete.
-    std::printf("%s", words.cant_open_temp);
+    std::printf("%s", kind.words.cant_open_temp);
     tell_cause(std::ferror(wf.f) ? wf.path : wf.temp_path, errno);
     rescue();
     end_program();
   }
-  adjust_index(index, nr, mode, static_cast<int32_t>(record.size()));
 
-  const Placed placed = replace_world_file(wf, words, scratch);
+  const Placed placed = replace_world_file(wf, kind.words, scratch);
   // Closing the scratch file lets another tool's save use it.
   std::fclose(scratch);
   switch (placed) {
@@ -253,7 +262,7 @@ int store_change(WorldFile& wf, const StoreWords& words, int nr, int mode, int16
     case Placed::kDone:
       break;
   }
-  if (mode == kStoreDelete && before_delete) before_delete();
+  if (mode == kStoreDelete) deletion_follows(kind, nr, warning);
   wf.index = std::move(index);
   wf.top = static_cast<int16_t>(wf.index.size() - 2);
   return 1;

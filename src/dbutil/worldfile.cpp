@@ -47,7 +47,7 @@ bool link_new(const std::string& fresh, const std::string& path) {
 // beside its name and only then given it, so that a full disk leaves no empty
 // world file behind. A world file that exists but could not be opened for
 // reading is never replaced by a new one.
-void create_world_file(const WorldFile& wf, const std::function<void(FILE*)>& write_new) {
+void create_world_file(const WorldFile& wf, void (*write_new)(FILE*)) {
   std::string fresh = wf.path + kFreshMark + "XXXXXX";
   int fd = fileops::make_temp(fresh.data());
   if (fd < 0) cant_create(wf, fresh, errno);
@@ -142,7 +142,7 @@ bool WorldFile::changed_on_disk() const {
   return stat(path.c_str(), &st) != 0 || !(identity_of(st) == indexed);
 }
 
-void open_world_file(WorldFile& wf, const std::function<void(FILE*)>& write_new) {
+void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   wf.f = fileops::open(wf.path.c_str(), "r");
   if (!wf.f) {
     int err = errno;

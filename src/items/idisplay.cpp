@@ -58,7 +58,3 @@ void print_obj(const obj_data& wobj) {
   std::printf("16.) Item-ExtraDesc");
   std::printf(wobj.ex_description.empty() ? ": <NOT SET>\n" : "-> Set   (Not viewed)\n");
 }
-
-void ie_ShowItem(int nr) {
-  print_obj(*read_object(nr, RecordNumber::kReal));
-}

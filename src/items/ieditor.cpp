@@ -118,7 +118,7 @@ const RecordEditing<obj_data> item_editing{
     .read = [](int nr) { return read_object(nr, RecordNumber::kReal); },
     // An item the file holds under no number stays unsaved.
     .store =
-        [](int nr, int16_t mode, const obj_data& o) {
+        [](int nr, StoreMode mode, const obj_data& o) {
           if (nr >= 0) SaveToIETemp(nr, mode, &o);
         },
     .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},

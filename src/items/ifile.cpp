@@ -1,11 +1,8 @@
-// The item file: the record reader and writer, the new file, and the store's
-// words for items.
+// The item file: the record reader and writer, and the new file.
 #include <cstdio>
 
-#include "check/references.h"
 #include "iedit.h"
 #include "record_reader.h"
-#include "rescue.h"
 
 namespace {
 
@@ -28,14 +25,6 @@ char section_word(RecordReader& in, long& at) {
   at = in.at();
   return in.word();
 }
-
-const StoreWords kItemWords = {
-    "Do you really want to CREATE/CLONE the item (YES/no)? ",
-    "Do you really want to SAVE the changes (YES/no)? ",
-    "Do you really want to DELETE the item (yes/NO)? ",
-    "Can't open temporary file!!!\n",
-    "",
-};
 
 }  // namespace
 
@@ -137,15 +126,6 @@ Text ie_ReadSDesc(int16_t nr) {
 }
 Text ie_ReadLDesc(int16_t nr) {
   return ie_world.string_of(nr, 2);
-}
-
-int16_t SaveToIETemp(int nr, int mode, const obj_data* wobj) {
-  auto write = [wobj](FILE* f) { write_object(f, *wobj); };
-  if (wobj && refuse_misfit("Item", wobj->virt_number, wobj->faults, ie_world, write)) return 0;
-  ReferenceWarning warning;
-  store_change(ie_world, kItemWords, nr, mode, wobj ? wobj->virt_number : 0, write,
-               [nr, &warning] { warning.start(kItems, ie_world.virtual_at(nr)); });
-  return 0;
 }
 
 int ie_GetRealNumber(int16_t wint) {

@@ -100,7 +100,7 @@ const RecordEditing<mob_data> mobile_editing{
     .tells_read_faults = true,
     .world = me_world,
     .read = [](int nr) { return read_mobile(nr, RecordNumber::kReal); },
-    .store = [](int nr, int16_t mode, const mob_data& m) { SaveToMETemp(nr, mode, &m); },
+    .store = [](int nr, StoreMode mode, const mob_data& m) { SaveToMETemp(nr, mode, &m); },
     .menu = {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
 };
 

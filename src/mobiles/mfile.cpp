@@ -1,12 +1,10 @@
-// The mobile file: reading and writing records in both forms, the lookups by
-// virtual number, and the record store's words for mobiles.
+// The mobile file: reading and writing records in both forms, and the
+// lookups by virtual number.
 #include <cstdio>
 #include <string>
 
-#include "check/references.h"
 #include "medit.h"
 #include "record_reader.h"
-#include "rescue.h"
 
 const mob_data me_defaultmob = [] {
   mob_data m;
@@ -119,14 +117,6 @@ void write_detailed(FILE* fl, const mob_data& m) {
   std::fprintf(fl, "%d %d %d %d %d\n", s[0], s[1], s[2], s[3], s[4]);
 }
 
-const StoreWords kMobStoreWords = {
-    "Do you really want to CREATE/CLONE the mobile (YES/no)? ",
-    "Do you really want to SAVE the changes (YES/no)? ",
-    "Do you really want to DELETE the mobile (yes/NO)? ",
-    "Can't open temporary file!!!\n",
-    "",
-};
-
 }  // namespace
 
 int real_mobile(int16_t virt) {
@@ -193,12 +183,4 @@ Text me_ReadName(int nr) {
 
 Text me_ReadLDesc(int nr) {
   return me_world.string_of(static_cast<int16_t>(nr), 2);
-}
-
-int SaveToMETemp(int nr, int mode, const mob_data* wmob) {
-  auto write = [wmob](FILE* fl) { write_mobile(fl, *wmob); };
-  if (wmob && refuse_misfit("Mobile", wmob->virt_number, wmob->faults, me_world, write)) return 0;
-  ReferenceWarning warning;
-  return store_change(me_world, kMobStoreWords, nr, mode, wmob ? wmob->virt_number : 0, write,
-                      [nr, &warning] { warning.start(kMobiles, me_world.virtual_at(nr)); });
 }

@@ -55,8 +55,3 @@ void print_mob(const mob_data& m) {
   std::printf("18.) Mob-Sex      : ");
   me_PrintChoice(ms_list, m.sex, me_unknown_sex);
 }
-
-void me_ShowMobile(int nr) {
-  MobPtr m = read_mobile(nr, RecordNumber::kReal);
-  print_mob(*m);
-}

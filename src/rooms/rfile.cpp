@@ -1,11 +1,8 @@
-// The room file: reading and writing room records, lookup by number, and
-// the room store.
+// The room file: reading and writing room records, and lookup by number.
 #include <cstdio>
 
-#include "check/references.h"
 #include "record_reader.h"
 #include "redit.h"
-#include "rescue.h"
 
 const char* const direction[kDirections] = {"North", "East ", "South", "West ", "Up   ", "Down "};
 
@@ -17,14 +14,6 @@ const room_data re_defaultroom = [] {
 }();
 
 namespace {
-
-const StoreWords kRoomWords = {
-    "Do you really want to CREATE/CLONE the room (YES/no)? ",
-    "Do you really want to save the changes (YES/no)? ",
-    "Do you really want to delete the room (yes/NO)? ",
-    "*** Can't open temporary room file!!!\n",
-    "*** ",
-};
 
 dirs read_exit(RecordReader& in) {
   dirs d;
@@ -154,15 +143,4 @@ int16_t re_RoomZone(int16_t nr) {
   if (!room) return -1;
   int16_t zone = room->zone_nr;
   return zone;
-}
-
-int SaveToRETemp(int nr, int mode, const room_data* wroom) {
-  auto write = [wroom](FILE* fl) { write_room(fl, *wroom); };
-  if (wroom && refuse_misfit("Room", wroom->virt_number, wroom->faults, re_world, write)) return 0;
-  ReferenceWarning warning;
-  return store_change(re_world, kRoomWords, nr, mode, wroom ? wroom->virt_number : 0, write,
-                      [nr, &warning] {
-                        warning.start(kRooms, re_world.virtual_at(nr));
-                        re_RoomDeleted(re_world.virtual_at(nr));
-                      });
 }

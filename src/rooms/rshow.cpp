@@ -1,4 +1,4 @@
-// Finding rooms by the words of their names, and the room's field list.
+// The room's field list.
 #include <cstdio>
 
 #include "redit.h"
@@ -55,12 +55,6 @@ void print_text_or_unset(const Text& t, int16_t indent) {
     std::printf("<NOT SET>\n");
 }
 
-Text re_FindRoom(int nr, const char* wstr) { return re_world.matching_name(nr, wstr); }
-
-void re_FindRooms(const char* wstr) { re_world.list_matches("Room-Nr  Name", wstr); }
-
-int re_FindNrRoom(int nr, const char* wstr) { return re_world.find_nth(nr, wstr); }
-
 void PrintRFlags(uint32_t wact) {
   print_flag_names(rf_list, wact);
 }
@@ -99,9 +93,4 @@ void print_room(const room_data& wroom) {
   }
   std::printf("13.)  Extra-Desc    : ");
   print_extras(wroom.extra);
-}
-
-void re_ShowRoom(int nr) {
-  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
-  print_room(*room);
 }

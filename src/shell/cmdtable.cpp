@@ -1,6 +1,12 @@
 // The command tables: one per letter, searched in table order, so that a
-// short abbreviation means the earlier command of its bucket.
+// short abbreviation means the earlier command of its bucket. A record
+// command carries its kind.
+#include "iedit.h"
+#include "kinds.h"
+#include "medit.h"
 #include "orvocli.h"
+#include "redit.h"
+#include "zedit.h"
 
 namespace {
 
@@ -12,36 +18,35 @@ constexpr hashentry kEmpty = {0, nullptr};
 
 }  // namespace
 
-command dc_ccmds[] = {
-    {"cmds", {}, dc_commands}, {"commands", {}, dc_commands}, {"credits", {}, dc_credits}};
-command dc_dcmds[] = {{"down", {}, dc_down}, {"doorstate", {}, dc_doorstate}};
-command dc_ecmds[] = {{"east", {}, dc_east}, {"exits", {}, dc_exits}};
-command dc_gcmds[] = {{"give", {}, dc_give}, {"goto", {}, dc_goto}};
-command dc_hcmds[] = {{"help", {}, dc_help}};
-command dc_icmds[] = {{"iclone", {}, dc_iclone}, {"icreate", {}, dc_icreate},
-                      {"iedit", {}, dc_iedit},   {"ifind", {}, dc_ifind},
-                      {"ilist", {}, dc_ilist},   {"ipurge", {}, dc_ipurge},
-                      {"ishow", {}, dc_ishow}};
-command dc_lcmds[] = {{"look", {}, dc_look}, {"load", {}, dc_load}};
-command dc_mcmds[] = {{"mclone", {}, dc_mclone}, {"mcreate", {}, dc_mcreate},
-                      {"medit", {}, dc_medit},   {"mfind", {}, dc_mfind},
-                      {"mlist", {}, dc_mlist},   {"mpurge", {}, dc_mpurge},
-                      {"mshow", {}, dc_mshow}};
-command dc_ncmds[] = {{"north", {}, dc_north}};
-command dc_pcmds[] = {{"purge", {}, dc_purge}, {"put", {}, dc_put}};
-command dc_qcmds[] = {{"quit", {}, dc_quit}};
-command dc_rcmds[] = {{"rclone", {}, dc_rclone}, {"rcreate", {}, dc_rcreate},
-                      {"redit", {}, dc_redit},   {"rfind", {}, dc_rfind},
-                      {"rlist", {}, dc_rlist},   {"rpurge", {}, dc_rpurge},
-                      {"rshow", {}, dc_rshow}};
-command dc_scmds[] = {{"south", {}, dc_south}};
-command dc_ucmds[] = {{"up", {}, dc_up}};
-command dc_vcmds[] = {{"version", {}, dc_version}};
-command dc_wcmds[] = {{"west", {}, dc_west}, {"wear", {}, dc_wear}};
-command dc_zcmds[] = {{"zclone", {}, dc_zclone}, {"zcreate", {}, dc_zcreate},
-                      {"zedit", {}, dc_zedit},   {"zfind", {}, dc_zfind},
-                      {"zlist", {}, dc_zlist},   {"zpurge", {}, dc_zpurge},
-                      {"zshow", {}, dc_zshow}};
+command dc_ccmds[] = {{"cmds", dc_commands}, {"commands", dc_commands}, {"credits", dc_credits}};
+command dc_dcmds[] = {{"down", dc_down}, {"doorstate", dc_doorstate}};
+command dc_ecmds[] = {{"east", dc_east}, {"exits", dc_exits}};
+command dc_gcmds[] = {{"give", dc_give}, {"goto", dc_goto}};
+command dc_hcmds[] = {{"help", dc_help}};
+command dc_icmds[] = {{"iclone", kind_clone, ie_kind}, {"icreate", kind_create, ie_kind},
+                      {"iedit", kind_edit, ie_kind},   {"ifind", kind_find, ie_kind},
+                      {"ilist", kind_list, ie_kind},   {"ipurge", kind_purge, ie_kind},
+                      {"ishow", kind_show, ie_kind}};
+command dc_lcmds[] = {{"look", dc_look}, {"load", dc_load}};
+command dc_mcmds[] = {{"mclone", kind_clone, me_kind}, {"mcreate", kind_create, me_kind},
+                      {"medit", kind_edit, me_kind},   {"mfind", kind_find, me_kind},
+                      {"mlist", kind_list, me_kind},   {"mpurge", kind_purge, me_kind},
+                      {"mshow", kind_show, me_kind}};
+command dc_ncmds[] = {{"north", dc_north}};
+command dc_pcmds[] = {{"purge", dc_purge}, {"put", dc_put}};
+command dc_qcmds[] = {{"quit", dc_quit}};
+command dc_rcmds[] = {{"rclone", kind_clone, re_kind}, {"rcreate", kind_create, re_kind},
+                      {"redit", kind_edit, re_kind},   {"rfind", kind_find, re_kind},
+                      {"rlist", kind_list, re_kind},   {"rpurge", kind_purge, re_kind},
+                      {"rshow", kind_show, re_kind}};
+command dc_scmds[] = {{"south", dc_south}};
+command dc_ucmds[] = {{"up", dc_up}};
+command dc_vcmds[] = {{"version", dc_version}};
+command dc_wcmds[] = {{"west", dc_west}, {"wear", dc_wear}};
+command dc_zcmds[] = {{"zclone", kind_clone, ze_kind}, {"zcreate", kind_create, ze_kind},
+                      {"zedit", kind_edit, ze_kind},   {"zfind", kind_find, ze_kind},
+                      {"zlist", kind_list, ze_kind},   {"zpurge", kind_purge, ze_kind},
+                      {"zshow", kind_show, ze_kind}};
 
 hashentry dc_cmdhash[26] = {
     kEmpty,             // A

@@ -35,7 +35,7 @@ void DoCmdLine(const std::string& line) {
   if (bucket_of(first) >= 0) {
     command* c = find_command(first, word.c_str());
     if (c)
-      c->funct(std::string_view(line).substr(end));
+      c->run(std::string_view(line).substr(end));
     else
       std::printf("Unknown command!!!\n");
   } else if (first == '!') {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "iedit.h"
+#include "kinds.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "orvosim.h"
@@ -17,15 +18,18 @@
 
 namespace {
 
-// A record of the item (mobile) file: its virtual number, or -1.
-int item_in_file(const std::string& word) {
+// A record of the kind's file: its virtual number, or -1.
+int record_in_file(const RecordKind& kind, const std::string& word) {
   return resolve_word(
-      word, [](int16_t v) { return ie_GetRealNumber(v) < 0 ? -1 : v; }, ie_FindNrRealItem);
+      word, [&kind](int16_t v) { return kind.real_number(v) < 0 ? -1 : v; },
+      [&kind](int n, const char* pattern) { return kind.find_nth_virtual(n, pattern); });
 }
 
+int item_in_file(const std::string& word) {
+  return record_in_file(ie_kind, word);
+}
 int mobile_in_file(const std::string& word) {
-  return resolve_word(
-      word, [](int16_t v) { return me_GetRealNumber(v) < 0 ? -1 : v; }, me_FindNrRealMobile);
+  return record_in_file(me_kind, word);
 }
 
 // A placed mobile (item) of the current room: its position, or -1.
@@ -174,7 +178,7 @@ void dc_goto(std::string_view args) {
     std::printf("*** Syntax: GOTO <RoomNumber>  or  GOTO <[Nr.]Pattern>\n");
     return;
   }
-  int nr = resolve_word(w[0], re_GetRealNumber, re_FindNrRoom);
+  int nr = resolve_record(re_kind, w[0]);
   if (nr < 0)
     dc_NotFound();
   else

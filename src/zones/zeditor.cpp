@@ -39,7 +39,7 @@ void (*const ze_edit[])(EditSession&, zone_data&) = {
 
 // Saves the edited header. The active zone's own header goes into the active
 // zone, whose model (with any unsaved simulation) is then what is written.
-void save_header(int nr, int16_t mode, const zone_data& wzon) {
+void save_header(int nr, StoreMode mode, const zone_data& wzon) {
   zone_data* active = ze_activezone.get();
   if (active && active->virt_number == wzon.virt_number) {
     active->name = wzon.name;

@@ -1,20 +1,13 @@
-// The zone store: a zone's record with its model written as reset commands.
+// A zone's record with its model written as reset commands.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "kinds.h"
 #include "rescue.h"
 #include "zedit.h"
 
 namespace {
-
-const StoreWords kZoneWords = {
-    "Do you really want to CREATE/CLONE the zone (YES/no)? ",
-    "Do you really want to SAVE the changes (YES/no)? ",
-    "Do you really want to DELETE the zone (yes/NO)? ",
-    "Can't open temporary file!!!\n",
-    "",
-};
 
 // A line as it was read, whatever bytes it holds.
 void write_read_line(FILE* f, const std::string& line) {
@@ -79,22 +72,7 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
   write_lines(f, zon.after_end);
 }
 
-int16_t SaveToZETemp(int nr, int mode, const zone_data* wzon) {
-  auto write = [wzon](FILE* f) { ze_WriteZoneRecord(f, *wzon); };
-  if (wzon && refuse_misfit("Zone", wzon->virt_number, wzon->faults, ze_world, write)) return 0;
-  auto drop_active = [nr] {
-    // Its unsaved changes go with it.
-    if (ze_activezone && ze_GetRealNumber(ze_activezone->virt_number) == nr) {
-      ze_activezone.reset();
-      ze_activechanged = 0;
-    }
-  };
-  int16_t virt = mode == kStoreCreate ? wzon->virt_number : 0;
-  return static_cast<int16_t>(
-      store_change(ze_world, kZoneWords, nr, mode, virt, write, drop_active));
-}
-
 void ze_RescueActiveZone() {
   if (!ze_activezone || !ze_activechanged) return;
-  write_rescue(ze_world, [](FILE* f) { ze_WriteZoneRecord(f, *ze_activezone); });
+  write_rescue(ze_world, ze_kind.text(*ze_activezone));
 }

@@ -17,8 +17,3 @@ void print_zon(const zone_data& wzon) {
   std::printf("4.)  Zone-Lifespan : %d\n", wzon.lifespan);
   std::printf("5.)  Zone-ResetMode: %s\n", reset_mode_name(wzon.reset_mode, kUnknownResetMode));
 }
-
-void ze_ShowZone(int nr) {
-  std::unique_ptr<zone_data> zon = read_zone(nr, RecordNumber::kReal);
-  print_zon(*zon);
-}

@@ -1,0 +1,40 @@
+// The item kind: what the record commands and the store know of items.
+#include "iedit.h"
+#include "kinds.h"
+
+const KindOf<obj_data> ie_kind{
+    {
+        ie_world,
+        "Item",
+        "Obj-Nr  Name",
+        {
+            "Do you really want to CREATE/CLONE the item (YES/no)? ",
+            "Do you really want to SAVE the changes (YES/no)? ",
+            "Do you really want to DELETE the item (yes/NO)? ",
+            "Can't open temporary file!!!\n",
+            "",
+        },
+        {
+            "*** Syntax: ICLONE <ItemNr> <ItemNr> or ICLONE <[Nr.]Pattern> <ItemNr>\n",
+            "*** Syntax: ICREATE <ItemNumber>\n",
+            "*** Syntax: IEDIT <ItemNumber>  or  IEDIT <[Nr.]Pattern>\n",
+            "*** Syntax: IFIND <SearchPattern>\n",
+            "*** Syntax: IPURGE <ItemNumber>\n",
+            "*** Syntax: ISHOW <ItemNr|[Nr.]Pattern>\n",
+        },
+        ie_EditItem,
+        kItems,
+        nullptr,
+        nullptr,
+    },
+    {ie_defaultitem, read_object, write_object, print_obj},
+};
+
+void ie_doclone(const obj_data& wobj, int16_t wint) {
+  ie_kind.clone_from(wobj, wint);
+}
+
+int16_t SaveToIETemp(int nr, StoreMode mode, const obj_data* wobj) {
+  ie_kind.save(nr, mode, wobj);
+  return 0;
+}

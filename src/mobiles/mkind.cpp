@@ -1,0 +1,41 @@
+// The mobile kind: what the record commands and the store know of mobiles.
+#include "kinds.h"
+#include "medit.h"
+
+const KindOf<mob_data> me_kind{
+    {
+        me_world,
+        "Mobile",
+        "Mob-Nr  Name",
+        {
+            "Do you really want to CREATE/CLONE the mobile (YES/no)? ",
+            "Do you really want to SAVE the changes (YES/no)? ",
+            "Do you really want to DELETE the mobile (yes/NO)? ",
+            "Can't open temporary file!!!\n",
+            "",
+        },
+        {
+            "*** Syntax: MCLONE <MobNr> <MobNr> or MCLONE <[Nr.]Pattern> <MobNr>\n",
+            "*** Syntax: MCREATE <MobNumber>\n",
+            "*** Syntax: MEDIT <MobNr|[Nr.]Pattern>\n",
+            "*** Syntax: MFIND <SearchPattern>\n",
+            "*** Syntax: MPURGE <MobileNumber>\n",
+            "*** Syntax: MSHOW <MobNr|[Nr.]Pattern>\n",
+        },
+        me_EditMobile,
+        kMobiles,
+        nullptr,
+        nullptr,
+    },
+    // The whole record is cloned, so that a detailed mobile keeps its
+    // detailed values (abilities, class, weight, saving throws, ...).
+    {me_defaultmob, read_mobile, write_mobile, print_mob},
+};
+
+void me_doclone(const mob_data& wmob, int16_t wint) {
+  me_kind.clone_from(wmob, wint);
+}
+
+int SaveToMETemp(int nr, StoreMode mode, const mob_data* wmob) {
+  return me_kind.save(nr, mode, wmob);
+}

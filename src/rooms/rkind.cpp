@@ -1,0 +1,53 @@
+// The room kind: what the record commands and the store know of rooms.
+#include <cstdio>
+
+#include "kinds.h"
+#include "orvosim.h"
+#include "redit.h"
+
+namespace {
+
+bool room_occupied(int nr) {
+  if (re_world.virtual_at(nr) != sim_get_curr_room()) return false;
+  std::printf("Please leave the room before purging it.\n");
+  return true;
+}
+
+}  // namespace
+
+const KindOf<room_data> re_kind{
+    {
+        re_world,
+        "Room",
+        "Room-Nr  Name",
+        {
+            "Do you really want to CREATE/CLONE the room (YES/no)? ",
+            "Do you really want to save the changes (YES/no)? ",
+            "Do you really want to delete the room (yes/NO)? ",
+            "*** Can't open temporary room file!!!\n",
+            "*** ",
+        },
+        {
+            "*** Syntax: RCLONE <RoomNr> <RoomNr> or RCLONE <[Nr.]Pattern> <RoomNr>\n",
+            "*** Syntax: RCREATE <RoomNumber>\n",
+            "*** Syntax: REDIT <RoomNr|[Nr.]Pattern>\n",
+            "*** Syntax: RFIND <SearchPattern>\n",
+            "*** Syntax: RPURGE <RoomNumber>\n",
+            "*** Syntax: RSHOW <RoomNr|[Nr.]Pattern>\n",
+        },
+        re_EditRoom,
+        kRooms,
+        [](int nr) { re_RoomDeleted(re_world.virtual_at(nr)); },
+        room_occupied,
+    },
+    // Exits and extra descriptions are cloned with the room.
+    {re_defaultroom, read_room, write_room, print_room},
+};
+
+void re_doclone(const room_data& wroom, int16_t wint) {
+  re_kind.clone_from(wroom, wint);
+}
+
+int SaveToRETemp(int nr, StoreMode mode, const room_data* wroom) {
+  return re_kind.save(nr, mode, wroom);
+}
