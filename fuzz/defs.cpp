@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The value meanings are read for the item types of the sample world.
   if (GetADef("itypes.def", ORVO_SAMPLE_WORLD "/", it_list) != 0)
     fuzz_failed("itypes.def", __FILE__, __LINE__);
-  ie_SetDBPath((scratch_dir() + "/").c_str());
+  ie_world.dbpath = scratch_dir() + "/";
   return 0;
 }
 

@@ -23,12 +23,12 @@
 
 namespace {
 
-struct Kind {
+struct Target {
   const RecordKind& kind;
   const char* file;
 };
 
-const Kind kKinds[] = {
+const Target kTargets[] = {
     {ie_kind, "tobj.obj"},
     {me_kind, "tmob.mob"},
     {re_kind, "twld.wld"},
@@ -52,7 +52,7 @@ void check_index_matches(const WorldFile& wf) {
 }
 
 // Saves record `nr` as read; false when the program ended on the way.
-bool save_once(const Kind& k, int nr) {
+bool save_once(const Target& k, int nr) {
   WorldFile& wf = k.kind.world;
   const std::string before = read_file(wf.path);
   const size_t head = static_cast<size_t>(wf.index[nr].pos);
@@ -70,7 +70,7 @@ bool save_once(const Kind& k, int nr) {
 // A save that does not settle it has taken one more section of those kept as
 // they stood into the record, so it settles within about as many saves as it
 // has lines.
-bool saves_settle(const Kind& k, int nr) {
+bool saves_settle(const Target& k, int nr) {
   const WorldFile& wf = k.kind.world;
   const std::string file = read_file(wf.path);
   const auto record =
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const Kind& k = kKinds[data[0] % 4];
+  const Target& k = kTargets[data[0] % 4];
   ie_SetAffBitVec(static_cast<int16_t>((data[0] >> 2) & 1));
   WorldFile& wf = k.kind.world;
   wf.path = scratch_dir() + "/" + k.file;

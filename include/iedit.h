@@ -16,9 +16,6 @@
 extern WorldFile ie_world;
 extern int16_t ie_affbitvec;  // items carry a B section (affect bits)
 
-void ie_SetFile(const char* wstr);
-void ie_SetTemp(const char* wstr);
-void ie_SetDBPath(const char* wstr);
 void ie_SetAffBitVec(int16_t wint);
 
 // ---------------------------------------------------------------- definitions

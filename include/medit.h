@@ -10,10 +10,6 @@
 // (me_mobfile, me_tempfile, me_dbpath; mob_f, mob_index, top_of_mobt).
 extern WorldFile me_world;
 
-void me_SetFile(const char* wstr);
-void me_SetTemp(const char* wstr);
-void me_SetDBPath(const char* wstr);
-
 extern DefList ms_list;  // msex.def: value v names entry v
 extern DefList mp_list;  // mpos.def: positions, value v names entry v
 extern DefList mc_list;  // mclass.def: loaded and released only

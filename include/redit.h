@@ -17,9 +17,6 @@
 extern WorldFile re_world;
 extern int16_t re_compact;  // 1: compact room display, 0: full display
 
-void re_SetFile(const char* wstr);
-void re_SetTemp(const char* wstr);
-void re_SetDBPath(const char* wstr);
 void re_SetCompactREdit(int16_t wint);
 
 extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k

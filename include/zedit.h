@@ -14,10 +14,6 @@
 // (ze_zonfile, ze_tempfile, ze_dbpath; zon_f, zon_index, top_of_zone).
 extern WorldFile ze_world;
 
-void ze_SetFile(const char* wstr);
-void ze_SetTemp(const char* wstr);
-void ze_SetDBPath(const char* wstr);
-
 extern int16_t ze_activechanged;  // the active zone holds unsaved simulation changes
 
 extern DefList zw_list;  // zwears.def: wear positions

@@ -43,9 +43,9 @@ class ZoneDir {
     char tmpl[] = "/tmp/orvo-zone-XXXXXX";
     dir_ = mkdtemp(tmpl);
     if (zonefile) spit(zone_path(), *zonefile);
-    ze_SetFile(zone_path().c_str());
-    ze_SetTemp((dir_ / "zetemp.zon").c_str());
-    ze_SetDBPath(ORVO_FIXTURES "/world/");
+    ze_world.path = zone_path();
+    ze_world.temp_path = dir_ / "zetemp.zon";
+    ze_world.dbpath = ORVO_FIXTURES "/world/";
   }
   ~ZoneDir() { fs::remove_all(dir_); }
   fs::path zone_path() const { return dir_ / "tzon.zon"; }

@@ -2,6 +2,9 @@
 #include "iedit.h"
 #include "kinds.h"
 
+// The file and scratch file until the configuration names others.
+WorldFile ie_world{"tobj.obj", "ietemp.obj"};
+
 const KindOf<obj_data> ie_kind{
     {
         ie_world,

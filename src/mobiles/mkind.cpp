@@ -2,6 +2,9 @@
 #include "kinds.h"
 #include "medit.h"
 
+// The file and scratch file until the configuration names others.
+WorldFile me_world{"tmob.mob", "metemp.mob"};
+
 const KindOf<mob_data> me_kind{
     {
         me_world,

@@ -15,6 +15,9 @@ bool room_occupied(int nr) {
 
 }  // namespace
 
+// The file and scratch file until the configuration names others.
+WorldFile re_world{"twld.wld", "retemp.wld"};
+
 const KindOf<room_data> re_kind{
     {
         re_world,

@@ -11,21 +11,13 @@
 
 namespace {
 
-void dc_CMudName(const char* value) { MudName = std::string(value).substr(0, 254); }
-void dc_CItemFile(const char* value) { ie_SetFile(value); }
-void dc_CIETempF(const char* value) { ie_SetTemp(value); }
-void dc_CMobileFile(const char* value) { me_SetFile(value); }
-void dc_CMETempF(const char* value) { me_SetTemp(value); }
-void dc_CRoomFile(const char* value) { re_SetFile(value); }
-void dc_CRETempF(const char* value) { re_SetTemp(value); }
-void dc_CZoneFile(const char* value) { ze_SetFile(value); }
-void dc_CZETempF(const char* value) { ze_SetTemp(value); }
+void dc_CMudName(const char* value) {
+  MudName = std::string(value).substr(0, 254);
+}
 
 void dc_CDataBPath(const char* value) {
-  ie_SetDBPath(value);
-  me_SetDBPath(value);
-  re_SetDBPath(value);
-  ze_SetDBPath(value);
+  for (WorldFile* wf : {&ie_world, &me_world, &re_world, &ze_world})
+    wf->dbpath = setting_value(value);
 }
 
 void dc_CAffBitVector(const char* value) {
@@ -42,27 +34,44 @@ void dc_CCompactREdit(const char* value) {
     std::printf("*** Argument for 'CompactRoomEdit' must be 0 or 1!\n");
 }
 
-const char ConfigVars[12][40] = {
-    "MudName",    "ItemFile",       "ItemTempFile", "MobileFile",   "MobileTempFile",
-    "RoomFile",   "RoomTempFile",   "ZoneFile",     "ZoneTempFile", "DataBasePath",
-    "AffBitVector", "CompactRoomEdit"};
+// A configuration variable: its key, and what its value sets: a setting of
+// its own, or a file of a kind's world.
+struct ConfigVar {
+  const char* key;
+  void (*set)(const char* value);
+  WorldFile* world = nullptr;
+  std::string WorldFile::*file = nullptr;
+};
 
-void (*const dc_conf[12])(const char*) = {
-    dc_CMudName,  dc_CItemFile,  dc_CIETempF,   dc_CMobileFile, dc_CMETempF,      dc_CRoomFile,
-    dc_CRETempF,  dc_CZoneFile,  dc_CZETempF,   dc_CDataBPath,  dc_CAffBitVector, dc_CCompactREdit};
+const ConfigVar dc_conf[] = {
+    {"MudName", dc_CMudName},
+    {"ItemFile", nullptr, &ie_world, &WorldFile::path},
+    {"ItemTempFile", nullptr, &ie_world, &WorldFile::temp_path},
+    {"MobileFile", nullptr, &me_world, &WorldFile::path},
+    {"MobileTempFile", nullptr, &me_world, &WorldFile::temp_path},
+    {"RoomFile", nullptr, &re_world, &WorldFile::path},
+    {"RoomTempFile", nullptr, &re_world, &WorldFile::temp_path},
+    {"ZoneFile", nullptr, &ze_world, &WorldFile::path},
+    {"ZoneTempFile", nullptr, &ze_world, &WorldFile::temp_path},
+    {"DataBasePath", dc_CDataBPath},
+    {"AffBitVector", dc_CAffBitVector},
+    {"CompactRoomEdit", dc_CCompactREdit},
+};
 
 void config_line(char* line) {
   const char* seps = " \t\n";
   char* save = nullptr;
   char* key = strtok_r(line, seps, &save);
   if (!key) return;
-  for (int i = 0; i < 12; ++i) {
-    if (std::strcmp(key, ConfigVars[i]) != 0) continue;
+  for (const ConfigVar& var : dc_conf) {
+    if (std::strcmp(key, var.key) != 0) continue;
     char* value = strtok_r(nullptr, seps, &save);
     if (!value)
       std::printf("*** Missing argument for ConfVar: %s\n", key);
+    else if (var.set)
+      var.set(value);
     else
-      dc_conf[i](value);
+      var.world->*var.file = setting_value(value);
     return;
   }
   std::printf("*** Unknown ConfigVar '%s'... ignored\n", key);

@@ -24,6 +24,9 @@ void drop_if_active(int nr) {
 
 }  // namespace
 
+// The file and scratch file until the configuration names others.
+WorldFile ze_world{"tzon.zon", "zetemp.zon"};
+
 const KindOf<zone_data> ze_kind{
     {
         ze_world,
