@@ -120,6 +120,31 @@ TEST(Store, IndexFollowsEveryChange) {
   }
 }
 
+// Bytes and characters differ (a line end of two bytes read as one): each
+// position moves by its own measure of the old record.
+TEST(Store, ShiftsTheIndexByTheNewLengthLessTheOld) {
+  const std::vector<index_data> index = {{1, 0, 0}, {2, 10, 9}, {3, 25, 23}, {19999, 40, 37}};
+  struct Case {
+    const char* what;
+    int nr;
+    StoreMode mode;
+    int16_t virt;
+    int32_t length;
+    std::vector<Entry> expected;
+  };
+  const Case cases[] = {
+      {"a longer record", 1, kStoreSave, 2, 20, {{1, 0, 0}, {2, 10, 9}, {3, 30, 29}, {19999, 45, 43}}},
+      {"a shorter record", 2, kStoreSave, 3, 5, {{1, 0, 0}, {2, 10, 9}, {3, 25, 23}, {19999, 30, 28}}},
+      {"a deletion", 1, kStoreDelete, 0, 0, {{1, 0, 0}, {3, 10, 9}, {19999, 25, 23}}},
+      {"an insertion first", 0, kStoreCreate, 0, 8,
+       {{0, 0, 0}, {1, 8, 8}, {2, 18, 17}, {3, 33, 31}, {19999, 48, 45}}},
+      {"an insertion before the end marker", 3, kStoreCreate, 5, 7,
+       {{1, 0, 0}, {2, 10, 9}, {3, 25, 23}, {5, 40, 37}, {19999, 47, 44}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(entries(shifted_index(index, c.nr, c.mode, c.virt, c.length)), c.expected) << c.what;
+}
+
 TEST(Store, ChangesInARowKeepTheIndex) {
   // Each change must start from the index the one before left.
   ItemFile f(file_of({10, 20, 30}));
