@@ -145,7 +145,8 @@ class KindOf final : public RecordKind {
   void show(int nr) const override { ops.display(*ops.read(nr, RecordNumber::kReal)); }
 
   void resave(int nr) const override {
-    save(nr, kStoreSave, (ops.read_whole ? ops.read_whole : ops.read)(nr, RecordNumber::kReal).get());
+    save(nr, kStoreSave,
+         (ops.read_whole ? ops.read_whole : ops.read)(nr, RecordNumber::kReal).get());
   }
 
   // The record as its writer writes it.
