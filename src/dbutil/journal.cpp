@@ -37,23 +37,19 @@ std::string journal_path(const WorldFile& wf, const struct stat& st) {
          std::to_string(st.st_ino);
 }
 
-bool write_journal(const std::string& path, const struct stat& st, FILE* source, long length) {
+TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length) {
   FILE* j = fileops::open(path.c_str(), "w");
-  if (!j) return false;
+  if (!j) return {};
+  TempFile journal(path);
   std::rewind(source);
   std::fprintf(j, kHeader, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                length);
   bool ok = copy_count(source, j, static_cast<size_t>(length)) && fileops::flush(j) == 0 &&
             fileops::sync(fileno(j)) == 0;
   ok = ok && fileops::write(kTrailer, kTrailerLength, j) == kTrailerLength;
-  if (!finished(j, ok)) {
-    int err = errno;
-    unlink(path.c_str());
-    errno = err;
-    return false;
-  }
+  if (!finished(j, ok)) return {};
   sync_directory_of(path);
-  return true;
+  return journal;
 }
 
 bool write_in_place(const std::string& target, FILE* source, long length) {

@@ -61,9 +61,8 @@ bool take_identity(int fd, const std::string& target, const struct stat& st) {
 // How the new contents will take the world file's place.
 struct NewContents {
   std::string target;      // the file the world path names in the end
-  std::string fresh;       // the copy to rename over it; empty: written in place
-  int fd = -1;             // the fresh copy, open and locked
-  std::string journal;     // protects a write in place
+  TempFile fresh;          // the copy to rename over it, open and locked; none: written in place
+  TempFile journal;        // protects a write in place
   FILE* source = nullptr;  // the scratch file, for a write in place
   long length = 0;
 };
@@ -75,52 +74,41 @@ Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& 
                        NewContents& c) {
   // Other names of the file would keep the old contents.
   if (st.st_nlink != 1) return Placed::kDone;
-  std::string fresh = c.target + kFreshMark + "XXXXXX";
-  int fd = fileops::make_temp(fresh.data());
+  std::string name = c.target + kFreshMark + "XXXXXX";
+  int fd = fileops::make_temp(name.data());
   if (fd < 0) {
     // A directory this process may not write is no reason to fail while the file may be written.
     if (errno == EACCES || errno == EPERM) return Placed::kDone;
-    return failed(cant_save_message, fresh, errno);
+    return failed(cant_save_message, name, errno);
   }
+  TempFile fresh(std::move(name), fd);
   // Locked before it takes the world file's name: the world is never found unlocked.
   lock_file(fd);
-  if (!take_identity(fd, c.target, st)) {
-    close(fd);
-    unlink(fresh.c_str());
-    return Placed::kDone;
-  }
+  if (!take_identity(fd, c.target, st)) return Placed::kDone;
   int out_fd = fileops::duplicate(fd);
   FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
   if (!out && out_fd >= 0) close(out_fd);
-  if (!out || !finished(out, copy_rest(c.source, out, static_cast<size_t>(c.length)))) {
-    int err = errno;
-    close(fd);
-    unlink(fresh.c_str());
-    return failed(cant_save_message, fresh, err);
-  }
-  c.fresh = fresh;
-  c.fd = fd;
+  if (!out || !finished(out, copy_rest(c.source, out, static_cast<size_t>(c.length))))
+    return failed(cant_save_message, fresh.path(), errno);
+  c.fresh = std::move(fresh);
   return Placed::kDone;
 }
 
 // The world file's new contents in place of the old, by the rename of the
 // fresh copy.
 Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
-  if (fileops::rename(c.fresh.c_str(), c.target.c_str()) != 0) {
-    int err = errno;
-    close(c.fd);
-    unlink(c.fresh.c_str());
-    return failed(cant_save(words, wf), c.target, err);
-  }
+  if (fileops::rename(c.fresh.path().c_str(), c.target.c_str()) != 0)
+    return failed(cant_save(words, wf), c.target, errno);
+  // The new file, still open and locked, is the world file from now on.
+  const int fd = c.fresh.keep();
   // The new contents are in place: a directory that cannot be synced only
   // leaves the rename less sure to survive a power failure.
   sync_directory_of(c.target);
-  // The new file, still open and locked, is the world file from now on.
   std::fclose(wf.f);
-  wf.f = fileops::open_fd(c.fd, "r");
+  wf.f = fileops::open_fd(fd, "r");
   if (!wf.f) {
     tell_cause(c.target, errno);
-    close(c.fd);
+    close(fd);
     std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
     end_program();
   }
@@ -135,10 +123,11 @@ Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) 
   if (!write_in_place(c.target, c.source, c.length)) {
     int err = errno;
     failed(cant_save(words, wf), c.target, err);
-    tell("the next start of orvocli finishes this save from " + c.journal);
+    tell("the next start of orvocli finishes this save from " + c.journal.path());
+    c.journal.keep();
     return Placed::kFailed;
   }
-  unlink(c.journal.c_str());
+  c.journal = TempFile();  // the write is whole: the journal goes
   return Placed::kDone;
 }
 
@@ -146,15 +135,7 @@ Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) 
 // it has touched the world file. The world file is checked once more, as late
 // as can be: a builder may have sat at the question for minutes.
 Placed take_world_files_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
-  if (wf.changed_on_disk()) {
-    if (c.fresh.empty()) {
-      unlink(c.journal.c_str());
-    } else {
-      close(c.fd);
-      unlink(c.fresh.c_str());
-    }
-    return Placed::kChangedOutside;
-  }
+  if (wf.changed_on_disk()) return Placed::kChangedOutside;  // what was made for it goes
   return c.fresh.empty() ? write_into_place(wf, words, c) : rename_into_place(wf, words, c);
 }
 
@@ -181,9 +162,9 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   Placed placed = Placed::kChangedOutside;
   if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c);
   if (placed == Placed::kDone && c.fresh.empty()) {
-    c.journal = journal_path(wf, st);
-    if (!write_journal(c.journal, st, in, c.length))
-      placed = failed(cant_save(words, wf), c.journal, errno);
+    const std::string journal = journal_path(wf, st);
+    c.journal = write_journal(journal, st, in, c.length);
+    if (c.journal.empty()) placed = failed(cant_save(words, wf), journal, errno);
   }
   if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c);
   std::fclose(in);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "fileops.h"
 
@@ -131,4 +132,23 @@ void sync_directory_of(const std::string& path) {
   if (dir < 0) return;
   fileops::sync_directory(dir);
   close(dir);
+}
+
+int TempFile::keep() {
+  path_.clear();
+  return std::exchange(fd_, -1);
+}
+
+void TempFile::take(TempFile& other) {
+  path_ = std::move(other.path_);
+  fd_ = other.keep();
+}
+
+void TempFile::remove() {
+  const int err = errno;
+  if (fd_ >= 0) close(fd_);
+  if (!path_.empty()) unlink(path_.c_str());
+  path_.clear();
+  fd_ = -1;
+  errno = err;
 }

@@ -48,5 +48,38 @@ bool copy_count(FILE* from, FILE* to, size_t count);
 // a write failed (a failed read must not pass for the end of the file).
 bool copy_rest(FILE* from, FILE* to, size_t hint);
 
+// A file a save makes beside the world or scratch file: removed again when it
+// goes out of scope, unless kept, so that a save that fails or is given up
+// leaves none behind. It may own the file's descriptor too.
+class TempFile {
+ public:
+  TempFile() = default;
+  explicit TempFile(std::string path, int fd = -1) : path_(std::move(path)), fd_(fd) {}
+  TempFile(TempFile&& other) noexcept { take(other); }
+  TempFile& operator=(TempFile&& other) noexcept {
+    if (this != &other) {
+      remove();
+      take(other);
+    }
+    return *this;
+  }
+  ~TempFile() { remove(); }
+
+  bool empty() const { return path_.empty(); }
+  const std::string& path() const { return path_; }
+  int fd() const { return fd_; }
+  // Leaves the file where it is; its descriptor, if it has one, is the
+  // caller's from now on.
+  int keep();
+
+ private:
+  void take(TempFile& other);
+  // Closes and removes the file; errno stays as it was.
+  void remove();
+
+  std::string path_;
+  int fd_ = -1;
+};
+
 // Any line the store adds to a session, on standard error.
 void tell(const std::string& line);
