@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "dutil.h"
+#include "kinds.h"
 #include "store.h"
 
 // Reads an answer: its number when it is one (a non-zero value, or the answer
@@ -124,28 +125,33 @@ StoreMode run_field_menu(EditSession& session, Record& rec, const FieldMenu<Reco
   }
 }
 
-// What the edit command of a kind needs besides its field menu.
+// What the edit command of a kind needs besides its descriptor.
 template <class Record>
 struct RecordEditing {
-  const char* noun;        // "Item": names the record in what reading it found wrong
-  bool tells_read_faults;  // the zone header editor leaves them to the save
-  const WorldFile& world;  // where the record is read from and saved to
-  std::unique_ptr<Record> (*read)(int nr);
-  // Saves at real number `nr`: -1 when the file holds no record of that number.
-  void (*store)(int nr, StoreMode mode, const Record& rec);
+  const KindOf<Record>& kind;  // its world file, noun, reader and store
+  bool tells_read_faults;      // the zone header editor leaves them to the save
   FieldMenu<Record> menu;
+  // Saves at real number `nr`, -1 when the file holds no record of that
+  // number; null: the kind's store does.
+  void (*store)(int nr, StoreMode mode, const Record& rec) = nullptr;
 };
 
-// The edit command: reads the record at real number `nr`, runs its field
-// menu and hands it to the store when a field editor changed it.
+// The edit command: reads the record at real number `nr` as its editor
+// saves it, runs its field menu and saves it when a field editor changed it.
 template <class Record>
-void edit_record(const RecordEditing<Record>& kind, int nr) {
-  std::unique_ptr<Record> rec = kind.read(nr);
-  if (kind.tells_read_faults)
+void edit_record(const RecordEditing<Record>& editing, int nr) {
+  const KindOf<Record>& kind = editing.kind;
+  std::unique_ptr<Record> rec =
+      (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
+  if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
   EditSession session;
-  StoreMode mode = run_field_menu(session, *rec, kind.menu);
+  StoreMode mode = run_field_menu(session, *rec, editing.menu);
   if (!session.changed()) return;
   // A clone made through the number field may stand before the record now.
-  kind.store(kind.world.real_number(rec->virt_number), mode, *rec);
+  const int at = kind.real_number(rec->virt_number);
+  if (editing.store)
+    editing.store(at, mode, *rec);
+  else
+    kind.save(at, mode, rec.get());
 }

@@ -112,16 +112,14 @@ void (*const ie_edit[])(EditSession&, obj_data&) = {
 };
 
 const RecordEditing<obj_data> item_editing{
-    .noun = "Item",
+    .kind = ie_kind,
     .tells_read_faults = true,
-    .world = ie_world,
-    .read = [](int nr) { return read_object(nr, RecordNumber::kReal); },
+    .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
     // An item the file holds under no number stays unsaved.
     .store =
         [](int nr, StoreMode mode, const obj_data& o) {
-          if (nr >= 0) SaveToIETemp(nr, mode, &o);
+          if (nr >= 0) ie_kind.save(nr, mode, &o);
         },
-    .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
 };
 
 }  // namespace

@@ -96,11 +96,8 @@ void (*const me_edit[])(EditSession&, mob_data&) = {
 };
 
 const RecordEditing<mob_data> mobile_editing{
-    .noun = "Mobile",
+    .kind = me_kind,
     .tells_read_faults = true,
-    .world = me_world,
-    .read = [](int nr) { return read_mobile(nr, RecordNumber::kReal); },
-    .store = [](int nr, StoreMode mode, const mob_data& m) { SaveToMETemp(nr, mode, &m); },
     .menu = {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
 };
 

@@ -62,11 +62,8 @@ void (*const re_edit[])(EditSession&, room_data&) = {
 };
 
 const RecordEditing<room_data> room_editing{
-    .noun = "Room",
+    .kind = re_kind,
     .tells_read_faults = true,
-    .world = re_world,
-    .read = [](int nr) { return read_room(nr, RecordNumber::kReal); },
-    .store = [](int nr, StoreMode mode, const room_data& r) { SaveToRETemp(nr, mode, &r); },
     .menu = {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
 };
 

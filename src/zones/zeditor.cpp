@@ -53,15 +53,13 @@ void save_header(int nr, StoreMode mode, const zone_data& wzon) {
   }
 }
 
-// The header is read with its model, so that saving writes its reset
-// commands back.
+// The kind reads the header for editing with its model, so that saving
+// writes its reset commands back.
 const RecordEditing<zone_data> zone_editing{
-    .noun = "Zone",
+    .kind = ze_kind,
     .tells_read_faults = false,
-    .world = ze_world,
-    .read = [](int nr) { return ze_load_zone(nr, RecordNumber::kReal); },
-    .store = save_header,
     .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
+    .store = save_header,
 };
 
 }  // namespace
