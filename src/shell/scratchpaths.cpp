@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Kind {
+struct ScratchOf {
   const char* key;   // its scratch path's configuration key
   const char* name;  // "item", ...
   WorldFile* wf;
 };
 
-const Kind kKinds[] = {{"ItemTempFile", "item", &ie_world},
+const ScratchOf kScratches[] = {{"ItemTempFile", "item", &ie_world},
                        {"MobileTempFile", "mobile", &me_world},
                        {"RoomTempFile", "room", &re_world},
                        {"ZoneTempFile", "zone", &ze_world}};
@@ -61,9 +61,9 @@ void add_definition_files(const std::string& prefix, std::vector<Guarded>& files
 }
 
 // The files `kind`'s scratch path must not name.
-std::vector<Guarded> guarded_from(const Kind& kind) {
+std::vector<Guarded> guarded_from(const ScratchOf& kind) {
   std::vector<Guarded> files;
-  for (const Kind& k : kKinds) {
+  for (const ScratchOf& k : kScratches) {
     files.push_back({k.wf->path, std::string("the ") + k.name + " file"});
     if (&k != &kind)
       files.push_back({k.wf->temp_path, std::string("the ") + k.name + " scratch file"});
@@ -75,7 +75,7 @@ std::vector<Guarded> guarded_from(const Kind& kind) {
 }
 
 // What the scratch path names that it must not; empty when nothing.
-std::string clash(const Kind& kind) {
+std::string clash(const ScratchOf& kind) {
   const std::string& scratch = kind.wf->temp_path;
   for (const Guarded& g : guarded_from(kind))
     if (same_file(scratch, g.path)) return g.what;
@@ -87,8 +87,8 @@ std::string clash(const Kind& kind) {
 }  // namespace
 
 void keep_scratch_paths_apart(const std::vector<std::string>& defaults) {
-  for (size_t i = 0; i < std::size(kKinds); ++i) {
-    const Kind& kind = kKinds[i];
+  for (size_t i = 0; i < std::size(kScratches); ++i) {
+    const ScratchOf& kind = kScratches[i];
     const std::string what = clash(kind);
     if (what.empty()) continue;
     const std::string refused = kind.wf->temp_path;
@@ -108,6 +108,6 @@ void keep_scratch_paths_apart(const std::vector<std::string>& defaults) {
 
 std::vector<std::string> scratch_paths() {
   std::vector<std::string> paths;
-  for (const Kind& k : kKinds) paths.push_back(k.wf->temp_path);
+  for (const ScratchOf& k : kScratches) paths.push_back(k.wf->temp_path);
   return paths;
 }
