@@ -32,8 +32,8 @@ struct command {
 };
 
 struct hashentry {
-  int16_t nr;      // commands in the bucket
-  command* cmds;   // the bucket's table, in search order
+  int16_t nr;     // commands in the bucket
+  command* cmds;  // the bucket's table, in search order
 };
 
 // One bucket per letter, index = upper-case letter minus A.
@@ -70,8 +70,7 @@ void SimulateOrvoCli();
 // Tab completion of a command line (a Completer, see dutil.h): the command
 // names, and the direction, door-state and wear-position words where the
 // command takes one.
-std::vector<std::string> complete_command_line(std::string_view before_cursor,
-                                               size_t& word_start);
+std::vector<std::string> complete_command_line(std::string_view before_cursor, size_t& word_start);
 
 void ReadHelpFile();
 void FreeHelp();

@@ -21,15 +21,16 @@ inline constexpr int kMaxRecords = INT16_MAX;
 
 // A kind's world file: its settings, the open file and its index.
 struct WorldFile {
-  WorldFile(std::string file, std::string temp) : path(std::move(file)), temp_path(std::move(temp)) {}
+  WorldFile(std::string file, std::string temp)
+      : path(std::move(file)), temp_path(std::move(temp)) {}
 
-  std::string path;       // the world file, opened as it stands
-  std::string temp_path;  // the store's scratch file
-  std::string dbpath;     // prefix of the kind's definition files
-  FILE* f = nullptr;      // open for reading between operations
+  std::string path;          // the world file, opened as it stands
+  std::string temp_path;     // the store's scratch file
+  std::string dbpath;        // prefix of the kind's definition files
+  FILE* f = nullptr;         // open for reading between operations
   std::vector<char> buffer;  // f's read buffer, larger than the default
   std::vector<index_data> index;
-  int16_t top = 0;  // real number of the last record; top + 1 is the end marker
+  int16_t top = 0;       // real number of the last record; top + 1 is the end marker
   FileIdentity indexed;  // the file the index was made from
 
   int real_number(int16_t virt) const { return ::real_number(index, top, virt); }

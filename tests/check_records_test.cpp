@@ -86,31 +86,29 @@ TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
 
 TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(
-        w + "/tmob.mob", kMobiles,
-        [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-          RecordShape s;
-          mobile_shape(t, r, f, s);
-          if (!s.whole) return 0;
-          EXPECT_EQ(mobile_values(mobile_from(r, s)),
-                    mobile_values(*read_mobile(nr, RecordNumber::kReal)))
-              << "mobile " << r.virt;
-          return 1;
-        });
+    for_each_record(w + "/tmob.mob", kMobiles,
+                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+                      RecordShape s;
+                      mobile_shape(t, r, f, s);
+                      if (!s.whole) return 0;
+                      EXPECT_EQ(mobile_values(mobile_from(r, s)),
+                                mobile_values(*read_mobile(nr, RecordNumber::kReal)))
+                          << "mobile " << r.virt;
+                      return 1;
+                    });
 }
 
 TEST(CheckRecords, RoomsAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(w + "/twld.wld", kRooms,
-                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-                      RecordShape s;
-                      room_shape(t, r, f, s);
-                      if (!s.whole) return 0;
-                      EXPECT_EQ(room_values(room_from(r, s)),
-                                room_values(*read_room(nr, RecordNumber::kReal)))
-                          << "room " << r.virt;
-                      return 1;
-                    });
+    for_each_record(
+        w + "/twld.wld", kRooms, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+          RecordShape s;
+          room_shape(t, r, f, s);
+          if (!s.whole) return 0;
+          EXPECT_EQ(room_values(room_from(r, s)), room_values(*read_room(nr, RecordNumber::kReal)))
+              << "room " << r.virt;
+          return 1;
+        });
 }
 
 TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {

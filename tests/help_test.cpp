@@ -19,10 +19,11 @@ const std::string kOverview =
 TEST(Help, Command) {
   Session s;
   // The fixture's help file gives "cr" (an abbreviation) to credits.
-  EXPECT_EQ(s.run("help\nhelp version\nhelp CR\nh  help\nhelp 9\nhelp xyz\nhelp quit\nquit\ny\n").out,
-            session_out({kOverview, "VERSION shows the versions.", "CREDITS\n\r",
-                         "HELP [Command]\n\r  Shows help.\n\r", "", "No help for that!!!\n",
-                         "No help for that!!!\n"}));
+  EXPECT_EQ(
+      s.run("help\nhelp version\nhelp CR\nh  help\nhelp 9\nhelp xyz\nhelp quit\nquit\ny\n").out,
+      session_out({kOverview, "VERSION shows the versions.", "CREDITS\n\r",
+                   "HELP [Command]\n\r  Shows help.\n\r", "", "No help for that!!!\n",
+                   "No help for that!!!\n"}));
 }
 
 TEST(Help, MalformedEntriesCostOnlyThemselves) {
@@ -32,7 +33,7 @@ TEST(Help, MalformedEntriesCostOnlyThemselves) {
       "help \ntrailing blank~\n"     // a blank after the name matches nothing
       "9lives\ndropped silently~\n"  // not a letter
       "version\nV1~\n"
-      "version\nV2~\n";              // a later text replaces an earlier one
+      "version\nV2~\n";  // a later text replaces an earlier one
   Session s(Overlay{{"orvocli.hlp", file}});
   EXPECT_EQ(s.run("help version\nhelp help\nquit\ny\n").out,
             "*** ERROR IN FORMAT OF HELP-FILE IN ENTRY: quit\n - ignored\n"

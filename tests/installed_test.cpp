@@ -97,7 +97,8 @@ TEST(Installed, TheToolWorksOnAWorldOfOnlyItsFourFiles) {
   const std::string share = tree.share().string() + "/";
   EXPECT_EQ(r.err,
             "orvocli: iconfig.def: No such file or directory\n"
-            "orvocli: the world lacks these, taken from " + share + ":" + joined(kDefFiles) + "\n");
+            "orvocli: the world lacks these, taken from " +
+                share + ":" + joined(kDefFiles) + "\n");
 }
 
 TEST(Installed, WhatTheWorldHoldsIsTakenFromTheWorld) {

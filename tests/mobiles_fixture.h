@@ -84,4 +84,3 @@ inline const std::string kShow3010 = kShowHead +
 inline const std::string kMobList =
     "Mob-Nr  Name\n-------------------------\n"
     "[3000] guard sturdy\n[3001] priest old\n[3002] janitor\n[3010] guard gate\n";
-

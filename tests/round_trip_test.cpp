@@ -41,15 +41,16 @@ std::string mobiles() {
 // Zone 30 as builders comment theirs: long commented lines, if-flags and
 // max-exists of their own, a comment line and an R line.
 std::string zones() {
-  return replaced(fixture_file("tzon.zon"),
-                  "M 0 3000 5 3001\nE 1 3010 99 16\nG 1 3011 99\nO 0 3020 1 3001\nP 1 3021 99 3020\n",
-                  "M 0 3000 5 3001   the guard, who stands in the square from dawn until the bell rings\n"
-                  "E 2 3010 7 16     his spear, notched and old, worn in the hand he fights with\n"
-                  "* the purse he carries\n"
-                  "G 0 3011 500\n"
-                  "R 0 3001 3022\n"
-                  "O 0 3020 1 3001\n"
-                  "P 3 3021 12 3020  what lies in the chest\n");
+  return replaced(
+      fixture_file("tzon.zon"),
+      "M 0 3000 5 3001\nE 1 3010 99 16\nG 1 3011 99\nO 0 3020 1 3001\nP 1 3021 99 3020\n",
+      "M 0 3000 5 3001   the guard, who stands in the square from dawn until the bell rings\n"
+      "E 2 3010 7 16     his spear, notched and old, worn in the hand he fights with\n"
+      "* the purse he carries\n"
+      "G 0 3011 500\n"
+      "R 0 3001 3022\n"
+      "O 0 3020 1 3001\n"
+      "P 3 3021 12 3020  what lies in the chest\n");
 }
 
 TEST(RoundTrip, FilesChangeOnlyWhereTheBuilderChangedThem) {
@@ -66,7 +67,8 @@ TEST(RoundTrip, FilesChangeOnlyWhereTheBuilderChangedThem) {
   EXPECT_EQ(s.file("tobj.obj"), replaced(obj, "bread loaf~", "bread rye~"));
   EXPECT_EQ(s.file("tmob.mob"), replaced(mob, "0 0 1000 S", "0 0 -200 S"));
   EXPECT_EQ(s.file("twld.wld"), replaced(wld, "The Temple Vault~", "The Old Vault~"));
-  EXPECT_EQ(s.file("tzon.zon"), replaced(zon, "G 0 3011 500\n", "G 0 3011 500\nM 0 3002 99 3001\n"));
+  EXPECT_EQ(s.file("tzon.zon"),
+            replaced(zon, "G 0 3011 500\n", "G 0 3011 500\nM 0 3002 99 3001\n"));
 
   // What was written reads back, and reading it changes nothing.
   RunResult again = s.run("ishow 3002\nrshow 3003\nquit\ny\n");

@@ -2,10 +2,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -157,7 +156,9 @@ std::string fixture_file(const std::string& name, const std::string& fixture) {
   return slurp(fs::path(ORVO_FIXTURES) / fixture / name);
 }
 
-std::string startup() { return startup_showing(startup_look()); }
+std::string startup() {
+  return startup_showing(startup_look());
+}
 
 std::string startup_showing(const std::string& look) {
   return " --- ORVO STYLE CLI V1.1 --- \n\nRunning with database for TestMud.\n\n" + look + "\n";
@@ -165,14 +166,19 @@ std::string startup_showing(const std::string& look) {
 
 std::string startup_look_without(bool guard, bool sword) {
   std::string look = startup_look();
-  if (!guard) look.replace(look.find(kGuardLook), std::string(kGuardLook).size(), "Nonexisting Mob [3000].\n");
-  if (!sword) look.replace(look.find(kSwordLook), std::string(kSwordLook).size(), "Nonexisting Obj [3020].\n");
+  if (!guard)
+    look.replace(look.find(kGuardLook), std::string(kGuardLook).size(),
+                 "Nonexisting Mob [3000].\n");
+  if (!sword)
+    look.replace(look.find(kSwordLook), std::string(kSwordLook).size(),
+                 "Nonexisting Obj [3020].\n");
   return look;
 }
 
 std::string startup_look() {
-  return std::string("The Temple Square [3001]\n"
-                     "You stand in a wide square before the old temple.\n\r") +
+  return std::string(
+             "The Temple Square [3001]\n"
+             "You stand in a wide square before the old temple.\n\r") +
          kGuardLook + kSwordLook;
 }
 

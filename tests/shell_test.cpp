@@ -45,8 +45,8 @@ TEST(Shell, QuitAnswers) {
   }
   Session s;
   EXPECT_EQ(s.run("quit\nyess\nquit\nno\nquit\n\nquit\ny\n").out,
-            session_out({"Are you sure (yes/NO)? ", "Are you sure (yes/NO)? ",
-                         "Are you sure (yes/NO)? "}));
+            session_out(
+                {"Are you sure (yes/NO)? ", "Are you sure (yes/NO)? ", "Are you sure (yes/NO)? "}));
 }
 
 struct ConfigCase {
@@ -70,15 +70,18 @@ TEST(Shell, ConfigurationMessages) {
       {"blank lines and tabs", "\n   \n\tMudName\tTabbed  more\n", "",
        "Running with database for Tabbed.\n\n"},
       {"last one wins", "MudName A\nMudName B\n", "", "Running with database for B.\n\n"},
-      {"long line in pieces", "MudName " "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n",
+      {"long line in pieces",
+       "MudName "
+       "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
+       "\n",
        "*** Unknown ConfigVar '2345678901234567890'... ignored\n",
        "Running with database for "
        "012345678901234567890123456789012345678901234567890123456789012345678901.\n\n"},
   };
   for (const ConfigCase& c : cases) {
     Session s(Overlay{{"iconfig.def", c.config}});
-    EXPECT_EQ(s.run("quit\ny\n").out,
-              c.before_banner + kBanner + c.mud_line + startup_look() + "\n> Are you sure (yes/NO)? \n")
+    EXPECT_EQ(s.run("quit\ny\n").out, c.before_banner + kBanner + c.mud_line + startup_look() +
+                                          "\n> Are you sure (yes/NO)? \n")
         << c.name;
   }
 }
@@ -93,14 +96,14 @@ TEST(Shell, MissingConfigurationUsesDefaults) {
 TEST(Shell, Dispatching) {
   Session s;
   RunResult r = s.run("lookx\nxyz\n9\n?\n   \n  cmds\nCR\nversionx\nquit\ny\n");
-  EXPECT_EQ(r.out, session_out({"Unknown command!!!\n", "Unknown command!!!\n",
-                                "Illegal input!!!\n", "Illegal input!!!\n", "Illegal input!!!\n",
-                                kCommandList,
-                                "------ CREDITS ------ \nThis Program was coded by:\n"
-                                "Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n"
-                                "  The ORVO team\n\nModifications and REdit by:\n"
-                                "  The DIRARO builders\n",
-                                "Unknown command!!!\n"}));
+  EXPECT_EQ(r.out,
+            session_out({"Unknown command!!!\n", "Unknown command!!!\n", "Illegal input!!!\n",
+                         "Illegal input!!!\n", "Illegal input!!!\n", kCommandList,
+                         "------ CREDITS ------ \nThis Program was coded by:\n"
+                         "Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n"
+                         "  The ORVO team\n\nModifications and REdit by:\n"
+                         "  The DIRARO builders\n",
+                         "Unknown command!!!\n"}));
 }
 
 TEST(Shell, EmptyLineGivesANewPrompt) {

@@ -108,7 +108,9 @@ int32_t leading_number(std::string_view s) {
   return static_cast<int32_t>(v);
 }
 
-int16_t leading_number16(std::string_view s) { return static_cast<int16_t>(leading_number(s)); }
+int16_t leading_number16(std::string_view s) {
+  return static_cast<int16_t>(leading_number(s));
+}
 
 int64_t leading_value(std::string_view s) {
   size_t i = 0;
@@ -124,7 +126,9 @@ int64_t leading_value(std::string_view s) {
   return negative ? -v : v;
 }
 
-bool zero_typed(std::string_view s) { return !s.empty() && s[0] == '0'; }
+bool zero_typed(std::string_view s) {
+  return !s.empty() && s[0] == '0';
+}
 
 void set_completer(Completer completer) {
 #ifdef ORVO_LINE_EDITING

@@ -88,4 +88,6 @@ void print_two_columns(const DefList& list, int first, int shift) {
   }
 }
 
-std::string setting_value(const char* value) { return std::string(value).substr(0, 127); }
+std::string setting_value(const char* value) {
+  return std::string(value).substr(0, 127);
+}

@@ -56,7 +56,9 @@ Text make_text(std::string s) {
   return Text(std::move(s));
 }
 
-const char* txt(const Text& t) { return t ? t->c_str() : "(null)"; }
+const char* txt(const Text& t) {
+  return t ? t->c_str() : "(null)";
+}
 
 Text fread_string(FILE* fl) {
   // Each line is read straight onto the end of the text.

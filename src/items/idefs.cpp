@@ -13,7 +13,9 @@ const char* const itv_notused = "<NOT USED>";
 
 namespace {
 
-FilePtr open_def(const char* name) { return open_def_file(name, ie_world.dbpath); }
+FilePtr open_def(const char* name) {
+  return open_def_file(name, ie_world.dbpath);
+}
 
 // Reads one number and the white space after it; a number that is not there
 // leaves `v` as it was.
@@ -38,7 +40,9 @@ int16_t GetITWDef() {
   return 0;
 }
 
-void FreeITWDef() { itw_entries.clear(); }
+void FreeITWDef() {
+  itw_entries.clear();
+}
 
 int16_t GetITVDef() {
   FilePtr file = open_def("itvals.def");
@@ -64,7 +68,9 @@ int16_t GetITVDef() {
   return 0;
 }
 
-void FreeITVDef() { itv_entries.clear(); }
+void FreeITVDef() {
+  itv_entries.clear();
+}
 
 int16_t GetISDef() {
   FilePtr file = open_def("ispells.def");
@@ -84,7 +90,9 @@ int16_t GetISDef() {
   return 0;
 }
 
-void FreeISDef() { is_entries.clear(); }
+void FreeISDef() {
+  is_entries.clear();
+}
 
 void ie_LoadDefs() {
   const std::string& path = ie_world.dbpath;
@@ -106,7 +114,15 @@ void ie_FreeDefs() {
   FreeISDef();
 }
 
-void PrintExtras(uint32_t wext) { print_flag_names(iex_list, wext); }
-void PrintWears(uint32_t wwear) { print_flag_names(iw_list, wwear); }
-void PrintAffects(uint32_t waff) { print_flag_names(ipa_list, waff); }
-void PrintContainer(uint32_t wcont) { print_flag_names_open(ict_list, wcont); }
+void PrintExtras(uint32_t wext) {
+  print_flag_names(iex_list, wext);
+}
+void PrintWears(uint32_t wwear) {
+  print_flag_names(iw_list, wwear);
+}
+void PrintAffects(uint32_t waff) {
+  print_flag_names(ipa_list, waff);
+}
+void PrintContainer(uint32_t wcont) {
+  print_flag_names_open(ict_list, wcont);
+}

@@ -3,4 +3,6 @@
 
 int16_t ie_affbitvec = 0;
 
-void ie_SetAffBitVec(int16_t wint) { ie_affbitvec = wint; }
+void ie_SetAffBitVec(int16_t wint) {
+  ie_affbitvec = wint;
+}

@@ -3,4 +3,6 @@
 
 int16_t re_compact = 1;
 
-void re_SetCompactREdit(int16_t wint) { re_compact = wint; }
+void re_SetCompactREdit(int16_t wint) {
+  re_compact = wint;
+}

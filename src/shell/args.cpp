@@ -15,7 +15,9 @@ std::vector<std::string> split_words(std::string_view args) {
   return words;
 }
 
-int16_t word_value(const std::string& word) { return leading_number16(word); }
+int16_t word_value(const std::string& word) {
+  return leading_number16(word);
+}
 
 bool is_number(const std::string& word) {
   if (word == "0") return true;

@@ -46,7 +46,9 @@ void DoCmdLine(const std::string& line) {
   }
 }
 
-void dc_NotFound() { std::printf("*** Nothing found, matching the parameter!\n"); }
+void dc_NotFound() {
+  std::printf("*** Nothing found, matching the parameter!\n");
+}
 
 void dc_commands(std::string_view) {
   for (const hashentry& h : dc_cmdhash)

@@ -24,9 +24,9 @@ struct ScratchOf {
 };
 
 const ScratchOf kScratches[] = {{"ItemTempFile", "item", &ie_world},
-                       {"MobileTempFile", "mobile", &me_world},
-                       {"RoomTempFile", "room", &re_world},
-                       {"ZoneTempFile", "zone", &ze_world}};
+                                {"MobileTempFile", "mobile", &me_world},
+                                {"RoomTempFile", "room", &re_world},
+                                {"ZoneTempFile", "zone", &ze_world}};
 
 // A file the tool reads, and what to call it.
 struct Guarded {
