@@ -2,13 +2,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // 0 when the whole of `wstr2` matches the pattern `wstr1`, 1 otherwise.
 int strpcmp(const char* wstr1, const char* wstr2);
-
-// Splits a name list into words at blanks (runs of blanks make no empty words).
-std::vector<std::string> split_blank_words(const std::string& list);
 
 // True when any word of the name list matches the pattern.
 bool name_list_matches(const char* pattern, const std::string& list);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dutil.h"
+#include "orvocli.h"
 #include "strext.h"
 
 namespace {
@@ -319,7 +320,7 @@ TEST(Pattern, ManyStarsFailAtOnce) {
 TEST(Pattern, NameLists) {
   EXPECT_TRUE(name_list_matches("sword", "long  sword"));
   EXPECT_FALSE(name_list_matches("sword", "longsword shield"));
-  EXPECT_EQ(split_blank_words("  a  b c "), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(split_words("  a  b c "), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(Prefix, Strnccmp) {

@@ -93,20 +93,8 @@ int strpcmp(const char* p, const char* s) {
   return next[0] ? 0 : 1;
 }
 
-std::vector<std::string> split_blank_words(const std::string& list) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < list.size()) {
-    while (i < list.size() && list[i] == ' ') ++i;
-    size_t start = i;
-    while (i < list.size() && list[i] != ' ') ++i;
-    if (i > start) words.push_back(list.substr(start, i - start));
-  }
-  return words;
-}
-
 bool name_list_matches(const char* pattern, const std::string& list) {
-  // The words of split_blank_words, taken one at a time into one string: a
+  // The words between blanks, taken one at a time into one string: a
   // list search asks this of every record.
   std::string word;
   size_t i = 0;
