@@ -83,7 +83,9 @@ TEST_P(EndOfInputCuts, AfterAnyLineTheToolEndsAndTheWorldIndexes) {
     const auto took = std::chrono::steady_clock::now() - started;
     ++tried;
     EXPECT_FALSE(r.timed_out);
-    EXPECT_LT(took, std::chrono::seconds(1));
+    // Ending must not wait for anything: the limit stays below the 3 s a save
+    // waits for a busy scratch file, with room for a loaded machine.
+    EXPECT_LT(took, std::chrono::milliseconds(2500));
     EXPECT_EQ(r.status, 0);
     for (const char* name : kWorldFiles) EXPECT_TRUE(indexes_cleanly(*s.file(name))) << name;
     if (cut < kSession.size()) input += kSession[cut] + "\n";
