@@ -44,23 +44,6 @@ inline const RoomFields kFields3001 = {
     "13.)  Extra-Desc    : Set (Not viewed)\n",
 };
 
-// Room 3003 of the test world, the vault below the square.
-inline const RoomFields kFields3003 = {
-    " 1.)  Room-Nr       : 3003\n",
-    " 2.)  Room-Name     : The Temple Vault\n",
-    " 3.)  Room-Desc     : A cold vault beneath the temple.\n" + std::string(22, ' ') + "\n",
-    " 4.)  Room-Zone     : 30\n",
-    " 5.)  Room-Flags    : DARK  INDOORS  \n",
-    " 6.)  Room-Sector   : INSIDE\n",
-    " 7.)  Exit-North to : [3001] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n",
-    " 8.)  Exit-East  to : <NOT SET>\n",
-    " 9.)  Exit-South to : <NOT SET>\n",
-    "10.)  Exit-West  to : <NOT SET>\n",
-    "11.)  Exit-Up    to : <NOT SET>\n",
-    "12.)  Exit-Down  to : <NOT SET>\n",
-    "13.)  Extra-Desc    : <NOT SET>\n",
-};
-
 // The default room, as a new room file or a created room holds it, under `nr`.
 inline RoomFields dummy_room_fields(int nr) {
   return {
@@ -79,3 +62,13 @@ inline RoomFields dummy_room_fields(int nr) {
       "13.)  Extra-Desc    : <NOT SET>\n",
   };
 }
+
+// Room 3003 of the test world, the vault below the square: the default room's
+// fields where it differs.
+inline const RoomFields kFields3003 = with(
+    dummy_room_fields(3003),
+    {{2, " 2.)  Room-Name     : The Temple Vault\n"},
+     {3, " 3.)  Room-Desc     : A cold vault beneath the temple.\n" + std::string(22, ' ') + "\n"},
+     {4, " 4.)  Room-Zone     : 30\n"},
+     {5, " 5.)  Room-Flags    : DARK  INDOORS  \n"},
+     {7, " 7.)  Exit-North to : [3001] door oak Key(3021) DoorFlags: ISDOOR  PICKPROOF  \n"}});

@@ -56,14 +56,18 @@ bool fits_index(std::string_view record, int16_t virt) {
   return true;
 }
 
+// Checked before the question and again just before the new file takes its place.
+void say_changed_outside(const WorldFile& wf) {
+  std::printf("*** %s was changed outside this session; restart to reload it.\n", wf.path.c_str());
+}
+
 // Refuses, with a message, a change the world file cannot take: one it no
 // longer is, one it may not be written, or a record more than its index can count.
 bool may_change(const WorldFile& wf, int nr, StoreMode mode) {
   if (wf.changed_on_disk()) {
     // Its index no longer describes it: writing at those positions would
     // corrupt what the other program wrote.
-    std::printf("*** %s was changed outside this session; restart to reload it.\n",
-                wf.path.c_str());
+    say_changed_outside(wf);
     return false;
   }
   // A caller that looked a record up by a number the index does not hold
@@ -252,8 +256,7 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
   std::fclose(scratch);
   switch (placed) {
     case Placed::kChangedOutside:
-      std::printf("*** %s was changed outside this session; restart to reload it.\n",
-                  wf.path.c_str());
+      say_changed_outside(wf);
       rescue();
       return 0;
     case Placed::kFailed:
