@@ -11,7 +11,9 @@
 #include <string>
 
 #include "store.h"
-#include "worldload.h"
+
+// The four kinds, in the order of their files.
+enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
 // The syntax messages of a kind's record commands.
 struct CommandSyntax {

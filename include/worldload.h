@@ -11,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kinds.h"
 #include "store.h"
-
-enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
 // Line ends are counted in blocks of this many characters: few counts to
 // keep, and little counting inside one block for a line.
