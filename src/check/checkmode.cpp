@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: orvocli [-C DIR] check [--strict] [--json]\n";
+const char kCheckUsage[] = "usage: orvocli [-C DIR] check [--strict] [--json]\n";
 
 // The definition files beside the world, read for the one fault of theirs
 // that ends the session at start-up without saying which file it was.
@@ -81,7 +81,7 @@ int check_command(const std::vector<std::string>& args) {
     } else if (a == "--json") {
       json = true;
     } else {
-      std::fprintf(stderr, "orvocli check: unknown argument '%s'\n%s", a.c_str(), kUsage);
+      std::fprintf(stderr, "orvocli check: unknown argument '%s'\n%s", a.c_str(), kCheckUsage);
       return 2;
     }
   }

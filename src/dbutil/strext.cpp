@@ -4,56 +4,57 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 // One piece of a pattern: it matches one character of the string, any run of
 // characters (*), or only the end of the string (a ! that ends the pattern).
-struct Piece {
+struct PatternPiece {
   enum Kind { kStar, kAny, kChar, kSet, kAtEnd };
-  Piece(Kind k, char ch = 0, std::string_view members = {}) : kind(k), c(ch), set(members) {}
+  PatternPiece(Kind k, char ch = 0, std::string_view members = {}) : kind(k), c(ch), set(members) {}
   Kind kind;
   char c;                // kChar
   std::string_view set;  // kSet: its members
 };
 
-std::vector<Piece> pieces_of(const char* p) {
-  std::vector<Piece> pieces;
+std::vector<PatternPiece> pieces_of(const char* p) {
+  std::vector<PatternPiece> pieces;
   for (; *p; ++p) {
     switch (*p) {
       case '*':
-        pieces.emplace_back(Piece::kStar);
+        pieces.emplace_back(PatternPiece::kStar);
         break;
       case '?':
-        pieces.emplace_back(Piece::kAny);
+        pieces.emplace_back(PatternPiece::kAny);
         break;
       case '[': {
         // Up to the next ], or to the end of the pattern when there is none.
         const char* end = std::strchr(p + 1, ']');
         size_t members = end ? static_cast<size_t>(end - (p + 1)) : std::strlen(p + 1);
-        pieces.emplace_back(Piece::kSet, 0, std::string_view(p + 1, members));
+        pieces.emplace_back(PatternPiece::kSet, 0, std::string_view(p + 1, members));
         p = end ? end : p + members;
         break;
       }
       case '!':
         if (p[1] == '\0') {
-          pieces.emplace_back(Piece::kAtEnd);
+          pieces.emplace_back(PatternPiece::kAtEnd);
         } else {
-          pieces.emplace_back(Piece::kChar, *++p);
+          pieces.emplace_back(PatternPiece::kChar, *++p);
         }
         break;
       default:
-        pieces.emplace_back(Piece::kChar, *p);
+        pieces.emplace_back(PatternPiece::kChar, *p);
     }
   }
   return pieces;
 }
 
-bool matches_one(const Piece& piece, char c) {
+bool matches_one(const PatternPiece& piece, char c) {
   switch (piece.kind) {
-    case Piece::kAny:
+    case PatternPiece::kAny:
       return true;
-    case Piece::kChar:
+    case PatternPiece::kChar:
       return c == piece.c;
     default:
       return piece.set.find(c) != std::string_view::npos;
@@ -67,21 +68,21 @@ bool matches_one(const Piece& piece, char c) {
 // more than one, where trying every start for every star again would take
 // time that grows with the power of the stars.
 int strpcmp(const char* p, const char* s) {
-  const std::vector<Piece> pieces = pieces_of(p);
+  const std::vector<PatternPiece> pieces = pieces_of(p);
   const size_t len = std::strlen(s);
   // The end of the pattern matches only the end of the string.
   std::vector<char> next(len + 1, 0), here(len + 1);
   next[len] = 1;
   for (size_t k = pieces.size(); k-- > 0;) {
-    const Piece& piece = pieces[k];
-    if (piece.kind == Piece::kStar && k + 1 == pieces.size()) {
+    const PatternPiece& piece = pieces[k];
+    if (piece.kind == PatternPiece::kStar && k + 1 == pieces.size()) {
       std::fill(here.begin(), here.end(), 1);  // the whole rest, nothing included
-    } else if (piece.kind == Piece::kStar) {
+    } else if (piece.kind == PatternPiece::kStar) {
       // The rest of the pattern from this character or any later one (not
       // from the string's end), or, once the string has ended, from its end.
       here[len] = next[len];
       for (size_t i = len; i-- > 0;) here[i] = next[i] || (i + 1 < len && here[i + 1]);
-    } else if (piece.kind == Piece::kAtEnd) {
+    } else if (piece.kind == PatternPiece::kAtEnd) {
       std::fill(here.begin(), here.end(), 0);
       here[len] = 1;
     } else {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char kMapUsage[] =
     "usage: orvocli [-C DIR] map [-o FILE] [-T svg|png|pdf] [--resets] [ZONE...]\n";
 
 struct MapRequest {
@@ -41,14 +41,14 @@ bool parse(const std::vector<std::string>& args, MapRequest& req) {
     } else if (!a.empty() && is_number(a)) {
       req.zones.push_back(word_value(a));
     } else {
-      std::fprintf(stderr, "orvocli map: unknown argument '%s'\n%s", a.c_str(), kUsage);
+      std::fprintf(stderr, "orvocli map: unknown argument '%s'\n%s", a.c_str(), kMapUsage);
       return false;
     }
   }
   if (req.format.empty()) req.format = format_of(req.file);
   if (!req.format.empty() && !known_format(req.format)) {
     std::fprintf(stderr, "orvocli map: unknown format '%s' (svg, png or pdf)\n%s",
-                 req.format.c_str(), kUsage);
+                 req.format.c_str(), kMapUsage);
     return false;
   }
   return true;
