@@ -5,6 +5,8 @@
 
 #include "session.h"
 
+namespace causes_test {
+
 namespace {
 
 TEST(Causes, AFileThatCannotBeOpenedIsNamedWithTheReason) {
@@ -39,3 +41,5 @@ TEST(Causes, AMissingWorldFileIsNamedWithTheReasonBeforeTheOffer) {
 }
 
 }  // namespace
+
+}  // namespace causes_test

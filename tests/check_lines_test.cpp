@@ -9,6 +9,8 @@
 
 #include "worldload.h"
 
+namespace check_lines_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,3 +47,5 @@ TEST(CheckLines, EveryCharacterIsOnTheLineItsLineEndsGive) {
 }
 
 }  // namespace
+
+}  // namespace check_lines_test

@@ -8,6 +8,8 @@
 #include "check/records.h"
 #include "check/shape.h"
 
+namespace check_records_test {
+
 namespace {
 
 const std::string kWorlds[] = {ORVO_FIXTURES "/../../world", ORVO_FIXTURES "/checkworld"};
@@ -128,3 +130,5 @@ TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace check_records_test

@@ -10,6 +10,8 @@
 #include "session.h"
 #include "text_scan.h"
 
+namespace check_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -227,3 +229,5 @@ TEST(Check, UnknownArgumentGivesStatusTwoAndUsage) {
 }
 
 }  // namespace
+
+}  // namespace check_test

@@ -8,6 +8,8 @@
 #include "session.h"
 #include "version.h"
 
+namespace command_line_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(CommandLine, ADirectoryThatCannotBeEnteredEndsWithStatus2) {
 }
 
 }  // namespace
+
+}  // namespace command_line_test

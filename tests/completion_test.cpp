@@ -4,6 +4,8 @@
 #include "orvocli.h"
 #include "zedit.h"
 
+namespace completion_test {
+
 namespace {
 
 class Completion : public testing::Test {
@@ -61,3 +63,5 @@ TEST_F(Completion, AnEmptyLineOffersEveryCommandInTableOrder) {
 }
 
 }  // namespace
+
+}  // namespace completion_test

@@ -7,6 +7,8 @@
 #include "rescue_files.h"
 #include "session.h"
 
+namespace damaged_records_test {
+
 namespace {
 
 // The fixture file with its first `from` replaced by `to`.
@@ -53,3 +55,5 @@ TEST(DamagedRecords, AreNotWrittenBack) {
 }
 
 }  // namespace
+
+}  // namespace damaged_records_test

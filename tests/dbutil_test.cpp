@@ -10,6 +10,8 @@
 #include "orvocli.h"
 #include "strext.h"
 
+namespace dbutil_test {
+
 namespace {
 
 // An open temporary file holding `contents`, positioned at its start.
@@ -500,3 +502,5 @@ TEST_F(DefFiles, FlagNamesAndColumns) {
 }
 
 }  // namespace
+
+}  // namespace dbutil_test

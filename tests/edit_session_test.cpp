@@ -8,6 +8,8 @@
 
 #include "editor.h"
 
+namespace edit_session_test {
+
 namespace {
 
 struct Fields {
@@ -147,3 +149,5 @@ TEST(EditSession, NotesAChangeExactlyWhenAFieldTakesAnAnswer) {
 }
 
 }  // namespace
+
+}  // namespace edit_session_test

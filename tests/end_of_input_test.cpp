@@ -10,6 +10,8 @@
 #include "session.h"
 #include "world_check.h"
 
+namespace end_of_input_test {
+
 namespace {
 
 // Every editor with its sub-menus, then the simulation and the zone commands.
@@ -97,3 +99,5 @@ INSTANTIATE_TEST_SUITE_P(Groups, EndOfInputCuts,
                          testing::Range<size_t>(0, kSession.size() / kCutsPerGroup + 1));
 
 }  // namespace
+
+}  // namespace end_of_input_test

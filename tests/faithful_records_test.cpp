@@ -10,6 +10,8 @@
 
 #include "session.h"
 
+namespace faithful_records_test {
+
 namespace {
 
 // The fixture file `file` with its first `from` replaced by `to`.
@@ -230,3 +232,5 @@ TEST(FaithfulRecords, RepeatedNumbersAreReportedAtStartUp) {
 }
 
 }  // namespace
+
+}  // namespace faithful_records_test

@@ -14,6 +14,8 @@
 
 #include "session.h"
 
+namespace faults_test {
+
 namespace {
 
 // How a run ended, in the order a run passes its steps.
@@ -215,3 +217,5 @@ TEST(FailingFileOperations, AWriteInPlaceCutShortIsFinishedAtTheNextStart) {
 }
 
 }  // namespace
+
+}  // namespace faults_test

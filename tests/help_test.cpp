@@ -3,6 +3,8 @@
 
 #include "session.h"
 
+namespace help_test {
+
 namespace {
 
 const std::string kOverview =
@@ -58,3 +60,5 @@ TEST(Help, FileEndingInsideATextEndsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace help_test

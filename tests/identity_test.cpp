@@ -12,6 +12,8 @@
 #include "rescue_files.h"
 #include "session.h"
 
+namespace identity_test {
+
 namespace {
 
 constexpr uid_t kOwner = 1001;
@@ -133,3 +135,5 @@ TEST(Identity, AWorldFileThatMayNotBeWrittenIsRefusedBeforeTheQuestion) {
 }
 
 }  // namespace
+
+}  // namespace identity_test

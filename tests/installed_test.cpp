@@ -13,6 +13,8 @@
 #include "session.h"
 #include "text_scan.h"
 
+namespace installed_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(Installed, AFileFoundNowhereIsReportedAsBefore) {
 }
 
 }  // namespace
+
+}  // namespace installed_test

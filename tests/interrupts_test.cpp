@@ -12,6 +12,8 @@
 #include "live_run.h"
 #include "session.h"
 
+namespace interrupts_test {
+
 namespace {
 
 const char* const kLoaded = "Mobile loaded\n\n> ";
@@ -175,3 +177,5 @@ TEST(Interrupts, ASignalDuringASaveLetsItFinish) {
 }
 
 }  // namespace
+
+}  // namespace interrupts_test

@@ -5,6 +5,8 @@
 #include "item_files.h"
 #include "session.h"
 
+namespace items_commands_test {
+
 namespace {
 
 const std::string kShow3001 =
@@ -220,3 +222,5 @@ TEST(ItemCommands, Help) {
 }
 
 }  // namespace
+
+}  // namespace items_commands_test

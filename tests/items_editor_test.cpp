@@ -7,6 +7,8 @@
 #include "item_files.h"
 #include "session.h"
 
+namespace items_editor_test {
+
 namespace {
 
 const std::string kMenu = "Enter: 0 to quit, 1-16 to edit.\n";
@@ -534,3 +536,5 @@ TEST(ItemEditor, EndOfInputSavesWhatWasDone) {
 }
 
 }  // namespace
+
+}  // namespace items_editor_test

@@ -5,6 +5,8 @@
 #include "item_files.h"
 #include "session.h"
 
+namespace items_file_test {
+
 namespace {
 
 const std::string kTexts = "blade sharp~\na sharp blade~\nA sharp blade lies here.~\n";
@@ -204,3 +206,5 @@ TEST(ItemFile, BitVectorOptionFromTheConfiguration) {
 }
 
 }  // namespace
+
+}  // namespace items_file_test

@@ -21,6 +21,8 @@
 #include "session.h"
 #include "world_check.h"
 
+namespace kill_test {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -169,3 +171,5 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
 }
 
 }  // namespace
+
+}  // namespace kill_test

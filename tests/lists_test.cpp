@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+namespace lists_test {
+
 namespace {
 
 TEST(Lists, LinesBeforeADamagedRecordArePrintedBeforeTheEnd) {
@@ -21,3 +23,5 @@ TEST(Lists, LinesBeforeADamagedRecordArePrintedBeforeTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace lists_test

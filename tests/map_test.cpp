@@ -10,6 +10,8 @@
 #include "session.h"
 #include "text_scan.h"
 
+namespace map_test {
+
 namespace {
 
 const std::string kSampleWorld = ORVO_FIXTURES "/../../world";
@@ -174,3 +176,5 @@ TEST(Map, UnknownZoneOrArgumentGivesStatusTwo) {
 }
 
 }  // namespace
+
+}  // namespace map_test

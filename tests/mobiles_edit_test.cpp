@@ -5,6 +5,8 @@
 #include "mobiles_fixture.h"
 #include "session.h"
 
+namespace mobiles_edit_test {
+
 namespace {
 
 const std::string kMenu = "Enter: 0 to quit, 1-18 to edit.\n";
@@ -249,3 +251,5 @@ TEST(MobileEditor, PositionBeyondTheList) {
 }
 
 }  // namespace
+
+}  // namespace mobiles_edit_test

@@ -10,6 +10,8 @@
 #include "session.h"
 #include "world_file_fixture.h"
 
+namespace mobiles_file_test {
+
 namespace {
 
 // `contents` opened as the mobile database's file.
@@ -138,3 +140,5 @@ TEST(MobFile, FindsTheNthMatchInIndexOrder) {
 }
 
 }  // namespace
+
+}  // namespace mobiles_file_test

@@ -5,6 +5,8 @@
 #include "mobiles_fixture.h"
 #include "session.h"
 
+namespace mobiles_test {
+
 namespace {
 
 const std::string kCreateQ = "Do you really want to CREATE/CLONE the mobile (YES/no)? ";
@@ -178,3 +180,5 @@ TEST(Mobiles, MissingFileIsCreatedOnRequest) {
 }
 
 }  // namespace
+
+}  // namespace mobiles_test

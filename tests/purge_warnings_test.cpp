@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+namespace purge_warnings_test {
+
 namespace {
 
 struct PurgeCase {
@@ -77,3 +79,5 @@ TEST(PurgeWarnings, StandardOutputIsTheSessionsOwn) {
 }
 
 }  // namespace
+
+}  // namespace purge_warnings_test

@@ -8,6 +8,8 @@
 #include "session.h"
 #include "text_scan.h"
 
+namespace readme_test {
+
 namespace {
 
 const std::string kSample = "../../world";
@@ -71,3 +73,5 @@ TEST(Readme, TheFirstSessionIsWhatTheToolPrints) {
 }
 
 }  // namespace
+
+}  // namespace readme_test

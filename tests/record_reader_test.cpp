@@ -10,6 +10,8 @@
 
 #include "store.h"
 
+namespace record_reader_test {
+
 namespace {
 
 // A world file in memory-backed temporary storage, indexed as at start-up.
@@ -141,3 +143,5 @@ TEST(RecordReader, ReadsTextsLettersAndWordsAndKeepsTheRest) {
 }
 
 }  // namespace
+
+}  // namespace record_reader_test

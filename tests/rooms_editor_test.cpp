@@ -5,6 +5,8 @@
 #include "room_displays.h"
 #include "session.h"
 
+namespace rooms_editor_test {
+
 namespace {
 
 using Fields = RoomFields;
@@ -338,3 +340,5 @@ TEST(RoomEditor, RefusedSaveKeepsTheFile) {
 }
 
 }  // namespace
+
+}  // namespace rooms_editor_test

@@ -7,6 +7,8 @@
 #include "redit.h"
 #include "world_file_fixture.h"
 
+namespace rooms_file_test {
+
 namespace {
 
 // `contents` opened as the room database's file.
@@ -140,3 +142,5 @@ TEST(RoomFile, Lookups) {
 }
 
 }  // namespace
+
+}  // namespace rooms_file_test

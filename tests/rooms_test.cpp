@@ -7,6 +7,8 @@
 #include "room_displays.h"
 #include "session.h"
 
+namespace rooms_test {
+
 namespace {
 
 const std::string kWorld = fixture_file("twld.wld");
@@ -260,3 +262,5 @@ TEST(Rooms, EditOfAMissingNumberCreatesItFirst) {
 }
 
 }  // namespace
+
+}  // namespace rooms_test

@@ -6,6 +6,8 @@
 
 #include "session.h"
 
+namespace round_trip_test {
+
 namespace {
 
 // Item 3002 with values beyond 16 bits, and item 3012 twice.
@@ -78,3 +80,5 @@ TEST(RoundTrip, FilesChangeOnlyWhereTheBuilderChangedThem) {
 }
 
 }  // namespace
+
+}  // namespace round_trip_test

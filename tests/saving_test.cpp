@@ -14,6 +14,8 @@
 #include "store.h"
 #include "zedit.h"
 
+namespace saving_test {
+
 namespace {
 
 const char* const kChanged =
@@ -239,3 +241,5 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
 }
 
 }  // namespace
+
+}  // namespace saving_test

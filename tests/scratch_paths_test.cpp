@@ -5,6 +5,8 @@
 
 #include "session.h"
 
+namespace scratch_paths_test {
+
 namespace {
 
 const char* const kWorldFiles[] = {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"};
@@ -70,3 +72,5 @@ TEST(ScratchPaths, ADefaultThatNamesAWorldFileEndsTheToolUntouched) {
 }
 
 }  // namespace
+
+}  // namespace scratch_paths_test

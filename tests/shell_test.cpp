@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+namespace shell_test {
+
 namespace {
 
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
@@ -138,3 +140,5 @@ TEST(Shell, HostileInputDoesNotCrash) {
 }
 
 }  // namespace
+
+}  // namespace shell_test

@@ -5,6 +5,8 @@
 
 #include "sim_fixture.h"
 
+namespace sim_commands_test {
+
 namespace {
 
 const std::string kRoom3001 =
@@ -323,3 +325,5 @@ TEST(SimCommands, PatternsInTheRoomReadNamesFromTheFiles) {
 }
 
 }  // namespace
+
+}  // namespace sim_commands_test

@@ -4,6 +4,8 @@
 
 #include "zedit.h"
 
+namespace sim_find_test {
+
 namespace {
 
 TEST(SimFind, NthPlacedEntryOfANumber) {
@@ -31,3 +33,5 @@ TEST(SimFind, NthPlacedEntryOfANumber) {
 }
 
 }  // namespace
+
+}  // namespace sim_find_test

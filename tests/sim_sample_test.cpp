@@ -12,6 +12,8 @@
 #include "sim_fixture.h"
 #include "text_scan.h"
 
+namespace sim_sample_test {
+
 namespace {
 
 const std::string kSample = "../../world";
@@ -284,3 +286,5 @@ TEST(SampleWorld, ANewBuildersSession) {
 }
 
 }  // namespace
+
+}  // namespace sim_sample_test

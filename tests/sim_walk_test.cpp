@@ -5,6 +5,8 @@
 
 #include "sim_fixture.h"
 
+namespace sim_walk_test {
+
 namespace {
 
 const std::string kLook3001WithBread = startup_look() + "A loaf of bread lies here.\n";
@@ -148,3 +150,5 @@ TEST(SimWalk, ExitToARoomMissingFromTheRoomFile) {
 }
 
 }  // namespace
+
+}  // namespace sim_walk_test

@@ -12,6 +12,8 @@
 #include "session.h"
 #include "strext.h"
 
+namespace store_test {
+
 namespace {
 
 // Lines before the first record and after the $ line belong to no record.
@@ -314,3 +316,5 @@ TEST(Store, FailingScratchFileLeavesTheWorldFile) {
 }
 
 }  // namespace
+
+}  // namespace store_test

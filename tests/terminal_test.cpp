@@ -10,6 +10,8 @@
 #include "live_run.h"
 #include "session.h"
 
+namespace terminal_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -220,3 +222,5 @@ TEST_F(TerminalTest, SecondCtrlCWithinASecondOffersTheZoneAndEnds) {
 }
 
 }  // namespace
+
+}  // namespace terminal_test

@@ -13,6 +13,8 @@
 #include "rescue_files.h"
 #include "session.h"
 
+namespace world_open_test {
+
 namespace {
 
 TEST(WorldOpen, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
@@ -118,3 +120,5 @@ TEST(WorldOpen, ACreateIntoAFullIndexIsRefusedAndTheRecordKept) {
 }
 
 }  // namespace
+
+}  // namespace world_open_test

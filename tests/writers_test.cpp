@@ -7,6 +7,8 @@
 #include "running.h"
 #include "session.h"
 
+namespace writers_test {
+
 namespace {
 
 TEST(Writers, ASecondToolOnTheSameWorldStopsBeforeChangingAnything) {
@@ -60,3 +62,5 @@ TEST(Writers, AFileChangedOutsideIsNeverWrittenAtStalePositions) {
 }
 
 }  // namespace
+
+}  // namespace writers_test

@@ -5,6 +5,8 @@
 
 #include "sim_fixture.h"
 
+namespace zone_keeps_test {
+
 namespace {
 
 // Zone 30 in the order the tool writes, with what a builder adds to it.
@@ -108,3 +110,5 @@ TEST(ZoneKeeps, AnOverriddenDoorLineIsReportedAndDropped) {
 }
 
 }  // namespace
+
+}  // namespace zone_keeps_test

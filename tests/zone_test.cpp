@@ -19,6 +19,8 @@
 #include "session.h"
 #include "zedit.h"
 
+namespace zone_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -616,3 +618,5 @@ TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
 }
 
 }  // namespace
+
+}  // namespace zone_test

@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+namespace zones_commands_test {
+
 namespace {
 
 const std::string kZones = fixture_file("tzon.zon");  // zones 30 (active) and 31
@@ -175,3 +177,5 @@ TEST(ZoneCommands, Purge) {
 }
 
 }  // namespace
+
+}  // namespace zones_commands_test

@@ -5,6 +5,8 @@
 
 #include "session.h"
 
+namespace zones_editor_test {
+
 namespace {
 
 const std::string kMenu = "Enter: 0 to quit, 1-5 to edit.\n";
@@ -223,3 +225,5 @@ TEST(ZoneEditor, ValuesWithoutNames) {
 }
 
 }  // namespace
+
+}  // namespace zones_editor_test
