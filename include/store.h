@@ -32,6 +32,7 @@ struct WorldFile {
   std::vector<index_data> index;
   int16_t top = 0;       // real number of the last record; top + 1 is the end marker
   FileIdentity indexed;  // the file the index was made from
+  bool crlf = false;     // its lines end in CR LF, as a record written into it does
 
   int real_number(int16_t virt) const { return ::real_number(index, top, virt); }
   int insertion_position(int16_t virt) const { return ::insertion_position(index, top, virt); }

@@ -19,6 +19,16 @@ std::string fixture_with(const std::string& file, const std::string& from, const
   return replaced(fixture_file(file), from, to);
 }
 
+// `text` with every LF made CR LF.
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
 // The line (from 1) of `text` that holds the character at `at`.
 int line_at(const std::string& text, size_t at) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
@@ -211,6 +221,32 @@ TEST(FaithfulRecords, TextsAtTheLimitReadBack) {
   RunResult refused = over.run("redit 3001\n3\n" + longest + "a~\n0\n\nquit\ny\n");
   EXPECT_NE(refused.out.find("***ERROR: fread_string: string too large\n"), std::string::npos);
   EXPECT_EQ(over.file("twld.wld"), fixture_file("twld.wld"));
+}
+
+// A world file whose lines end in CR LF keeps them: the record a save writes
+// ends its lines so too, and the session shows and saves what it does on LF.
+TEST(FaithfulRecords, CrLfFilesKeepTheirLineEnds) {
+  const struct {
+    const char* file;
+    const char* input;
+  } cases[] = {
+      {"tobj.obj", "iedit 3002\n2\nbread rye\n0\n\n"},
+      {"tmob.mob", "medit 3001\n8\n77\n0\n\n"},
+      {"twld.wld", "redit 3001\n2\nNew\n0\n\n"},
+      {"tzon.zon", "zedit 30\n4\n25\n0\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string input = std::string(c.input) + "quit\ny\n";
+    Session lf;
+    const RunResult lf_run = lf.run(input);
+    const std::string saved = lf.file(c.file).value_or("");
+    ASSERT_NE(saved, fixture_file(c.file));  // the edit was saved
+    Session crlf(Overlay{{c.file, with_crlf(fixture_file(c.file))}});
+    const RunResult crlf_run = crlf.run(input);
+    EXPECT_EQ(crlf_run.out, lf_run.out);
+    EXPECT_EQ(crlf.file(c.file), with_crlf(saved));
+  }
 }
 
 TEST(FaithfulRecords, RepeatedNumbersAreReportedAtStartUp) {

@@ -173,6 +173,19 @@ bool write_scratch(const WorldFile& wf, FILE* scratch, int nr, StoreMode mode,
          fileops::sync(fileno(scratch)) == 0;
 }
 
+// The record with the line ends of the file it goes into: a CR before every LF
+// that lacks one when the file's lines end in CR LF.
+std::string with_file_line_ends(const WorldFile& wf, const std::string& record) {
+  if (!wf.crlf) return record;
+  std::string out;
+  out.reserve(record.size() + record.size() / 16);
+  for (size_t i = 0; i < record.size(); ++i) {
+    if (record[i] == '\n' && (i == 0 || record[i - 1] != '\r')) out.push_back('\r');
+    out.push_back(record[i]);
+  }
+  return out;
+}
+
 // What else a confirmed deletion of record `nr` does, before the index drops it.
 void deletion_follows(const RecordKind& kind, int nr, ReferenceWarning& warning) {
   if (kind.referenced_as) warning.start(*kind.referenced_as, kind.world.virtual_at(nr));
@@ -204,17 +217,17 @@ std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, Sto
 int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRecord* record) {
   WorldFile& wf = kind.world;
   ReferenceWarning warning;  // its line comes after everything the store says
+  const std::string text = record ? with_file_line_ends(wf, record->text) : std::string();
   // What the builder made is kept whenever it does not reach the world file.
   auto rescue = [&] {
-    if (record) write_rescue(wf, record->text);
+    if (record) write_rescue(wf, text);
   };
   if (record && misfits(kind, *record)) {
     rescue();
     return 0;
   }
   if (!may_change(wf, nr, mode) ||
-      (record &&
-       !fits_index(record->text, mode == kStoreCreate ? record->virt : wf.virtual_at(nr)))) {
+      (record && !fits_index(text, mode == kStoreCreate ? record->virt : wf.virtual_at(nr)))) {
     rescue();
     return 0;
   }
@@ -224,8 +237,6 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
   }
   const SignalsDeferred until_written;  // a signal is acted on once the save is whole
 
-  const std::string no_record;
-  const std::string& text = record ? record->text : no_record;
   std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
                                                 static_cast<int32_t>(text.size()));
   FILE* scratch = nullptr;

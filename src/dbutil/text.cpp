@@ -22,8 +22,11 @@ bool append_file_line(FILE* fl, std::string& out, size_t cap) {
 
 // After a line (and its line end) was appended: when the line ends with a ~
 // (white space after it allowed) the text is cut there and complete;
-// otherwise the line break becomes LF CR and the text goes on.
+// otherwise the line break becomes LF CR and the text goes on. A CR LF line
+// end is a line end like LF: the text holds the same LF CR for both.
 bool line_ends_text(std::string& text) {
+  if (text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r')
+    text.erase(text.size() - 2, 1);
   long i = static_cast<long>(text.size()) - 2;  // the character before the line end
   while (i >= 0 && is_space(text[static_cast<size_t>(i)])) --i;
   if (i >= 0 && text[static_cast<size_t>(i)] == '~') {

@@ -29,6 +29,16 @@ bool skip_ahead(FILE* f, long n) {
   return true;
 }
 
+// True when the file's first line ends in CR LF: a world written where lines
+// end so keeps its line ends in the records a save writes.
+bool first_line_ends_crlf(FILE* f) {
+  std::rewind(f);
+  int c, before = 0;
+  while ((c = getc_unlocked(f)) != EOF && c != '\n') before = c;
+  std::rewind(f);
+  return c == '\n' && before == '\r';
+}
+
 [[noreturn]] void cant_create(const WorldFile& wf, const std::string& file, int err) {
   std::printf("*** Can't create %s-file!\n", wf.path.c_str());
   tell_cause(file, err);
@@ -170,6 +180,7 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   set_file_being_read(wf.path.c_str());
   wf.index = generate_indices(wf.f, &wf.top);
   set_file_being_read(nullptr);
+  wf.crlf = first_line_ends_crlf(wf.f);
   if (wf.index.empty()) {
     // Without even the end marker there is no place to put a record.
     std::printf("*** %s-file holds no # line, not even the end marker!\n", wf.path.c_str());
