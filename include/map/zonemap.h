@@ -41,6 +41,9 @@ struct ZoneMap {
 struct RoomTable {
   std::vector<std::unique_ptr<room_data>> rooms;  // in file order
   std::vector<int> at = std::vector<int>(1 << 16, -1);
+  // For each zone number, its rooms' places in `rooms`, in file order: a map
+  // of every zone reads each room once.
+  std::vector<std::vector<int>> in_zone = std::vector<std::vector<int>>(1 << 16);
 
   const room_data* find(int16_t virt) const;
 };

@@ -63,6 +63,7 @@ RoomTable read_all_rooms() {
     t.rooms.push_back(read_room(i, RecordNumber::kReal));
     int& at = t.at[static_cast<uint16_t>(t.rooms.back()->virt_number)];
     if (at < 0) at = i;
+    t.in_zone[static_cast<uint16_t>(t.rooms.back()->zone_nr)].push_back(i);
   }
   return t;
 }
@@ -74,8 +75,8 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
   std::map<int16_t, const ze_zone*> nodes;
   for (const ze_zone& n : zone.zone) nodes.emplace(n.room_nr, &n);
   const int bit = door_bit();
-  for (const auto& room : rooms.rooms) {
-    if (room->zone_nr != zone.virt_number) continue;
+  for (int i : rooms.in_zone[static_cast<uint16_t>(zone.virt_number)]) {
+    const auto& room = rooms.rooms[static_cast<size_t>(i)];
     if (rooms.find(room->virt_number) != room.get()) continue;  // a duplicate number
     MapRoom mr;
     mr.virt = room->virt_number;
