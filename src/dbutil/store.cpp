@@ -218,9 +218,10 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
   WorldFile& wf = kind.world;
   ReferenceWarning warning;  // its line comes after everything the store says
   const std::string text = record ? with_file_line_ends(wf, record->text) : std::string();
-  // What the builder made is kept whenever it does not reach the world file.
+  // What the builder made is kept whenever it does not reach the world file,
+  // as the writer wrote it: the zones' own rescue of a model does the same.
   auto rescue = [&] {
-    if (record) write_rescue(wf, text);
+    if (record) write_rescue(wf, record->text);
   };
   if (record && misfits(kind, *record)) {
     rescue();
