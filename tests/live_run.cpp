@@ -161,7 +161,9 @@ std::string LiveRun::errors() const {
   std::ifstream in(session_.dir() + "/.stderr", std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
-  return s.str();
+  std::string rest, notes;
+  split_game_notes(s.str(), rest, notes);
+  return rest;
 }
 
 std::string without_cr(std::string s) {

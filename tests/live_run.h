@@ -41,7 +41,7 @@ class LiveRun {
   // the terminal showed, line ends as CR LF).
   const std::string& output() const { return out_; }
   // Its standard error on a pipe run.
-  std::string errors() const;
+  std::string errors() const;  // without the notes on the game
 
  private:
   // Reads what comes within `timeout_ms`: the bytes read, 0 for none, -1

@@ -22,15 +22,18 @@ namespace {
 // A test that ends the process (a fatal path taken in-process) would otherwise
 // look like a pass to the test runner: make it a failure. Forked children and
 // death tests end on purpose.
+// The test framework is made first, so that it is still there when the
+// guard runs: what is made later is gone before it.
 const pid_t kTestProcess = getpid();
-const int kExitGuard = std::atexit([] {
-  if (getpid() == kTestProcess && testing::UnitTest::GetInstance()->current_test_info() &&
-      !testing::internal::InDeathTestChild()) {
-    std::fprintf(stderr, "*** the test ended the process\n");
-    std::fflush(stderr);
-    _exit(1);
-  }
-});
+const int kExitGuard =
+    (testing::UnitTest::GetInstance(), std::atexit([] {
+       if (getpid() == kTestProcess && testing::UnitTest::GetInstance()->current_test_info() &&
+           !testing::internal::InDeathTestChild()) {
+         std::fprintf(stderr, "*** the test ended the process\n");
+         std::fflush(stderr);
+         _exit(1);
+       }
+     }));
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -131,7 +134,7 @@ RunResult Session::finish(pid_t pid, int timeout_seconds) const {
   }
   if (!r.timed_out && WIFEXITED(status)) r.status = WEXITSTATUS(status);
   r.out = slurp(files.out);
-  r.err = slurp(files.err);
+  split_game_notes(slurp(files.err), r.err, r.notes);
   for (const fs::path& p : {files.in, files.out, files.err}) fs::remove(p);
   return r;
 }
@@ -195,4 +198,17 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) s.replace(at, from.size(), to);
   return s;
+}
+
+void split_game_notes(const std::string& err, std::string& rest, std::string& notes) {
+  rest.clear();
+  notes.clear();
+  for (size_t at = 0; at < err.size();) {
+    size_t end = err.find('\n', at);
+    end = end == std::string::npos ? err.size() : end + 1;
+    const std::string line = err.substr(at, end - at);
+    const bool note = line.rfind("orvocli: ", 0) == 0 && line.find("the game") != std::string::npos;
+    (note ? notes : rest) += line;
+    at = end;
+  }
 }

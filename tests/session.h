@@ -14,7 +14,10 @@ using Overlay = std::map<std::string, std::optional<std::string>>;
 
 struct RunResult {
   std::string out;  // standard output
-  std::string err;  // standard error
+  std::string err;  // standard error, without the notes on the game
+  // The lines of standard error that tell where the game does otherwise
+  // than the view ("orvocli: zone 30, line 6: the game crashes at boot: ...").
+  std::string notes;
   int status = -1;  // exit status; -1 when killed or timed out
   bool timed_out = false;
 };
@@ -55,6 +58,9 @@ class Session {
  private:
   std::string dir_;
 };
+
+// Splits the notes on the game from the other lines of a standard error.
+void split_game_notes(const std::string& err, std::string& rest, std::string& notes);
 
 // The contents of a fixture file.
 std::string fixture_file(const std::string& name, const std::string& fixture = "world");

@@ -264,11 +264,12 @@ TEST(SampleWorld, ANewBuildersSession) {
       {"look u", kStair + "Door (door guest) Key [3009] is locked.\n"},
       {"doorstate up open", "DoorState set\n"},
       {"look u", kStair + "Door (door guest) Key [3009] is open.\n"},
+      // The lantern put into the chest is the one lantern the mill's O line
+      // allows: the game loads none there any more.
       {"goto Mill\n", std::string(kSaveZone) +
                           "The Old Mill [3102]\n"
                           "The great wheel groans outside; inside, millstones turn with a deep\n\r"
-                          "rumble that you feel in your teeth.\n\r"
-                          "A dented brass lantern stands on the ground.\n"},
+                          "rumble that you feel in your teeth.\n\r"},
   });
   const std::string out = s.run(sc.input).out;
   EXPECT_EQ(after_startup(out), after_startup(sc.output));

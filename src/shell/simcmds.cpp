@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "gamenotes.h"
+#include "gameview.h"
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
@@ -32,7 +34,23 @@ int mobile_in_file(const std::string& word) {
   return record_in_file(me_kind, word);
 }
 
-// A placed mobile (item) of the current room: its position, or -1.
+// A mobile (item) the game has in the current room: its position, or -1.
+int mobile_in_view(const std::string& word) {
+  const GameRoom& here = game_room(sim_get_curr_room());
+  return resolve_word(
+      word, [&here](int16_t v) { return game_find_mobile(here, 1, v); },
+      [&here](int n, const char* p) { return game_find_mobile(here, n, p); });
+}
+
+int item_in_view(const std::string& word) {
+  const GameRoom& here = game_room(sim_get_curr_room());
+  return resolve_word(
+      word, [&here](int16_t v) { return game_find_item(here, 1, v); },
+      [&here](int n, const char* p) { return game_find_item(here, n, p); });
+}
+
+// A placed mobile (item) of the current room in the active zone: its
+// position, or -1.
 int mobile_in_room(const std::string& word) {
   const ze_zone* node = sim_current_node();
   return resolve_word(
@@ -194,9 +212,9 @@ void dc_look(std::string_view args) {
   char c = first_letter(w[0]);
   int pos;
   if (c == 'A') {
-    if (w.size() >= 2 && resolved(mobile_in_room, w[1], pos)) sim_LookMobile(pos);
+    if (w.size() >= 2 && resolved(mobile_in_view, w[1], pos)) sim_LookMobile(pos);
   } else if (c == 'I') {
-    if (w.size() >= 2 && resolved(item_in_room, w[1], pos)) sim_LookItem(pos);
+    if (w.size() >= 2 && resolved(item_in_view, w[1], pos)) sim_LookItem(pos);
   } else if (int dir = direction_of(w[0]); dir >= 0) {
     sim_LookDir(dir);
   } else {
@@ -248,50 +266,65 @@ void dc_load(std::string_view args) {
     return;
   }
   int nr;
-  if (in_file(kind, w[1], nr))
-    (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
-                                                *maxexist);
+  if (!in_file(kind, w[1], nr)) return;
+  const FailuresBefore before;
+  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
+                                              *maxexist);
+  before.after_change();
 }
 
 void dc_purge(std::string_view args) {
   std::vector<std::string> w = split_words(args);
+  const int16_t room = sim_get_curr_room();
   if (!w.empty() && first_letter(w[0]) == 'A') {
-    ze_PurgeAll(sim_get_curr_room());
+    const FailuresBefore before;
+    ze_PurgeAll(room);
+    before.after_change();
     return;
   }
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
   int nr;
-  if (!kind)
+  if (!kind) {
     purge_syntax();
-  else if (w.size() >= 2 && in_file(kind, w[1], nr))
-    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(sim_get_curr_room(), static_cast<int16_t>(nr));
+  } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
+    const FailuresBefore before;
+    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr));
+    before.after_change();
+    note_still_there(room, kind, static_cast<int16_t>(nr));
+  }
 }
 
 void dc_give(std::string_view args) {
   int item, mob;
-  if (item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob))
-    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
+  if (!item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob)) return;
+  const FailuresBefore before;
+  ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
+  before.after_change();
 }
 
 void dc_put(std::string_view args) {
   int item, container;
-  if (item_and_target(split_words(args), item_in_room, put_syntax, item, container))
-    ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
+  if (!item_and_target(split_words(args), item_in_room, put_syntax, item, container)) return;
+  const FailuresBefore before;
+  ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
+  before.after_change();
 }
 
 void dc_wear(std::string_view args) {
   std::vector<std::string> w = split_words(args);
   int item, mob;
   if (!item_and_target(w, mobile_in_room, wear_syntax, item, mob)) return;
-  if (w.size() < 3) {
-    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
+  const int16_t pos = w.size() < 3 ? 0 : name_starting(zw_list, w[2]);
+  if (pos < 0) {
+    std::printf("Unknown WearPosition.\n");
     return;
   }
-  int16_t pos = name_starting(zw_list, w[2]);
-  if (pos < 0)
-    std::printf("Unknown WearPosition.\n");
+  const FailuresBefore before;
+  if (w.size() < 3)
+    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
   else
     ze_WearItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob, pos);
+  before.after_change();
 }
 
 void dc_doorstate(std::string_view args) {
@@ -311,8 +344,12 @@ void dc_doorstate(std::string_view args) {
     std::printf("Invalid direction.\n");
     return;
   }
-  if (const char* refusal = door_refusal(dir, state))
+  if (const char* refusal = door_refusal(dir, state)) {
     std::printf("%s", refusal);
-  else
-    ze_DoorState(sim_get_curr_room(), dir, state);
+    return;
+  }
+  const FailuresBefore before;
+  ze_DoorState(sim_get_curr_room(), dir, state);
+  before.after_change();
+  note_door(sim_get_curr_room(), dir, state);
 }

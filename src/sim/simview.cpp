@@ -3,6 +3,8 @@
 // inventory, a placed item's contents, and the exit list.
 #include <cstdio>
 
+#include "gamenotes.h"
+#include "gameview.h"
 #include "iedit.h"
 #include "medit.h"
 #include "orvosim.h"
@@ -31,32 +33,38 @@ void look_item_line(int16_t nr) {
     std::printf("Nonexisting Obj [%d].\n", nr);
 }
 
-void sim_lookinv(const std::vector<ze_held>& inv) {
-  for (const ze_held& item : inv) look_item_line(item.nr);
+const GameItem& item_of(int id) {
+  return game_view().state.items[static_cast<size_t>(id)];
 }
 
+void sim_lookinv(const std::vector<int>& inv) {
+  for (int id : inv) look_item_line(item_of(id).nr);
+}
+
+// What the game has in the room after its boot-time reset.
 void sim_look(const room_data& room) {
   std::printf("%s [%d]\n", txt(room.name), room.virt_number);
   std::printf("%s", txt(room.description));
-  const ze_zone* node = ze_getroom(ze_activezone.get(), room.virt_number);
-  if (!node) return;
-  for (const ze_mob& m : node->mobs) {
-    Text ldesc = me_ReadLDesc(m.nr);
+  const GameRoom& here = game_room(room.virt_number);
+  for (int id : here.mobiles) {
+    const int16_t nr = game_view().state.mobiles[static_cast<size_t>(id)].nr;
+    Text ldesc = me_ReadLDesc(nr);
     if (ldesc)
       std::printf("%s", ldesc->c_str());
     else
-      std::printf("Nonexisting Mob [%d].\n", m.nr);
+      std::printf("Nonexisting Mob [%d].\n", nr);
   }
-  for (const ze_obj& o : node->objs) {
-    Text ldesc = ie_ReadLDesc(o.nr);
+  for (int id : here.items) {
+    const int16_t nr = item_of(id).nr;
+    Text ldesc = ie_ReadLDesc(nr);
     if (ldesc)
       std::printf("%s\n", ldesc->c_str());
     else
-      std::printf("Nonexisting Obj [%d].\n", o.nr);
+      std::printf("Nonexisting Obj [%d].\n", nr);
   }
 }
 
-void sim_lookdir(const ze_zone* zone, const room_data& room, int dir) {
+void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
   const dirs& exit = room.exits[dir];
   if (exit.isset == 1 && exit.gen_desc)
     std::printf("%s\n", exit.gen_desc->c_str());
@@ -65,7 +73,7 @@ void sim_lookdir(const ze_zone* zone, const room_data& room, int dir) {
   if (exit.isset == 1 && exit.doorname) {
     std::printf("Door (%s) ", exit.doorname->c_str());
     if (exit.keynumber != -1) std::printf("Key [%d]", exit.keynumber);
-    std::printf(" is %s.\n", door_state_name(zone ? zone->door[dir] : 0));
+    std::printf(" is %s.\n", door_state_name(here.doors[dir].state));
   }
 }
 
@@ -93,7 +101,9 @@ void sim_DoLook(int nr) {
   if (room->zone_nr != sim_currzone) {
     ze_LoadZone(room->zone_nr);
     sim_currzone = room->zone_nr;
+    note_zone_entered(room->zone_nr);
   }
+  note_room_entered(*room);
   sim_look(*room);
 }
 
@@ -122,28 +132,29 @@ void sim_LookDir(int dir) {
     no_such_room();
     return;
   }
-  sim_lookdir(sim_current_node(), *room, dir);
+  sim_lookdir(game_room(room->virt_number), *room, dir);
 }
 
 void sim_LookMobile(int nr) {
-  const ze_zone* node = sim_current_node();
-  if (!node || nr < 0 || nr >= static_cast<int>(node->mobs.size())) return;
-  const ze_mob& mob = node->mobs[static_cast<size_t>(nr)];
+  const GameRoom& here = game_room(sim_get_curr_room());
+  if (nr < 0 || nr >= static_cast<int>(here.mobiles.size())) return;
+  const GameMobile& mob =
+      game_view().state.mobiles[static_cast<size_t>(here.mobiles[static_cast<size_t>(nr)])];
   std::printf("The Mobile has equipted:\n");
-  for (const ze_mob_eq& e : mob.eq) {
+  for (const GameWorn& e : mob.eq) {
     if (e.pos < 1 || e.pos > zw_list.max)
       std::printf("On invalid position: ");
     else
       std::printf("%s : ", zw_list.name(e.pos));
-    look_item_line(e.obj);
+    look_item_line(item_of(e.item).nr);
   }
   std::printf("You peek into the inventory:\n");
   sim_lookinv(mob.inv);
 }
 
 void sim_LookItem(int nr) {
-  const ze_zone* node = sim_current_node();
-  if (!node || nr < 0 || nr >= static_cast<int>(node->objs.size())) return;
+  const GameRoom& here = game_room(sim_get_curr_room());
+  if (nr < 0 || nr >= static_cast<int>(here.items.size())) return;
   std::printf("The Item contains:\n");
-  sim_lookinv(node->objs[static_cast<size_t>(nr)].inv);
+  sim_lookinv(item_of(here.items[static_cast<size_t>(nr)]).contents);
 }

@@ -1,0 +1,142 @@
+// The game's boot-time reset: the zone file read as the game reads it, and
+// every zone's commands run once in file order, with world-wide counts. What
+// the simulator shows and what `check` calls a fault both come from here, so
+// that neither tells the builder of a world the game does not have.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kinds.h"
+
+// ---------------------------------------------------------------- reading
+
+// One command as the game reads it: its letter and numbers, and the line of
+// the zone file its letter stands on.
+struct GameCommand {
+  char letter = 0;
+  int if_flag = 0;
+  int16_t arg[3] = {};  // the numbers after the if-flag
+  int numbers = 0;      // how many numbers were read, the if-flag included
+  int line = 0;         // from 1, in the zone file
+  // The game takes what follows the numbers as a comment only up to 79
+  // characters; the rest of such a line it reads as further commands.
+  bool overlong = false;
+};
+
+struct GameZone {
+  int16_t vnum = 0;
+  int16_t top = 0;
+  int line = 0;  // of its # line
+  std::vector<GameCommand> commands;
+};
+
+// The zones of a zone file's text, read as the game reads them: a letter
+// after any blanks and line ends, its numbers, and at most 79 more
+// characters; `*` lines are skipped the same way. A zone's commands end at its
+// S, or where the next record begins.
+std::vector<GameZone> read_game_zones(std::string_view text);
+
+// ---------------------------------------------------------------- the world
+
+// What the reset needs to know of the other world files.
+class GameFacts {
+ public:
+  virtual ~GameFacts() = default;
+  virtual bool mobile_exists(int16_t vnum) const = 0;
+  virtual int16_t mobile_alignment(int16_t vnum) const = 0;
+  virtual bool item_exists(int16_t vnum) const = 0;
+  virtual uint32_t item_extra_flags(int16_t vnum) const = 0;
+  virtual bool room_exists(int16_t vnum) const = 0;
+  virtual bool room_has_exit(int16_t vnum, int dir) const = 0;
+};
+
+// Item extra flags that forbid an item to a wearer of an alignment.
+inline constexpr uint32_t kAntiGood = 512, kAntiEvil = 1024, kAntiNeutral = 2048;
+
+// ---------------------------------------------------------------- the state
+
+// The line that loaded a mobile or an item.
+struct GameOrigin {
+  int16_t zone = 0;
+  int line = 0;
+};
+
+struct GameItem {
+  int16_t nr;
+  std::vector<int> contents;  // indexes into GameState::items
+  GameOrigin from;
+};
+
+struct GameWorn {
+  int16_t pos;
+  int item;  // index into GameState::items
+};
+
+struct GameMobile {
+  int16_t nr;
+  int16_t room;
+  std::vector<GameWorn> eq;
+  std::vector<int> inv;  // indexes into GameState::items
+  GameOrigin from;
+};
+
+// Where a D line last set a door: its zone and line.
+struct GameDoor {
+  int16_t state = 0;
+  int16_t zone = 0;
+  int line = 0;  // 0 while no D line has set it
+};
+
+struct GameRoom {
+  std::vector<int> mobiles;  // indexes into GameState::mobiles, in loading order
+  std::vector<int> items;    // on the floor, in loading order
+  GameDoor doors[kDirections];
+};
+
+// What became of one command.
+enum class GameOutcome {
+  kRan,           // it did what it says
+  kNowhere,       // an O line that loaded its item nowhere, for the lines after it
+  kDropped,       // an E whose item the mobile may not wear: it lies on the floor
+  kSkipped,       // its if-flag follows a line that did nothing
+  kMaxReached,    // as many as its max-exist exist already
+  kAlreadyThere,  // an O into a room where such an item lies
+  kCrash,         // the game crashes or stops at boot here
+  kUnread,        // not a command the reset runs: a comment, or cut from a long line
+};
+
+struct GameResult {
+  GameOutcome outcome = GameOutcome::kRan;
+  std::string cause;  // why it did not do what it says; empty when it did
+  // It loaded or set what it names, so that a line after it with an if-flag
+  // runs. A line naming a mobile or an item the files lack crashes the game,
+  // yet loads a stand-in here, so that the rest of the zone can be seen.
+  bool acted = true;
+};
+
+// The world after the boot-time reset.
+class GameState {
+ public:
+  std::vector<GameItem> items;
+  std::vector<GameMobile> mobiles;
+
+  // The room's contents and doors; an empty room for one nothing touched.
+  const GameRoom& room(int16_t vnum) const;
+  GameRoom& room_for_change(int16_t vnum);
+
+  // Per zone in file order, per command: what became of it.
+  std::vector<std::vector<GameResult>> results;
+
+ private:
+  std::vector<int> room_at_ = std::vector<int>(1 << 16, -1);
+  std::vector<GameRoom> rooms_;
+};
+
+// Resets every zone once, in order, as the game does at boot.
+GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts);
+
+// The words "zone Z, line L: CAUSE" for a command that did not do what it says.
+std::string game_finding(const GameZone& zone, const GameCommand& c, const GameResult& r);

@@ -1,0 +1,155 @@
+// The zone file read as the game reads it: with the scanf-style reading of a
+// C stream, where a number may stand on the next line and a long comment
+// becomes further commands.
+#include <algorithm>
+#include <cctype>
+
+#include "gamereset.h"
+
+namespace {
+
+constexpr long long kLongLimit = 1LL << 40;
+
+bool blank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A position in the text that knows its line.
+class Stream {
+ public:
+  Stream(std::string_view text, size_t begin, size_t end, int line)
+      : t_(text), p_(begin), end_(end), line_(line) {}
+
+  bool at_end() const { return p_ >= end_; }
+  int line() const { return line_; }
+  size_t pos() const { return p_; }
+
+  void skip_blanks() {
+    while (!at_end() && blank(t_[p_])) advance();
+  }
+  char take() { return at_end() ? 0 : t_[advance()]; }
+
+  // " %d": blanks and line ends, a sign, digits. False (nothing taken but
+  // the blanks) when no digit follows.
+  bool number(long& v) {
+    skip_blanks();
+    size_t q = p_;
+    if (q < end_ && (t_[q] == '-' || t_[q] == '+')) ++q;
+    const size_t digits = q;
+    while (q < end_ && std::isdigit(static_cast<unsigned char>(t_[q]))) ++q;
+    if (q == digits) return false;
+    // Held at a bound far beyond what a 16-bit field takes.
+    long long n = 0;
+    for (size_t i = digits; i < q; ++i) n = std::min(n * 10 + (t_[i] - '0'), kLongLimit);
+    v = static_cast<long>(t_[p_] == '-' ? -n : n);
+    p_ = q;
+    return true;
+  }
+
+  // What fgets(buf, 80, f) takes: up to 79 characters, or through the line
+  // end. True when what it leaves of the line holds more than blanks.
+  bool comment() {
+    size_t took = 0;
+    while (!at_end() && took < 79) {
+      ++took;
+      if (t_[advance()] == '\n') return false;
+    }
+    for (size_t q = p_; q < end_ && t_[q] != '\n'; ++q)
+      if (!blank(t_[q])) return true;
+    return false;
+  }
+
+  // Past the end of the current line.
+  void skip_line() {
+    while (!at_end() && t_[advance()] != '\n') {
+    }
+  }
+  // Past the first `~` and the rest of its line, as the string reader goes.
+  void skip_string() {
+    while (!at_end() && t_[p_] != '~') advance();
+    skip_line();
+  }
+
+ private:
+  size_t advance() {
+    if (t_[p_] == '\n') ++line_;
+    return p_++;
+  }
+
+  std::string_view t_;
+  size_t p_, end_;
+  int line_;
+};
+
+// How many numbers the game reads for a command: three, and a fourth for
+// the commands that have one.
+int numbers_for(char letter) {
+  switch (letter) {
+    case 'M':
+    case 'O':
+    case 'E':
+    case 'P':
+    case 'D':
+      return 4;
+    default:
+      return 3;
+  }
+}
+
+void read_commands(Stream& in, GameZone& zone) {
+  for (;;) {
+    in.skip_blanks();
+    if (in.at_end()) return;
+    GameCommand c;
+    c.line = in.line();
+    c.letter = in.take();
+    if (c.letter == 'S') return;
+    if (c.letter != '*') {
+      long v[4] = {};
+      const int want = numbers_for(c.letter);
+      while (c.numbers < want && in.number(v[c.numbers])) ++c.numbers;
+      c.if_flag = static_cast<int>(v[0]);
+      for (int i = 0; i < 3; ++i) c.arg[i] = static_cast<int16_t>(v[i + 1]);
+    }
+    c.overlong = in.comment();
+    zone.commands.push_back(c);
+  }
+}
+
+}  // namespace
+
+std::vector<GameZone> read_game_zones(std::string_view text) {
+  // The records begin at lines that begin with #, up to the $ line; the
+  // last of them is the end marker.
+  std::vector<size_t> starts;
+  std::vector<int> lines;
+  int line = 1;
+  for (size_t p = 0; p < text.size();) {
+    if (text[p] == '$') break;
+    if (text[p] == '#') {
+      starts.push_back(p);
+      lines.push_back(line);
+    }
+    const size_t nl = text.find('\n', p);
+    if (nl == std::string_view::npos) break;
+    p = nl + 1;
+    ++line;
+  }
+  std::vector<GameZone> zones;
+  for (size_t i = 0; i + 1 < starts.size(); ++i) {
+    Stream in(text, starts[i] + 1, starts[i + 1], lines[i]);
+    GameZone z;
+    z.line = lines[i];
+    long v = 0;
+    if (in.number(v)) z.vnum = static_cast<int16_t>(v);
+    in.skip_line();
+    in.skip_string();
+    if (in.number(v)) z.top = static_cast<int16_t>(v);
+    long rest[2];
+    for (long& r : rest)
+      if (!in.number(r)) break;
+    read_commands(in, z);
+    zones.push_back(std::move(z));
+  }
+  return zones;
+}
