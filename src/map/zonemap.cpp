@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "gameview.h"
 #include "iedit.h"
 #include "medit.h"
 
@@ -36,17 +37,25 @@ std::string item_line(int16_t nr) {
   return std::to_string(nr) + " " + first_line(ie_ReadSDesc(nr));
 }
 
-std::vector<std::string> reset_lines(const ze_zone& node) {
+// An item and what it holds, each level of contents two blanks further in.
+void add_item_lines(std::vector<std::string>& lines, const GameState& s, int id,
+                    const std::string& indent, const char* verb) {
+  const GameItem& item = s.items[static_cast<size_t>(id)];
+  lines.push_back(indent + verb + item_line(item.nr));
+  for (int c : item.contents) add_item_lines(lines, s, c, indent + "  ", "holds ");
+}
+
+// What the game has in the room after its boot-time reset.
+std::vector<std::string> reset_lines(const GameRoom& room) {
+  const GameState& s = game_view().state;
   std::vector<std::string> lines;
-  for (const ze_mob& m : node.mobs) {
+  for (int id : room.mobiles) {
+    const GameMobile& m = s.mobiles[static_cast<size_t>(id)];
     lines.push_back("M " + std::to_string(m.nr) + " " + first_line(me_world.string_of(m.nr, 1)));
-    for (const ze_mob_eq& e : m.eq) lines.push_back("  wears " + item_line(e.obj));
-    for (const ze_held& i : m.inv) lines.push_back("  carries " + item_line(i.nr));
+    for (const GameWorn& e : m.eq) add_item_lines(lines, s, e.item, "  ", "wears ");
+    for (int i : m.inv) add_item_lines(lines, s, i, "  ", "carries ");
   }
-  for (const ze_obj& o : node.objs) {
-    lines.push_back("O " + item_line(o.nr));
-    for (const ze_held& i : o.inv) lines.push_back("  holds " + item_line(i.nr));
-  }
+  for (int id : room.items) add_item_lines(lines, s, id, "", "O ");
   return lines;
 }
 
@@ -72,8 +81,6 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
   ZoneMap map;
   map.virt = zone.virt_number;
   map.name = first_line(zone.name);
-  std::map<int16_t, const ze_zone*> nodes;
-  for (const ze_zone& n : zone.zone) nodes.emplace(n.room_nr, &n);
   const int bit = door_bit();
   for (int i : rooms.in_zone[static_cast<uint16_t>(zone.virt_number)]) {
     const auto& room = rooms.rooms[static_cast<size_t>(i)];
@@ -81,8 +88,8 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
     MapRoom mr;
     mr.virt = room->virt_number;
     mr.name = first_line(room->name);
-    auto node = nodes.find(room->virt_number);
-    if (resets && node != nodes.end()) mr.resets = reset_lines(*node->second);
+    const GameRoom& here = game_view().state.room(room->virt_number);
+    if (resets) mr.resets = reset_lines(here);
     map.rooms.push_back(std::move(mr));
     for (int d = 0; d < kDirections; ++d) {
       const dirs& e = room->exits[d];
@@ -107,7 +114,9 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
         }
       }
       x.door = bit >= 0 && (e.doorflag >> bit & 1u);
-      if (x.door && node != nodes.end()) x.door_state = zd_list.name(node->second->door[d]);
+      // The state the game's D lines leave the door in: open when none sets it.
+      if (x.door && zd_list.has(here.doors[d].state))
+        x.door_state = zd_list.name(here.doors[d].state);
       x.key = e.keynumber;
       map.exits.push_back(std::move(x));
     }

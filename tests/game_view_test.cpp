@@ -1,0 +1,108 @@
+// The simulator shows what the game holds after its boot-time reset of the
+// whole world, and says on standard error where the game does otherwise
+// than the builder's command would have it.
+#include <gtest/gtest.h>
+
+#include "sim_fixture.h"
+
+namespace game_view_test {
+
+namespace {
+
+const std::string kRoom3001 =
+    "The Temple Square [3001]\nYou stand in a wide square before the old temple.\n\r";
+const std::string kDoorSouth = "You see nothing special.\nDoor (door oak) Key [3021] is ";
+
+// The line of zone 31's n-th command, after zone 30's lines, which start on
+// line 4 of the zone file.
+int zone31_line(const std::string& zone30, int n) {
+  return 7 + static_cast<int>(std::count(zone30.begin(), zone30.end(), '\n')) + n;
+}
+
+struct ViewCase {
+  const char* rule;
+  std::string zone30, zone31;
+  std::vector<Step> steps;
+  std::string start;  // the start room's look, before the first prompt
+  std::string notes;  // what standard error tells of the game
+  bool changed;       // the zone holds changes at quit
+};
+
+TEST(GameView, TheSimulatorShowsTheGamesWorld) {
+  const std::string guard_twice = "M 0 3000 9 3001\n";
+  const ViewCase cases[] = {
+      {"another zone's D line that runs later decides the door",
+       kZone30Lines,
+       "D 0 3001 2 2\n",
+       {{"look s", kDoorSouth + "locked.\n"},
+        {"doorstate s closed", "DoorState set\n"},
+        {"look s", kDoorSouth + "locked.\n"}},
+       startup_look(),
+       "orvocli: the game has this door locked: zone 31, line " +
+           std::to_string(zone31_line(kZone30Lines, 1)) + " sets it last at boot\n",
+       true},
+      {"max-exist counts the whole world: zone 31 loads no second guard",
+       kZone30Lines,
+       "M 0 3000 1 3100\n",
+       {{"goto 3100", kLook3100}},
+       startup_look(),
+       "orvocli: zone 31, line " + std::to_string(zone31_line(kZone30Lines, 1)) +
+           ": the game loads no further mobile 3000 (1 exist, its max-exist is 1)\n",
+       false},
+      {"a load onto an item of its number loads nothing, and the note says why",
+       kZone30Lines,
+       "",
+       {{"load obj 3020", "Item loaded\n"}, {"look", startup_look()}},
+       startup_look(),
+       "orvocli: zone 30, line 9: the game loads no second 3020 here (one lies here already)\n",
+       true},
+      {"an if-flag after a line that loaded nothing skips its line",
+       "M 0 3000 1 3001\nM 0 3000 1 3002\nG 1 3012 99\n",
+       "",
+       {{"look at guard", "The Mobile has equipted:\nYou peek into the inventory:\n"},
+        {"north", kLook3002}},
+       kRoom3001 + kGuardLook,
+       "orvocli: zone 30, line 5: the game loads no further mobile 3000 (1 exist, its max-exist "
+       "is 1)\n"
+       "orvocli: zone 30, line 6: the game skips it: its if-flag follows line 5, which did "
+       "nothing\n",
+       false},
+      // The lines are counted in the zone file as a save would now write it.
+      {"a purge leaves what another zone loads, and the note says so",
+       kGuard,
+       guard_twice,
+       {{"purge mob 3000", "Mobile purged.\n"}, {"look", kRoom3001 + kGuardLook}},
+       kRoom3001 + kGuardLook + kGuardLook,
+       "orvocli: the game still has mobile 3000 here: zone 31, line " +
+           std::to_string(zone31_line("", 1)) + " loads it\n",
+       true},
+      {"a room is in the zone whose range holds its number, whatever its zone field says",
+       kZone30Lines,
+       "",
+       {{"goto 3050", kLook3050}, {"goto 3001", startup_look()}, {"goto 3050", kLook3050}},
+       startup_look(),
+       "orvocli: room 3050 names zone 40, but its number lies in zone 30's range, which is the "
+       "game's zone for it\n",
+       false},
+  };
+  for (const ViewCase& c : cases) {
+    Session s(Overlay{{"tzon.zon", zone_file(c.zone30, c.zone31)}});
+    Script sc = script(c.steps, c.changed ? std::optional<std::string>("no") : std::nullopt,
+                       startup_showing(c.start));
+    const RunResult r = s.run(sc.input);
+    EXPECT_EQ(r.out, sc.output) << c.rule;
+    // Entering the start zone tells of the fixture's missing items first.
+    std::string notes = r.notes;
+    for (const char* missing : {"3011", "3021"}) {
+      const std::string note =
+          std::string(": the game crashes at boot: item ") + missing + " does not exist\n";
+      for (size_t at; (at = notes.find(note)) != std::string::npos;)
+        notes.erase(notes.rfind("orvocli:", at), at - notes.rfind("orvocli:", at) + note.size());
+    }
+    EXPECT_EQ(notes, c.notes) << c.rule;
+  }
+}
+
+}  // namespace
+
+}  // namespace game_view_test
