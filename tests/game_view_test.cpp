@@ -3,6 +3,8 @@
 // than the builder's command would have it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim_fixture.h"
 
 namespace game_view_test {
