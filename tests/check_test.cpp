@@ -1,7 +1,9 @@
-// orvocli check: a world that plants one problem of every kind, the sample
-// world, and the mode's options and exit statuses.
+// orvocli check: a world that plants one problem of every kind, the game's
+// rules a case at a time on a small world, the sample world, and the mode's
+// options and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,15 +68,15 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
   Session s({}, "checkworld");
   RunResult r = check(s);
   const std::vector<Where> expected = {
-      {"tobj.obj", 31, "error", "value-range"},      // liquid 99
-      {"tobj.obj", 39, "error", "value-range"},      // weapon type 99
-      {"tobj.obj", 47, "error", "value-range"},      // spell 999
-      {"tobj.obj", 54, "error", "value-range"},      // type 40
-      {"tobj.obj", 66, "error", "value-range"},      // apply location 99
-      {"tobj.obj", 72, "warning", "unnamed-bit"},    // wear bit 30
-      {"tobj.obj", 82, "error", "number-width"},     // weight 70000
-      {"tobj.obj", 87, "error", "damaged-record"},   // action description without ~
-      {"tobj.obj", 101, "warning", "unread-lines"},  // E after A
+      {"tobj.obj", 31, "error", "value-range"},     // liquid 99
+      {"tobj.obj", 39, "error", "value-range"},     // weapon type 99
+      {"tobj.obj", 47, "error", "value-range"},     // spell 999
+      {"tobj.obj", 54, "error", "value-range"},     // type 40
+      {"tobj.obj", 66, "error", "value-range"},     // apply location 99
+      {"tobj.obj", 72, "warning", "unnamed-bit"},   // wear bit 30
+      {"tobj.obj", 82, "error", "number-width"},    // weight 70000
+      {"tobj.obj", 87, "error", "damaged-record"},  // action description without ~
+      {"tobj.obj", 101, "error", "unread-lines"},   // E after A
       {"tobj.obj", 114, "error", "text-too-long"},
       {"tobj.obj", 123, "error", "duplicate"},
       {"tobj.obj", 131, "error", "order"},
@@ -87,15 +89,18 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"twld.wld", 10, "warning", "door-pair"},
       {"twld.wld", 14, "warning", "one-way-exit"},
       {"twld.wld", 18, "error", "exit-target"},
-      {"twld.wld", 28, "error", "key-missing"},
-      {"twld.wld", 42, "warning", "key-not-key"},
+      {"twld.wld", 28, "error", "key-missing"},    // a door's, on both of its sides
+      {"twld.wld", 42, "warning", "key-not-key"},  // likewise
       {"twld.wld", 55, "error", "value-range"},    // sector 50
       {"twld.wld", 61, "warning", "unnamed-bit"},  // room flag bit 20
-      {"twld.wld", 71, "error", "room-zone"},
-      {"twld.wld", 81, "error", "room-range"},
+      {"twld.wld", 62, "error", "key-missing"},
+      {"twld.wld", 71, "warning", "room-zone"},
+      {"twld.wld", 72, "warning", "key-not-key"},
+      {"twld.wld", 81, "warning", "room-range"},
       {"twld.wld", 86, "error", "text-dollar-line"},
       {"twld.wld", 94, "error", "damaged-record"},  // no S line
-      {"twld.wld", 95, "warning", "room-no-zone"},
+      {"twld.wld", 95, "error", "room-no-zone"},
+      {"twld.wld", 100, "error", "unread-lines"},  // direction 7, and the exit after it
       {"tzon.zon", 4, "error", "lonely-command"},
       {"tzon.zon", 6, "error", "value-range"},   // wear position 77
       {"tzon.zon", 7, "error", "reset-target"},  // mobile 555
@@ -106,12 +111,160 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"tzon.zon", 15, "error", "door-no-exit"},
       {"tzon.zon", 16, "warning", "door-not-door"},
       {"tzon.zon", 18, "error", "incomplete-command"},
-      {"tzon.zon", 26, "error", "zone-range"},
+      {"tzon.zon", 23, "warning", "r-command"},
+      {"tzon.zon", 24, "error", "unknown-command"},
+      {"tzon.zon", 25, "error", "zone-line-too-long"},
+      {"tzon.zon", 29, "error", "zone-range"},
       {"zdoors.def", 4, "error", "text-no-line-end"},
   };
   EXPECT_EQ(findings(r.out), expected) << r.out;
-  EXPECT_TRUE(r.out.ends_with("\n32 errors, 10 warnings\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\n36 errors, 12 warnings\n")) << r.out;
   EXPECT_EQ(r.status, 1);
+}
+
+// A small world that checks clean: a key, a chest and a rock, a guard, two
+// rooms joined both ways, and one zone whose top room is the last room.
+const char kItems[] =
+    "#100\nbrass key~\na brass key~\nA brass key lies here.~\n~\n18 0 1\n0 0 0 0\n1 10 1\n"
+    "#101\noak chest~\na oak chest~\nAn oak chest lies here.~\n~\n15 0 1\n10 0 -1 0\n1 10 1\n"
+    "#102\ngrey rock~\na grey rock~\nA grey rock lies here.~\n~\n12 0 1\n0 0 0 0\n1 10 1\n"
+    "#19999\n$~\n";
+const char kMobiles[] =
+    "#100\ngate guard~\nthe gate guard~\nThe gate guard stands here.\n~\nIt looks ordinary.\n~\n"
+    "0 0 0 S\n5 15 5 2d8+10 1d6+1\n10 100\n8 8 1\n"  // lines 8 to 11
+    "#19999\n$~\n";
+const char kRooms[] =
+    "#100\nRoom 100~\nPlain walls.\n~\n1 0 1\nD0\n~\n~\n0 -1 101\nS\n"  // lines 1 to 10
+    "#101\nRoom 101~\nPlain walls.\n~\n1 0 1\nD2\n~\n~\n0 -1 100\nS\n"  // lines 11 to 20
+    "#9999\n$~\n";
+const char kZones[] =
+    "#1\nZone one~\n101 10 0\n"
+    "M 0 100 1 100\nO 0 101 1 101\nP 1 102 99 101\n"  // lines 4 to 6
+    "S\n#99\n$~\n";
+
+struct Edit {
+  const char* file;
+  std::string from, to;
+};
+
+struct GameRuleCase {
+  const char* what;
+  std::vector<Edit> edits;
+  std::vector<Where> expected;
+  std::string says = "";  // a part of the output, when the words matter
+};
+
+const GameRuleCase kGameRuleCases[] = {
+    // Keys count only on doors (type 1 or 2), and only above 0.
+    {"a missing key on an exit without a door", {{"twld.wld", "0 -1 101", "0 555 101"}}, {}},
+    {"a key of no key type on an exit without a door", {{"twld.wld", "0 -1 101", "0 102 101"}}, {}},
+    {"key 0 on exits without a door",
+     {{"twld.wld", "0 -1 101", "0 0 101"}, {"twld.wld", "0 -1 100", "0 0 100"}},
+     {}},
+    {"door type 3, which the game takes for no door, with a missing key",
+     {{"twld.wld", "0 -1 101", "3 555 101"}, {"twld.wld", "0 -1 100", "3 555 100"}},
+     {}},
+    {"a door with key 0 on one side and -1 on the other: no key on either",
+     {{"twld.wld", "0 -1 101", "1 0 101"}, {"twld.wld", "0 -1 100", "1 -1 100"}},
+     {}},
+    {"a pick-proof door with keys -7 and 0",
+     {{"twld.wld", "0 -1 101", "2 -7 101"}, {"twld.wld", "0 -1 100", "2 0 100"}},
+     {}},
+    {"a pick-proof door whose other side is no door",
+     {{"twld.wld", "0 -1 101", "2 -1 101"}},
+     {{"twld.wld", 6, "warning", "door-pair"}}},
+    {"door type 3 on one side only: no door on either", {{"twld.wld", "0 -1 101", "3 -1 101"}}, {}},
+    // An exit to -1 leads nowhere; an O line to -1 loads nowhere.
+    {"an exit to room -1", {{"twld.wld", "0 -1 101\nS", "0 -1 101\nD4\n~\n~\n0 -1 -1\nS"}}, {}},
+    {"a door to room -1 whose key is missing",
+     {{"twld.wld", "0 -1 101\nS", "0 -1 101\nD4\n~\n~\n1 555 -1\nS"}},
+     {{"twld.wld", 10, "error", "key-missing"}}},
+    {"an O line to room -1 with a P line into its item",
+     {{"tzon.zon", "O 0 101 1 101", "O 0 101 1 -1"}},
+     {}},
+    // The game goes by the zones' ranges, not by the rooms' zone fields.
+    {"a zone field that names no zone",
+     {{"twld.wld", "1 0 1\nD2", "7 0 1\nD2"}},
+     {{"twld.wld", 15, "warning", "room-zone"}},
+     "room 101: its zone number 7 names no zone, but its number lies in zone 1's range, which"
+     " the game goes by"},
+    {"a zone field that names another zone than the range's",
+     {{"twld.wld", "1 0 1\nD2", "2 0 1\nD2"},
+      {"tzon.zon", "S\n#99", "S\n#2\nZone two~\n199 10 0\nS\n#99"}},
+     {{"twld.wld", 15, "warning", "room-range"}},
+     "but its number lies in zone 1's range, which the game goes by"},
+    {"a room above the last zone's top (the room at the top is in range)",
+     {{"tzon.zon", "101 10 0", "100 10 0"}},
+     {{"twld.wld", 11, "error", "room-no-zone"}},
+     "\"Room 101 is outside of any zone.\""},
+    // What the session keeps unread.
+    {"an exit direction outside 0 to 5",
+     {{"twld.wld", "0 -1 101\nS", "0 -1 101\nD7\n~\n~\n0 -1 100\nS"}},
+     {{"twld.wld", 10, "error", "unread-lines"}}},
+    {"an exit direction outside 0 to 5 before the room's exit, which the session then never "
+     "reads",
+     {{"twld.wld", "1 0 1\nD0", "1 0 1\nD9\n~\n~\n0 -1 100\nD0"}},
+     {{"twld.wld", 6, "error", "unread-lines"}, {"twld.wld", 20, "warning", "one-way-exit"}}},
+    {"words after a room's S line",
+     {{"twld.wld", "S\n#9999", "S\nstray words\n#9999"}},
+     {{"twld.wld", 21, "error", "unread-lines"}}},
+    {"a number after a mobile's last value",
+     {{"tmob.mob", "8 8 1\n", "8 8 1 4\n"}},
+     {{"tmob.mob", 11, "error", "unread-lines"}}},
+    // Zone lines as the game reads them: a letter, its numbers, 79 more characters.
+    {"a line longer than the game reads after its numbers; one as long is read whole",
+     {{"tzon.zon", "M 0 100 1 100\n",
+       "M 0 100 1 100 " + std::string(78, 'x') + "   \nG 1 102 99 " + std::string(78, 'y') +
+           "Zq\n"}},
+     {{"tzon.zon", 5, "error", "zone-line-too-long"}},
+     "the G line runs 81 characters past its numbers; the game reads 79 of them and the rest as"
+     " further commands, reading \"Zq\" next"},
+    {"a G line's fourth number is its comment's first character",
+     {{"tzon.zon", "M 0 100 1 100\n",
+       "M 0 100 1 100\nG 1 102 99 5 " + std::string(76, 'w') + "Z\n"}},
+     {{"tzon.zon", 5, "error", "zone-line-too-long"}}},
+    {"a * line the game reads whole, and one whose rest it reads as an M line",
+     {{"tzon.zon", "S\n#99",
+       "*" + std::string(79, 'a') + "\n*" + std::string(79, 'b') + "M 0 100 1 100\nS\n#99"}},
+     {{"tzon.zon", 8, "error", "zone-line-too-long"}},
+     "reading \"M 0 100 1 100\" next"},
+    {"an R line",
+     {{"tzon.zon", "S\n#99", "R 0 101 102\nS\n#99"}},
+     {{"tzon.zon", 7, "warning", "r-command"}}},
+    {"lines of other letters; blank lines are skipped",
+     {{"tzon.zon", "S\n#99", "   \nm 0 100 1 100\n\t x 1\nS\n#99"}},
+     {{"tzon.zon", 8, "error", "unknown-command"}, {"tzon.zon", 9, "error", "unknown-command"}},
+     "a line that begins with 'm', which is no reset command: the game stops at boot on it"},
+};
+
+Overlay small_world(const std::vector<Edit>& edits) {
+  // The fixture's door states, with the line end its last one lacks there.
+  Overlay files = {{"tobj.obj", kItems},
+                   {"tmob.mob", kMobiles},
+                   {"twld.wld", kRooms},
+                   {"tzon.zon", kZones},
+                   {"zdoors.def", "2\nopen~\nclosed~\nlocked~\n"}};
+  for (const Edit& e : edits) files[e.file] = replaced(*files[e.file], e.from, e.to);
+  return files;
+}
+
+TEST(Check, TheSmallWorldIsClean) {
+  Session s(small_world({}), "checkworld");
+  RunResult r = check(s);
+  EXPECT_EQ(r.out, "0 errors, 0 warnings\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Check, ReportsWhatTheGameTripsOverAndNothingItRunsHappily) {
+  for (const GameRuleCase& c : kGameRuleCases) {
+    Session s(small_world(c.edits), "checkworld");
+    RunResult r = check(s);
+    EXPECT_EQ(findings(r.out), c.expected) << c.what << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << "\n" << r.out;
+    const bool errors = std::any_of(c.expected.begin(), c.expected.end(),
+                                    [](const Where& w) { return std::get<2>(w) == "error"; });
+    EXPECT_EQ(r.status, errors ? 1 : 0) << c.what;
+  }
 }
 
 TEST(Check, FindingsNameTheRecordAndWhatToDo) {
@@ -195,7 +348,7 @@ TEST(Check, JsonGivesTheSameFindingsOnePerLine) {
     from_json.emplace_back(file, std::stoi(line), severity, code);
   }
   EXPECT_EQ(from_json, findings(text.out));
-  EXPECT_NE(json.err.find("32 errors, 10 warnings\n"), std::string::npos) << json.err;
+  EXPECT_NE(json.err.find("36 errors, 12 warnings\n"), std::string::npos) << json.err;
   EXPECT_EQ(json.status, 1);
 }
 

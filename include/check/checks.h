@@ -9,6 +9,7 @@
 
 #include "check/findings.h"
 #include "check/layout.h"
+#include "check/shape.h"
 #include "dutil.h"
 #include "worldload.h"
 
@@ -37,6 +38,17 @@ struct ZoneFacts {
 
 constexpr int kNoType = -1000;  // an item whose type is not known
 
+// The game's own rules for exits, whatever rdoors.def names: door type 1 is a
+// door, 2 a pick-proof door, anything else no door; a key counts only on a
+// door, and a key <= 0 is none; an exit to room -1 leads nowhere.
+inline bool game_door(uint32_t door_flags) {
+  return door_flags == 1 || door_flags == 2;
+}
+inline bool game_key(uint32_t door_flags, int16_t key) {
+  return game_door(door_flags) && key > 0;
+}
+constexpr int16_t kNowhere = -1;
+
 struct CheckContext {
   explicit CheckContext(const ReadOnlyWorld& w) : world(w) {}
 
@@ -49,7 +61,8 @@ struct CheckContext {
   std::vector<int> room_at = std::vector<int>(1 << 16, -1);  // index into rooms
   std::vector<ZoneFacts> zones;                              // in file order
   // What the definition files call a key, a container and a door; -1 when
-  // they name none, and the checks that need it are left out.
+  // they name none, and the checks that need it are left out. (Door pairs
+  // go by the game's door types; the door bit serves the D lines' check.)
   int key_type = -1, container_type = -1, door_bit = -1;
 
   bool has(Kind k, int virt) const { return exists[k][static_cast<uint16_t>(virt)]; }
@@ -76,5 +89,8 @@ void check_rooms(CheckContext& c, Findings& out);
 // After check_items and check_rooms: where the exits lead and what their keys are.
 void check_exits(const CheckContext& c, Findings& out);
 void check_zones(CheckContext& c, Findings& out);
+// A zone command line as the game reads it: its letter, and what it reads
+// past the line's numbers.
+void check_zone_line(const CheckContext& c, int16_t zone, const ResetLine& l, Findings& out);
 // After check_rooms and check_zones: which zone each room belongs to.
 void check_room_zones(const CheckContext& c, Findings& out);

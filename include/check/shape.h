@@ -38,6 +38,7 @@ struct ResetLine {
   int value[4];  // if-flag, then the command's arguments
   int count;     // how many numbers the line holds
   size_t at;     // where the line begins
+  size_t end;    // where its line end (or the record's end) stands
 };
 
 struct ZoneShape {

@@ -17,8 +17,9 @@ std::string exit_name(const RoomFacts& r, int d) {
   return room_name(r.virt) + ": its " + kDirectionWords[d] + " exit";
 }
 
-bool is_door(const ExitFacts& e, int bit) {
-  return bit >= 0 && (e.flags >> bit & 1u);
+// The key as the game takes it: -1 for none.
+int16_t key_of(const ExitFacts& e) {
+  return game_key(e.flags, e.key) ? e.key : -1;
 }
 
 RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape& s) {
@@ -51,7 +52,7 @@ void check_values(Findings& out, const CheckContext& c, const room_data& room,
 
 void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, int key_type) {
   const ExitFacts& e = r.exits[d];
-  if (e.key == -1) return;
+  if (!game_key(e.flags, e.key)) return;
   const std::string key = "key " + std::to_string(e.key);
   if (!c.has(kItems, e.key))
     out.error(c.path(kRooms), c.line(kRooms, e.at), "key-missing",
@@ -65,29 +66,30 @@ void check_key(Findings& out, const CheckContext& c, const RoomFacts& r, int d, 
 // One finding for a door pair whose sides disagree: on the side that is a
 // door, and when both are, on the first of the two in the file.
 void check_door_pair(Findings& out, const CheckContext& c, const RoomFacts& r, int d,
-                     const RoomFacts& t, int bit) {
+                     const RoomFacts& t) {
   const ExitFacts& e = r.exits[d];
   const ExitFacts& back = t.exits[kReverseDirection[d]];
-  if (!is_door(e, bit)) return;
-  if (!is_door(back, bit)) {
+  if (!game_door(e.flags)) return;
+  if (!game_door(back.flags)) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
                 exit_name(r, d) + " is a door, but its other side, the " +
                     kDirectionWords[kReverseDirection[d]] + " exit of " + room_name(t.virt) +
                     ", is no door; make both sides alike");
-  } else if (back.key != e.key && (r.at < t.at || (r.at == t.at && d < kReverseDirection[d]))) {
+  } else if (key_of(back) != key_of(e) &&
+             (r.at < t.at || (r.at == t.at && d < kReverseDirection[d]))) {
     out.warning(c.path(kRooms), c.line(kRooms, e.at), "door-pair",
-                exit_name(r, d) + " is a door with key " + std::to_string(e.key) +
+                exit_name(r, d) + " is a door with key " + std::to_string(key_of(e)) +
                     ", but its other side in " + room_name(t.virt) + " has key " +
-                    std::to_string(back.key) + "; give both sides the same key");
+                    std::to_string(key_of(back)) + "; give both sides the same key");
   }
 }
 
-void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, int bit,
-                      int key_type) {
+void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, int key_type) {
   for (int d = 0; d < kDirections; ++d) {
     const ExitFacts& e = r.exits[d];
     if (!e.set) continue;
     check_key(out, c, r, d, key_type);
+    if (e.to == kNowhere) continue;
     const int ti = c.room_at[static_cast<uint16_t>(e.to)];
     if (!c.has(kRooms, e.to)) {
       out.error(c.path(kRooms), c.line(kRooms, e.at), "exit-target",
@@ -104,7 +106,7 @@ void check_room_exits(Findings& out, const CheckContext& c, const RoomFacts& r, 
                       kDirectionWords[kReverseDirection[d]] + " exit does not lead back");
       continue;
     }
-    check_door_pair(out, c, r, d, t, bit);
+    check_door_pair(out, c, r, d, t);
   }
 }
 
@@ -148,6 +150,6 @@ void check_exits(const CheckContext& c, Findings& out) {
   in_pieces<NoResult>(c.rooms.size(), pieces_for(c.world.files[kRooms].text.size()), out,
                       [&](Piece<NoResult>& p) {
                         for (size_t i = p.begin; i < p.end; ++i)
-                          check_room_exits(p.found, c, c.rooms[i], c.door_bit, c.key_type);
+                          check_room_exits(p.found, c, c.rooms[i], c.key_type);
                       });
 }

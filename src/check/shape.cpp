@@ -163,11 +163,12 @@ class Cursor {
   [[gnu::cold, gnu::noinline]] void missing(size_t at, const std::string& what) {
     out_.error(t_.path, t_.line_of(at), "damaged-record", name() + ": " + what);
   }
-  // What follows the parts the reader takes.
+  // What follows the parts the reader takes: the session and the game read
+  // the record differently.
   [[gnu::cold, gnu::noinline]] void left_over(size_t at, const std::string& why) {
-    out_.warning(t_.path, t_.line_of(at), "unread-lines",
-                 name() + ": the session does not read these lines (" + why +
-                     ") and a save keeps them as they are; remove them or fix the part");
+    out_.error(t_.path, t_.line_of(at), "unread-lines",
+               name() + ": the session does not read these lines (" + why +
+                   ") and a save keeps them as they are; remove them or fix the part");
   }
 
   RecordShape& shape;
@@ -359,6 +360,14 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
     if (tag == 'D') {
       long long dir = -1;
       if (!c.number(field<int32_t>("exit direction"), &dir)) return;
+      if (dir < 0 || dir >= kDirections) {
+        // The room reader keeps the rest of the record unread from here.
+        c.left_over(at, "an exit with the direction " + std::to_string(dir) +
+                            ", outside 0 to 5, and what follows it; the game stores such an exit"
+                            " past the room's six and corrupts the room");
+        c.shape.whole = true;
+        return;
+      }
       c.skip_white();
       const int first = static_cast<int>(c.shape.numbers.size());
       if (!strings(c, {"exit description", "door keywords"}) ||
@@ -366,11 +375,8 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
                        field<decltype(dirs::keynumber)>("key number"),
                        field<decltype(dirs::toroomno)>("exit target")}))
         return;
-      if (dir >= 0 && dir < kDirections) {
-        c.shape.exit_at[static_cast<size_t>(dir)] = at;
-        c.shape.exit_number[static_cast<size_t>(dir)] = first;
-      } else
-        c.left_over(at, "an exit with a direction outside 0 to 5");
+      c.shape.exit_at[static_cast<size_t>(dir)] = at;
+      c.shape.exit_number[static_cast<size_t>(dir)] = first;
     } else if (tag == 'E') {
       c.skip_white();
       if (!strings(c, {"extra description keywords", "extra description"})) return;
@@ -415,7 +421,7 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
       ended = true;
       break;
     }
-    ResetLine cmd{text[at], {0, 0, 0, 0}, 0, at};
+    ResetLine cmd{text[at], {0, 0, 0, 0}, 0, at, end};
     size_t i = at + 1;
     while (cmd.count < 4) {
       while (i < end && is_white(text[i])) ++i;

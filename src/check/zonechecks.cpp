@@ -91,7 +91,7 @@ class ResetWalk {
         break;
       case 'O':
         exists(kItems, a1);
-        exists(kRooms, a3);
+        if (a3 != kNowhere) exists(kRooms, a3);  // loaded nowhere, for the lines after it
         room_ = a3;
         placed_.add(a3, a1);
         break;
@@ -198,7 +198,10 @@ void check_zones(CheckContext& c, Findings& out) {
                           outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
       p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
       ResetWalk walk(c, p.found, z.virt_number, placed);
-      for (const ResetLine& l : s.commands) walk.line(l);
+      for (const ResetLine& l : s.commands) {
+        walk.line(l);
+        check_zone_line(c, z.virt_number, l, p.found);
+      }
     }
   });
   // The ranges, in file order. Each finding stands on its zone's header line,
@@ -225,28 +228,34 @@ void check_room_zones(const CheckContext& c, Findings& out) {
     int& at = by_virt[static_cast<uint16_t>(c.zones[i].virt)];
     if (at < 0) at = static_cast<int>(i);
   }
+  // The game walks the zones in file order and gives a room the first whose
+  // top is at or above its number: the first whose running highest top is.
+  std::vector<int16_t> highest;
+  for (const ZoneFacts& z : c.zones)
+    highest.push_back(highest.empty() ? z.top : std::max(highest.back(), z.top));
   for (const RoomFacts& r : c.rooms) {
     auto name = [&r] { return "room " + std::to_string(r.virt) + ": "; };
-    const int named = by_virt[static_cast<uint16_t>(r.zone)];
-    if (named < 0) {
-      out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
-                name() + "its zone number " + std::to_string(r.zone) + " names no zone");
+    const auto holding = std::lower_bound(highest.begin(), highest.end(), r.virt);
+    if (holding == highest.end()) {
+      out.error(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
+                words({name(), "the game stops at boot with \"Room ", r.virt,
+                       " is outside of any zone.\": its number lies above every zone's range;",
+                       " raise the top room of the last zone, add a zone for it, or renumber",
+                       " the room"}));
       continue;
     }
-    // The zones' tops ascend (or zone-range said otherwise): the first top
-    // at or above the room's number is its zone's.
-    auto holding = std::lower_bound(c.zones.begin(), c.zones.end(), r.virt,
-                                    [](const ZoneFacts& z, int16_t v) { return z.top < v; });
-    const ZoneFacts& z = c.zones[static_cast<size_t>(named)];
-    if (holding == c.zones.end() || r.virt < holding->bottom)
-      out.warning(c.path(kRooms), c.line(kRooms, r.at), "room-no-zone",
-                  name() +
-                      "its number lies in the range of no zone; raise the top room of a"
-                      " zone or renumber the room");
-    else if (holding->virt != r.zone)
-      out.error(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
-                name() + "it names zone " + std::to_string(r.zone) + ", whose rooms are " +
-                    std::to_string(z.bottom) + " to " + std::to_string(z.top) +
-                    ", but its number lies in zone " + std::to_string(holding->virt) + "'s range");
+    const ZoneFacts& z = c.zones[static_cast<size_t>(holding - highest.begin())];
+    const int named = by_virt[static_cast<uint16_t>(r.zone)];
+    if (named < 0)
+      out.warning(
+          c.path(kRooms), c.line(kRooms, r.zone_at), "room-zone",
+          words({name(), "its zone number ", r.zone, " names no zone, but its number",
+                 " lies in zone ", z.virt, "'s range, which the game goes by; make it ", z.virt}));
+    else if (z.virt != r.zone)
+      out.warning(c.path(kRooms), c.line(kRooms, r.zone_at), "room-range",
+                  words({name(), "it names zone ", r.zone, ", whose rooms are ",
+                         c.zones[static_cast<size_t>(named)].bottom, " to ",
+                         c.zones[static_cast<size_t>(named)].top, ", but its number lies in zone ",
+                         z.virt, "'s range, which the game goes by; make it ", z.virt}));
   }
 }
