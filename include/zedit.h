@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dutil.h"
@@ -29,27 +30,31 @@ struct reset_com {
   int16_t if_flag, arg1, arg2, arg3;
 };
 
-// What a command line read from the zone file brings into the model: the
-// line as it stood (written back while the simulation leaves it as it is) and
-// the lines before it that the model does not simulate (comments, R lines,
-// lines it could not attach), written back in front of it. What the
-// simulation makes has no line and no kept lines.
-struct ze_source {
-  std::vector<std::string> kept;
-  std::string line;  // without its line end; empty when the simulation made the entry
+// The zone's command list is one sequence of lines, in file order: the lines
+// read from the file (those the model takes and those it keeps without
+// simulating: comments, R lines, lines it could not attach) and the lines the
+// simulation makes. Model entries name their line by its id, which stays the
+// same while lines come and go around it. 0 names no line.
+using ze_lineid = int32_t;
+
+struct ze_line {
+  ze_lineid id;
+  std::string text;     // without its line end: as read, or as the simulation made it
+  bool made = false;    // made by the simulation, in the writer's form
+  bool written = true;  // false while the state of its door keeps this D line out
 };
 
 // One worn item.
 struct ze_mob_eq {
   int16_t pos;  // wear position, an index into zw_list
   int16_t obj;  // item number
-  ze_source src;
+  ze_lineid line = 0;
 };
 
 // An item a mobile carries or a container holds.
 struct ze_held {
   int16_t nr;
-  ze_source src;
+  ze_lineid line = 0;
 };
 
 // A mobile placed in a room, with what it wears and carries.
@@ -58,7 +63,7 @@ struct ze_mob {
   int16_t maxexist;
   std::vector<ze_mob_eq> eq;
   std::vector<ze_held> inv;
-  ze_source src;
+  ze_lineid line = 0;
 };
 
 // An item placed on the floor of a room, with what was put into it.
@@ -66,20 +71,25 @@ struct ze_obj {
   int16_t nr;
   int16_t maxexist;
   std::vector<ze_held> inv;  // contents hold nothing themselves
-  ze_source src;
+  ze_lineid line = 0;
+};
+
+// A D line of a door: as read, and the state it was read with, so that it
+// comes back as read while the door has that state. The line the simulation
+// makes for a door without one has no read text.
+struct ze_door_line {
+  ze_lineid line;
+  int16_t read_state = 0;
+  std::string read;
 };
 
 // A room of the model. Its door states index zd_list.
 struct ze_zone {
   int16_t room_nr;
-  int16_t door[kDirections] = {};
-  std::vector<ze_mob> mobs;  // in placing order
-  std::vector<ze_obj> objs;  // in placing order
-  // The D line read for each door and the state it set: the line is written
-  // back while the door keeps that state. A door without a D line still holds
-  // the lines kept before it, as every room writes its doors last.
-  ze_source door_src[kDirections];
-  int16_t door_read[kDirections] = {};
+  int16_t door[kDirections] = {};                     // the state of the door's last D line
+  std::vector<ze_mob> mobs;                           // in placing order
+  std::vector<ze_obj> objs;                           // in placing order
+  std::vector<ze_door_line> door_lines[kDirections];  // in file order
 };
 
 struct zone_data {
@@ -91,9 +101,11 @@ struct zone_data {
   int16_t reset_mode = 0;      // an index into zr_list
   std::vector<reset_com> cmd;  // always empty: the model holds the commands
   std::vector<ze_zone> zone;   // the model, one node per room, in creation order
-  // The S line with the lines kept before it, and the lines after it up to
-  // the next record: they belong to this record and are written back.
-  ze_source end;
+  std::vector<ze_line> lines;  // the command lines, in the order they are written
+  ze_lineid last_line = 0;     // the id the latest line was given
+  // The S line (empty when the record had none), and the lines after it up
+  // to the next record: they belong to this record and are written back.
+  std::string end;
   std::vector<std::string> after_end;
   ReadFaults faults;  // header numbers the fields could not hold
 };
@@ -124,23 +136,30 @@ ze_zone& ze_existroom(zone_data& zon, int16_t roomnr);
 ze_zone& ze_newroom(zone_data& zon, int16_t roomnr);
 // The node of `roomnr`, or none (also when `zon` is none). Never creates.
 ze_zone* ze_getroom(zone_data* zon, int16_t roomnr);
+// Appends a line read from the file to the command list; gives its id.
+ze_lineid ze_readline(zone_data& zon, std::string text);
+// The line of that id, or none.
+const ze_line* ze_findline(const zone_data& zon, ze_lineid id);
+
+// What the simulation places. Each entry gets a line in the writer's form,
+// put where the builder would look for it, and never where it would change
+// what a line of the file does (zplace.h).
 // Appends a mobile to the node; the reference lasts until the next one.
-ze_mob& ze_loadmob(ze_zone& room, int16_t maxe, int16_t mobnr);
+ze_mob& ze_loadmob(zone_data& zon, ze_zone& room, int16_t maxe, int16_t mobnr);
 // Appends an item to the node's floor; the reference lasts until the next one.
-ze_obj& ze_loadobj(ze_zone& room, int16_t maxe, int16_t objnr);
-void ze_giveobj(ze_mob& mob, int16_t obj);
-void ze_eqobj(ze_mob& mob, int16_t obj, int16_t pos);
-void ze_putobj(ze_obj& obj, int16_t obj1);
-// Puts item `obj1` into the last item `obj2` on the node's floor and gives
-// the new content; none when the floor holds no such item.
-ze_held* ze_putroomobj(ze_zone& room, int16_t obj1, int16_t obj2);
-// Sets a door state; a direction outside 0..5 changes nothing.
-void ze_setdoorstate(ze_zone& room, int16_t dir, int16_t state);
-// Remove mobile (item) `pos` of the node with all it holds. The lines kept
-// before its lines are not the builder's to purge: they move in front of
-// what the room writes next.
-void ze_removemob(ze_zone& room, size_t pos);
-void ze_removeobj(ze_zone& room, size_t pos);
+ze_obj& ze_loadobj(zone_data& zon, ze_zone& room, int16_t maxe, int16_t objnr);
+void ze_giveobj(zone_data& zon, ze_mob& mob, int16_t obj);
+void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos);
+void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1);
+// Sets a door state; a direction outside 0..5 changes nothing. Every D line
+// of the zone for that door takes the state, each at its place; a door
+// without one gets a new line. State 0 writes no D line, except those read
+// with state 0, which stay as read.
+void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state);
+// Remove mobile (item) `pos` of the node with all it holds, and their lines;
+// every other line stays where it stands.
+void ze_removemob(zone_data& zon, ze_zone& room, size_t pos);
+void ze_removeobj(zone_data& zon, ze_zone& room, size_t pos);
 
 // Why a room's node is emptied. A purge by the builder keeps the doors and
 // changes the active zone; a room deleted from the room file takes its doors
@@ -190,7 +209,10 @@ void ze_GiveItemItem(int16_t room, int16_t obj, int obj2);
 // Sets a door of the room (`state` indexes zd_list), creating the room's
 // zone first when none is active.
 void ze_DoorState(int16_t room, int dir, int16_t state);
-// Remove the first placed mobile (item) of number `nr` from the room.
+// Remove the first placed mobile (item) of number `nr` from the room; when
+// that one was read from the file and the simulation placed one of that
+// number too, neither holding anything, the last one placed goes instead, so
+// that a load and a purge leave the zone as it was.
 void ze_PurgeMobile(int16_t room, int16_t nr);
 void ze_PurgeItem(int16_t room, int16_t nr);
 // Empties the room's node; its doors stay.
@@ -210,11 +232,15 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 // active zone releases it. 1 when the file changed, 0 when the question was
 // refused.
 int16_t SaveToZETemp(int nr, StoreMode mode, const zone_data* wzon);
-// Writes a zone's record, its model as reset command lines.
+// Writes a zone's record: its header, its command lines in their order, the
+// S line and what follows it.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
 // How many integers a reset command of this letter holds, its if-flag
 // included; 0 for letters that are no such command.
 int ze_CommandNumbers(char letter);
+// Reads up to four integers after a command line's letter, as the format
+// " %d %d %d %d" reads them, and gives how many it read.
+int ze_ScanCommand(std::string_view line, int v[4]);
 
 // ---------------------------------------------------------------- creating and deleting
 

@@ -222,8 +222,7 @@ TEST(SimCommands, ChangesReachTheZoneFile) {
        kGuard + "G 1 3001 99\n" + kSword + kSouthDoor},
       {"wear positions from entry 0, case ignored",
        {{"wear 3001 guard LIGHT", ""}, {"wear bread guard wi", ""}},
-       "M 0 3000 5 3001\nE 1 3010 99 16\nE 1 3001 99 0\nE 1 3002 99 16\nG 1 3011 99\n" + kSword +
-           kSouthDoor},
+       kGuard + "E 1 3001 99 0\nE 1 3002 99 16\n" + kSword + kSouthDoor},
       {"put",
        {{"put bread sword", ""}, {"put 3001 3020", ""}},
        kGuard + kSword + "P 1 3002 99 3020\nP 1 3001 99 3020\n" + kSouthDoor},
@@ -278,9 +277,7 @@ TEST(SimCommands, ChangesReachTheZoneFile) {
          "The Mobile has equipted:\nwield : a parchment scroll\nfinger right : a long sword\n"
          "On invalid position: a loaf of bread\n"
          "You peek into the inventory:\nNonexisting Obj [3011].\na water skin\n"}},
-       "M 0 3000 5 3001\nE 1 3010 99 16\nE 1 3001 99 1\nE 1 3002 99 0\nG 1 3011 99\n"
-       "G 1 3012 99\n" +
-           kSword + kSouthDoor},
+       kGuard + "E 1 3001 99 1\nE 1 3002 99 0\nG 1 3012 99\n" + kSword + kSouthDoor},
       {"look in shows what was put",
        {{"put bread sword", ""}, {"look in sword", kSwordView + "a loaf of bread\n"}},
        kGuard + kSword + "P 1 3002 99 3020\n" + kSouthDoor},

@@ -9,11 +9,11 @@ namespace sim_find_test {
 namespace {
 
 TEST(SimFind, NthPlacedEntryOfANumber) {
-  ze_zone room;
-  room.room_nr = 3001;
+  zone_data zone;
+  ze_zone& room = ze_existroom(zone, 3001);
   for (int16_t nr : {3000, 3001, 3000}) {
-    ze_loadmob(room, 99, nr);
-    ze_loadobj(room, 99, nr);
+    ze_loadmob(zone, room, 99, nr);
+    ze_loadobj(zone, room, 99, nr);
   }
   struct Case {
     int n;

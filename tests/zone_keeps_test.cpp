@@ -40,9 +40,10 @@ TEST(ZoneKeeps, OneChangeShowsOnlyWhereItIs) {
       {"load a mobile: its M line follows the last mobile of the room",
        {{"load mob 3010 3", "Mobile loaded\n"}},
        replaced(kBuilt, "R 0 3001 3020\n", "M 0 3010 3 3001\nR 0 3001 3020\n")},
-      {"load an item: its O line follows the last item of the room",
+      {"load an item: its O line follows the last item of the room, and the D line after "
+       "it, whose if-flag would otherwise ask for the new line",
        {{"load obj bread", "Item loaded\n"}},
-       replaced(kBuilt, kDoorLine, "O 0 3002 99 3001\n" + kDoorLine)},
+       replaced(kBuilt, kDoorLine, kDoorLine + "O 0 3002 99 3001\n")},
       {"give: a G line after the mobile's last",
        {{"give bread guard", ""}},
        replaced(kBuilt, kGuardLines, kGuardLines + "G 1 3002 99\n")},
@@ -55,9 +56,12 @@ TEST(ZoneKeeps, OneChangeShowsOnlyWhereItIs) {
       {"purge all: the room's mobiles and items go, its kept lines and door stay",
        {{"purge all", ""}},
        replaced(replaced(kBuilt, kGuardLines, ""), kSwordLines, "")},
-      {"a door set to another state: its line is written anew",
+      {"a door set to another state: its line takes the state, if-flag and comment kept",
        {{"doorstate s locked", "DoorState set\n"}},
-       replaced(kBuilt, kDoorLine, "D 0 3001 2 2\n")},
+       replaced(kBuilt, kDoorLine, "D 1 3001 2 2      the oak door of the vault stays closed\n")},
+      {"a door set to another state and back: its line comes back as read",
+       {{"doorstate s locked", "DoorState set\n"}, {"doorstate s closed", "DoorState set\n"}},
+       kBuilt},
       {"a door opened: its line goes",
        {{"doorstate s open", "DoorState set\n"}},
        replaced(kBuilt, kDoorLine, "")},
@@ -93,20 +97,16 @@ TEST(ZoneKeeps, LongLinesAreOneCommand) {
   }
 }
 
-// A later D line for the same door overrides an earlier one, at reset as in
-// the tool; the save drops the earlier one and says so when the zone is read.
-TEST(ZoneKeeps, AnOverriddenDoorLineIsReportedAndDropped) {
-  const std::string zone = zone_file(
-      kGuard + kSword + "* the vault door\nD 0 3001 2 2\n* closed after all\n" + kSouthDoor);
-  Session s(Overlay{{"tzon.zon", zone}});
+// A later D line for the same door overrides an earlier one at reset, as in
+// the tool; both are kept, where they stand.
+TEST(ZoneKeeps, TwoDLinesForOneDoorAreBothKept) {
+  const std::string doors = "* the vault door\nD 0 3001 2 2\n* closed after all\n" + kSouthDoor;
+  Session s(Overlay{{"tzon.zon", zone_file(kGuard + kSword + doors)}});
   Script sc = script({{"give bread guard", ""}}, "");
   RunResult r = s.run(sc.input);
   EXPECT_EQ(r.out, sc.output);
-  EXPECT_EQ(r.err,
-            "orvocli: zone 30: \"D 0 3001 2 2\" is overridden by a later D line for the same "
-            "door; saving the zone drops it.\n");
-  EXPECT_EQ(s.file("tzon.zon"), zone_file(kGuard + "G 1 3002 99\n" + kSword +
-                                          "* the vault door\n* closed after all\n" + kSouthDoor));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(s.file("tzon.zon"), zone_file(kGuard + "G 1 3002 99\n" + kSword + doors));
 }
 
 }  // namespace

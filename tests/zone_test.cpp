@@ -136,12 +136,12 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "*** Error in Zonefile, lonely G-command!! Ignoring.\n"
        "*** Error in Zonefile, lonely E-command!! Ignoring.\n",
        "G 1 3011 99\nE 1 3010 99 5\nM 0 3000 5 3001\nS\n"},
-      {"G and E belong to the last M whatever stands between; grouped by room",
+      {"G and E belong to the last M whatever stands between; lines stay in their order",
        "M 0 3000 5 3001\nO 0 3020 1 3002\nD 0 3003 1 1\nG 1 3011 99\nE 1 3010 99 5\n"
        "M 0 3001 2 3001\nG 1 3012 99\nS\n",
        "",
-       "M 0 3000 5 3001\nE 1 3010 99 5\nG 1 3011 99\nM 0 3001 2 3001\nG 1 3012 99\n"
-       "O 0 3020 1 3002\nD 0 3003 1 1\nS\n"},
+       "M 0 3000 5 3001\nO 0 3020 1 3002\nD 0 3003 1 1\nG 1 3011 99\nE 1 3010 99 5\n"
+       "M 0 3001 2 3001\nG 1 3012 99\nS\n"},
       {"P goes into the last of two equal items",
        "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n", "",
        "O 0 3020 1 3001\nO 0 3020 2 3001\nP 1 3021 99 3020\nS\n"},
@@ -156,9 +156,9 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "O 0 3020 1 3001\nM 0 3000 5 3002\nP 1 3021 99 3020\nS\n"},
       {"a D line making a new room between O and P",
        "O 0 3020 1 3001\nD 0 3005 0 2\nP 1 3021 99 3020\nS\n", "",
-       "O 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3005 0 2\nS\n"},
-      {"doors: the last line wins and the one it overrides goes; a state 0 read stays",
-       doors + "S\n", "", "D 0 3001 0 2\nD 0 3001 5 2\nD 0 3002 1 0\nS\n"},
+       "O 0 3020 1 3001\nD 0 3005 0 2\nP 1 3021 99 3020\nS\n"},
+      {"doors: every D line stays, two for one door and those read with state 0 too", doors + "S\n",
+       "", doors + "S\n"},
       {"a D line with a direction outside 0..5 makes no room and is kept",
        "D 0 3001 6 1\nD 0 3001 -1 1\nO 0 3020 1 3002\nD 0 3001 1 1\nS\n",
        "*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n"
@@ -303,15 +303,25 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
                                "#100\nTesting Grounds~\n3099 15 2\nS\n" + kEnd);
 }
 
+// The command lines the store writes, one a line.
+std::string written_lines(const zone_data& z) {
+  std::string lines;
+  for (const ze_line& l : z.lines)
+    if (l.written) lines += l.text + "\n";
+  return lines;
+}
+
 TEST(ZoneModel, EmptyingARoom) {
   zone_data z;
   ze_zone& room = ze_existroom(z, 3001);
-  ze_eqobj(ze_loadmob(room, 5, 3000), 3010, 5);
-  ze_putobj(ze_loadobj(room, 1, 3020), 3021);
-  ze_setdoorstate(room, 2, 1);
+  ze_eqobj(z, ze_loadmob(z, room, 5, 3000), 3010, 5);
+  ze_putobj(z, ze_loadobj(z, room, 1, 3020), 3021);
+  ze_setdoorstate(z, room, 2, 1);
   EXPECT_EQ(&ze_existroom(z, 3001), &z.zone[0]);  // found, not made again
   EXPECT_EQ(ze_getroom(&z, 3002), nullptr);
   EXPECT_EQ(ze_getroom(nullptr, 3001), nullptr);
+  EXPECT_EQ(written_lines(z),
+            "M 0 3000 5 3001\nE 1 3010 99 5\nO 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n");
 
   ze_activechanged = 0;
   ze_free_zoneroom(&z, 3002, NodeEmptying::kPurged);  // no such room: nothing happens
@@ -319,52 +329,20 @@ TEST(ZoneModel, EmptyingARoom) {
   ze_free_zoneroom(&z, 3001, NodeEmptying::kPurged);
   EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
   EXPECT_EQ(z.zone[0].door[2], 1);
+  EXPECT_EQ(written_lines(z), "D 0 3001 2 1\n");
   EXPECT_EQ(ze_activechanged, 1);
 
   ze_activechanged = 0;
-  z.zone[0].door_src[3] = {{"* the west door"}, "D 0 3001 3 0"};  // read with state 0
-  // The room store's delete: the doors go, and no change is noted.
+  ze_readline(z, "* the west door");
+  const ze_lineid west = ze_readline(z, "D 0 3001 3 0");  // read with state 0
+  z.zone[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
+  // The room store's delete: the doors go with every D line, and no change
+  // is noted; the lines the model does not take stay.
   ze_free_zoneroom(&z, 3001, NodeEmptying::kRoomDeleted);
   EXPECT_EQ(z.zone[0].door[2], 0);
-  EXPECT_EQ(z.zone[0].door_src[3].line, "");
-  EXPECT_EQ(z.zone[0].door_src[3].kept, std::vector<std::string>{"* the west door"});
+  EXPECT_EQ(written_lines(z), "* the west door\n");
   EXPECT_EQ(ze_activechanged, 0);
   ASSERT_EQ(z.zone.size(), 1u);
-}
-
-// A purge removes what was placed; the lines kept before it stand before what
-// the room writes next: the next mobile, the first item, the doors.
-TEST(ZoneModel, PurgedEntriesPassOnTheirKeptLines) {
-  auto kept = [](const char* line) { return ze_source{{line}, ""}; };
-  auto room_with_lines = [&kept] {
-    ze_zone room;
-    room.room_nr = 3001;
-    ze_loadmob(room, 5, 3000).src = kept("* a");
-    ze_giveobj(room.mobs[0], 3011);
-    room.mobs[0].inv[0].src = kept("* a's bread");
-    ze_loadmob(room, 5, 3010).src = kept("* b");
-    ze_loadobj(room, 1, 3020).src = kept("R 0 3001 3020");
-    ze_putobj(room.objs[0], 3021);
-    room.objs[0].inv[0].src = kept("* c's coin");
-    room.door_src[0] = kept("* doors");
-    return room;
-  };
-  using Lines = std::vector<std::string>;
-  ze_zone room = room_with_lines();
-  ze_removemob(room, 0);
-  EXPECT_EQ(room.mobs[0].src.kept, (Lines{"* a", "* a's bread", "* b"}));
-  ze_removemob(room, 0);
-  EXPECT_EQ(room.objs[0].src.kept, (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020"}));
-  ze_removeobj(room, 0);
-  EXPECT_EQ(room.door_src[0].kept,
-            (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020", "* c's coin", "* doors"}));
-
-  zone_data z;
-  z.zone.push_back(room_with_lines());
-  ze_free_zoneroom(&z, 3001, NodeEmptying::kPurged);
-  EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
-  EXPECT_EQ(z.zone[0].door_src[0].kept,
-            (Lines{"* a", "* a's bread", "* b", "R 0 3001 3020", "* c's coin", "* doors"}));
 }
 
 // ---------------------------------------------------------------- the zone file
@@ -426,7 +404,8 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
 void change_zone_30() {
   ze_InitZEdit();
   ze_LoadZone(30);
-  ze_giveobj(ze_loadmob(ze_existroom(*ze_activezone, 3002), 99, 3005), 3011);
+  zone_data& z = *ze_activezone;
+  ze_giveobj(z, ze_loadmob(z, ze_existroom(z, 3002), 99, 3005), 3011);
   ze_activechanged = 1;
 }
 
@@ -510,7 +489,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
     ze_CloseZEdit();
     ze_activezone = std::make_unique<zone_data>();
     ze_activezone->virt_number = 30;
-    ze_loadmob(ze_existroom(*ze_activezone, 3002), 99, 3005);
+    ze_loadmob(*ze_activezone, ze_existroom(*ze_activezone, 3002), 99, 3005);
     re_RoomDeleted(3002);
     return p + ", " + placed_in_3002();
   });

@@ -1,9 +1,9 @@
 // Building a zone's model from its reset command lines.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "record_reader.h"
@@ -15,10 +15,9 @@ namespace {
 // M line, a P line looks on the floor of the room of the last M or O line.
 // Held as positions, because appending to the model moves its entries.
 struct Reading {
-  int room = -1;                  // node of the last M or O line
-  int mob_room = -1;              // node of the last M line
-  int mob = -1;                   // its mobile in that node
-  std::vector<std::string> kept;  // lines not taken since the last one taken
+  int room = -1;      // node of the last M or O line
+  int mob_room = -1;  // node of the last M line
+  int mob = -1;       // its mobile in that node
   // The node of every room named so far, by room number (-1: none yet). A
   // search of the nodes for every line would make loading a zone of many
   // rooms cost the square of its size.
@@ -35,54 +34,28 @@ int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
   return node;
 }
 
-// Reads the integers after a line's letter as the format " %d %d %d %d"
-// reads them, each cut to an int as that format cuts it, and gives how many
-// it read. Unlike a field's number, a command line is written back as it was
-// read as long as the builder leaves it alone.
-int scan_numbers(std::string_view p, int v[4]) {
-  int got = 0;
-  while (got < 4) {
-    const FileNumber n = scan_number(p);
-    if (!n.parsed) break;
-    v[got++] = static_cast<int>(n.value);
-  }
-  return got;
+// The content of the last item `container` on the node's floor, put there by
+// line `line`; none when the floor holds no such item. The last one placed: a
+// reset loads items in order, so a P line that follows two O lines of one
+// item means the second.
+bool put_into_floor_item(ze_zone& room, int16_t item, int16_t container, ze_lineid line) {
+  auto it = std::find_if(room.objs.rbegin(), room.objs.rend(),
+                         [container](const ze_obj& o) { return o.nr == container; });
+  if (it == room.objs.rend()) return false;
+  it->inv.push_back({item, line});
+  return true;
 }
 
-// The source of the line the model has just taken: it takes the lines kept
-// since the last one.
-ze_source taken(Reading& at, const std::string& line) {
-  return {std::exchange(at.kept, {}), line};
-}
-
-// A second D line for one door overrides the first, at reset as here; the
-// first is dropped, the lines kept before it go on before the second.
-void read_door(zone_data& zon, ze_zone& room, int16_t dir, int16_t state, Reading& at,
-               const std::string& line) {
-  ze_source& door = room.door_src[dir];
-  if (!door.line.empty()) {
-    std::fprintf(stderr,
-                 "orvocli: zone %d: \"%s\" is overridden by a later D line for the same door; "
-                 "saving the zone drops it.\n",
-                 zon.virt_number, door.line.c_str());
-    at.kept.insert(at.kept.begin(), std::make_move_iterator(door.kept.begin()),
-                   std::make_move_iterator(door.kept.end()));
-  }
-  door = taken(at, line);
-  room.door_read[dir] = state;
-  ze_setdoorstate(room, dir, state);
-}
-
-// Takes one command line into the model. A line the model does not take is
-// kept, after its message where it has one, and goes back before the next.
-void apply_line(zone_data& zon, Reading& at, const std::string& line) {
-  const char letter = line.c_str()[0];
+// Takes the command line just read, `line`, into the model. A line the model
+// does not take stays in the command list after its message, where it has
+// one.
+void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid line) {
+  const char letter = text.c_str()[0];
   int v[4] = {};  // if-flag, then the command's arguments
-  const int got = letter ? scan_numbers(std::string_view(line).substr(1), v) : 0;
+  const int got = letter ? ze_ScanCommand(std::string_view(text).substr(1), v) : 0;
   // A value the line does not hold is never used: the line is not taken.
   if (got < ze_CommandNumbers(letter)) {
     std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
-    at.kept.push_back(line);
     return;
   }
   auto arg = [&v](int i) { return static_cast<int16_t>(v[i]); };
@@ -90,54 +63,49 @@ void apply_line(zone_data& zon, Reading& at, const std::string& line) {
     case 'M': {
       at.room = at.mob_room = node_position(zon, at, arg(3));
       ze_zone& room = zon.zone[at.room];
-      ze_loadmob(room, arg(2), arg(1)).src = taken(at, line);
+      room.mobs.push_back(ze_mob{arg(1), arg(2), {}, {}, line});
       at.mob = static_cast<int>(room.mobs.size()) - 1;
       return;
     }
     case 'O':
       at.room = node_position(zon, at, arg(3));
-      ze_loadobj(zon.zone[at.room], arg(2), arg(1)).src = taken(at, line);
+      zon.zone[at.room].objs.push_back(ze_obj{arg(1), arg(2), {}, line});
       return;
     case 'G':
       if (at.mob >= 0) {
-        ze_mob& mob = zon.zone[at.mob_room].mobs[at.mob];
-        ze_giveobj(mob, arg(1));
-        mob.inv.back().src = taken(at, line);
+        zon.zone[at.mob_room].mobs[at.mob].inv.push_back({arg(1), line});
         return;
       }
       std::printf("*** Error in Zonefile, lonely G-command!! Ignoring.\n");
-      break;
+      return;
     case 'E':
       if (at.mob >= 0) {
-        ze_mob& mob = zon.zone[at.mob_room].mobs[at.mob];
-        ze_eqobj(mob, arg(1), arg(3));
-        mob.eq.back().src = taken(at, line);
+        zon.zone[at.mob_room].mobs[at.mob].eq.push_back({arg(3), arg(1), line});
         return;
       }
       std::printf("*** Error in Zonefile, lonely E-command!! Ignoring.\n");
-      break;
+      return;
     case 'P':
-      if (ze_held* content =
-              at.room >= 0 ? ze_putroomobj(zon.zone[at.room], arg(1), arg(3)) : nullptr) {
-        content->src = taken(at, line);
-        return;
-      }
+      if (at.room >= 0 && put_into_floor_item(zon.zone[at.room], arg(1), arg(3), line)) return;
       std::printf("*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n");
-      break;
+      return;
     case 'D':
       if (arg(2) >= 0 && arg(2) < kDirections) {
-        read_door(zon, zon.zone[node_position(zon, at, arg(1))], arg(2), arg(3), at, line);
+        // Every D line for a door is kept; the last one read sets the state,
+        // at reset as here.
+        ze_zone& room = zon.zone[node_position(zon, at, arg(1))];
+        room.door[arg(2)] = arg(3);
+        room.door_lines[arg(2)].push_back({line, arg(3), text});
         return;
       }
       std::printf("*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n");
-      break;
+      return;
     case 'R':
       std::printf("*** R-command ignored.\n");
-      break;
+      return;
     default:
-      break;  // comments and anything else, silently
+      return;  // comments and anything else, silently
   }
-  at.kept.push_back(line);
 }
 
 // Reads one whole line, without its line end; false at the end of the file.
@@ -171,17 +139,31 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
       ended = true;
       break;
     }
-    apply_line(*zon, at, line);
+    apply_line(*zon, at, line, ze_readline(*zon, line));
   }
-  zon->end = taken(at, ended ? line : std::string());
   if (!ended) {
     std::printf("*** Error in Zonefile, zone %d has no S-command!! Using what was read.\n",
                 zon->virt_number);
     return zon;
   }
+  zon->end = line;
   // Blank lines and the like between this record and the next are its own.
   while (read_line(ze_world.f, line) && !next_record(line)) zon->after_end.push_back(line);
   return zon;
+}
+
+// Reads the integers after a line's letter as the format " %d %d %d %d"
+// reads them, each cut to an int as that format cuts it. Unlike a field's
+// number, a command line is written back as it was read as long as the
+// builder leaves it alone.
+int ze_ScanCommand(std::string_view p, int v[4]) {
+  int got = 0;
+  while (got < 4) {
+    const FileNumber n = scan_number(p);
+    if (!n.parsed) break;
+    v[got++] = static_cast<int>(n.value);
+  }
+  return got;
 }
 
 // The integers a command's read pattern holds, if-flag included.

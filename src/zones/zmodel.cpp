@@ -1,11 +1,16 @@
-// The primitives of the zone model. They never print and never mark the
-// active zone changed; their callers do.
+// The primitives of the zone model and its command lines. They never print
+// (but for a line that cannot keep every meaning, zplace.h) and never mark
+// the active zone changed; their callers do.
 #include <algorithm>
-#include <iterator>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "chars.h"
+#include "record_reader.h"
 #include "zedit.h"
+#include "zplace.h"
 
 ze_zone& ze_existroom(zone_data& zon, int16_t roomnr) {
   if (ze_zone* room = ze_getroom(&zon, roomnr)) return *room;
@@ -25,101 +30,143 @@ ze_zone* ze_getroom(zone_data* zon, int16_t roomnr) {
   return it == zon->zone.end() ? nullptr : &*it;
 }
 
-ze_mob& ze_loadmob(ze_zone& room, int16_t maxe, int16_t mobnr) {
-  return room.mobs.emplace_back(ze_mob{mobnr, maxe, {}, {}, {}});
-}
-
-ze_obj& ze_loadobj(ze_zone& room, int16_t maxe, int16_t objnr) {
-  return room.objs.emplace_back(ze_obj{objnr, maxe, {}, {}});
-}
-
-void ze_giveobj(ze_mob& mob, int16_t obj) {
-  mob.inv.push_back({obj, {}});
-}
-
-void ze_eqobj(ze_mob& mob, int16_t obj, int16_t pos) {
-  mob.eq.push_back({pos, obj, {}});
-}
-
-void ze_putobj(ze_obj& obj, int16_t obj1) {
-  obj.inv.push_back({obj1, {}});
-}
-
-ze_held* ze_putroomobj(ze_zone& room, int16_t obj1, int16_t obj2) {
-  // The last one placed: a reset loads items in order, so a P line that
-  // follows two O lines of one item means the second.
-  auto it = std::find_if(room.objs.rbegin(), room.objs.rend(),
-                         [obj2](const ze_obj& o) { return o.nr == obj2; });
-  if (it == room.objs.rend()) return nullptr;
-  ze_putobj(*it, obj1);
-  return &it->inv.back();
-}
-
-void ze_setdoorstate(ze_zone& room, int16_t dir, int16_t state) {
-  if (dir >= 0 && dir < kDirections) room.door[dir] = state;
+ze_lineid ze_readline(zone_data& zon, std::string text) {
+  const ze_lineid id = ++zon.last_line;
+  zon.lines.push_back(ze_line{id, std::move(text), false, true});
+  return id;
 }
 
 namespace {
 
-void take_kept(std::vector<std::string>& into, ze_source& from) {
-  into.insert(into.end(), std::make_move_iterator(from.kept.begin()),
-              std::make_move_iterator(from.kept.end()));
+template <class Zone>
+auto* line_of(Zone& zon, ze_lineid id) {
+  auto it = std::find_if(zon.lines.begin(), zon.lines.end(),
+                         [id](const ze_line& l) { return l.id == id; });
+  return it == zon.lines.end() ? nullptr : &*it;
 }
 
-// The kept lines of an entry and of what it holds, in the order they are written.
-std::vector<std::string> kept_lines(ze_mob& m) {
-  std::vector<std::string> lines;
-  take_kept(lines, m.src);
-  for (ze_mob_eq& e : m.eq) take_kept(lines, e.src);
-  for (ze_held& h : m.inv) take_kept(lines, h.src);
-  return lines;
+void remove_line(zone_data& zon, ze_lineid id) {
+  std::erase_if(zon.lines, [id](const ze_line& l) { return l.id == id; });
 }
 
-std::vector<std::string> kept_lines(ze_obj& o) {
-  std::vector<std::string> lines;
-  take_kept(lines, o.src);
-  for (ze_held& h : o.inv) take_kept(lines, h.src);
-  return lines;
+void remove_lines(zone_data& zon, const std::vector<ze_held>& held) {
+  for (const ze_held& h : held) remove_line(zon, h.line);
 }
 
-// Puts `lines` in front of the lines kept before `next`.
-void pass_kept(std::vector<std::string>&& lines, ze_source& next) {
-  next.kept.insert(next.kept.begin(), std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
+// A line in the writer's form: the letter and its numbers, a blank before each.
+std::string made_line(char letter, std::initializer_list<int> numbers) {
+  std::string line(1, letter);
+  for (int n : numbers) line += " " + std::to_string(n);
+  return line;
 }
 
-// What the room writes after its floor items: its doors, which are always
-// there to take lines.
-ze_source& after_objs(ze_zone& room) {
-  return room.door_src[0];
+// The D line as read with `state` in place of the state it was read with;
+// its letter, blanks, other numbers and comment stay.
+std::string with_state(std::string_view read, int16_t state) {
+  std::string_view rest = read.substr(1);
+  for (int i = 0; i < 3; ++i) scan_number(rest);
+  const size_t blanks = first_non_space(rest);
+  const size_t from = read.size() - rest.size() + (blanks == std::string_view::npos ? 0 : blanks);
+  std::string_view after = rest;
+  scan_number(after);
+  return std::string(read.substr(0, from)) + std::to_string(state) +
+         std::string(read.substr(read.size() - after.size()));
 }
 
 }  // namespace
 
-void ze_removemob(ze_zone& room, size_t pos) {
-  ze_source& next = pos + 1 < room.mobs.size() ? room.mobs[pos + 1].src
-                    : !room.objs.empty()       ? room.objs.front().src
-                                               : after_objs(room);
-  pass_kept(kept_lines(room.mobs[pos]), next);
+const ze_line* ze_findline(const zone_data& zon, ze_lineid id) {
+  return line_of(zon, id);
+}
+
+ze_mob& ze_loadmob(zone_data& zon, ze_zone& room, int16_t maxe, int16_t mobnr) {
+  const ze_lineid line =
+      ze_insert_made(zon, ze_place_mob(zon, room), made_line('M', {0, mobnr, maxe, room.room_nr}));
+  return room.mobs.emplace_back(ze_mob{mobnr, maxe, {}, {}, line});
+}
+
+ze_obj& ze_loadobj(zone_data& zon, ze_zone& room, int16_t maxe, int16_t objnr) {
+  const ze_lineid line =
+      ze_insert_made(zon, ze_place_obj(zon, room), made_line('O', {0, objnr, maxe, room.room_nr}));
+  return room.objs.emplace_back(ze_obj{objnr, maxe, {}, line});
+}
+
+void ze_giveobj(zone_data& zon, ze_mob& mob, int16_t obj) {
+  const ze_lineid line = ze_insert_made(zon, ze_place_give(zon, mob), made_line('G', {1, obj, 99}));
+  mob.inv.push_back({obj, line});
+}
+
+void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos) {
+  const ze_lineid line =
+      ze_insert_made(zon, ze_place_eq(zon, mob), made_line('E', {1, obj, 99, pos}));
+  mob.eq.push_back({pos, obj, line});
+}
+
+void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1) {
+  const ze_lineid line =
+      ze_insert_made(zon, ze_place_put(zon, obj), made_line('P', {1, obj1, 99, obj.nr}));
+  obj.inv.push_back({obj1, line});
+}
+
+void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state) {
+  if (dir < 0 || dir >= kDirections) return;
+  room.door[dir] = state;
+  std::vector<ze_door_line>& lines = room.door_lines[dir];
+  const std::string made = made_line('D', {0, room.room_nr, dir, state});
+  if (lines.empty()) {
+    if (state != 0) lines.push_back({ze_insert_made(zon, ze_place_door(zon, room), made), 0, {}});
+    return;
+  }
+  if (ze_line* line = line_of(zon, lines.front().line); line && line->made) {
+    // The door had no D line in the file: state 0 needs none.
+    if (state != 0)
+      line->text = made;
+    else {
+      remove_line(zon, line->id);
+      lines.clear();
+    }
+    return;
+  }
+  // A door read with state 0 somewhere writes its state 0; one whose lines
+  // all set another state writes none of them, and gets them back as read
+  // when it is set to their state again.
+  const bool zero_read = std::any_of(lines.begin(), lines.end(),
+                                     [](const ze_door_line& d) { return d.read_state == 0; });
+  for (const ze_door_line& d : lines) {
+    ze_line* line = line_of(zon, d.line);
+    if (!line) continue;
+    line->written = state != 0 || zero_read;
+    line->text = state == d.read_state ? d.read : with_state(d.read, state);
+  }
+}
+
+void ze_removemob(zone_data& zon, ze_zone& room, size_t pos) {
+  const ze_mob& m = room.mobs[pos];
+  remove_line(zon, m.line);
+  for (const ze_mob_eq& e : m.eq) remove_line(zon, e.line);
+  remove_lines(zon, m.inv);
   room.mobs.erase(room.mobs.begin() + static_cast<long>(pos));
 }
 
-void ze_removeobj(ze_zone& room, size_t pos) {
-  ze_source& next = pos + 1 < room.objs.size() ? room.objs[pos + 1].src : after_objs(room);
-  pass_kept(kept_lines(room.objs[pos]), next);
+void ze_removeobj(zone_data& zon, ze_zone& room, size_t pos) {
+  const ze_obj& o = room.objs[pos];
+  remove_line(zon, o.line);
+  remove_lines(zon, o.inv);
   room.objs.erase(room.objs.begin() + static_cast<long>(pos));
 }
 
 void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why) {
   ze_zone* room = ze_getroom(wzone, nr);
   if (!room) return;
-  // One by one, so that the kept lines reach the doors in their order.
-  while (!room->mobs.empty()) ze_removemob(*room, room->mobs.size() - 1);
-  while (!room->objs.empty()) ze_removeobj(*room, room->objs.size() - 1);
+  while (!room->mobs.empty()) ze_removemob(*wzone, *room, room->mobs.size() - 1);
+  while (!room->objs.empty()) ze_removeobj(*wzone, *room, room->objs.size() - 1);
   if (why == NodeEmptying::kRoomDeleted) {
     // No D line of a deleted room stays, not even one read with state 0.
-    std::fill(std::begin(room->door), std::end(room->door), int16_t{0});
-    for (ze_source& door : room->door_src) door.line.clear();
+    for (int dir = 0; dir < kDirections; ++dir) {
+      for (const ze_door_line& d : room->door_lines[dir]) remove_line(*wzone, d.line);
+      room->door_lines[dir].clear();
+      room->door[dir] = 0;
+    }
   } else
     ze_activechanged = 1;
 }

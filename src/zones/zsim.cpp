@@ -1,6 +1,8 @@
 // The simulation operations: what the builder's commands do to the active
 // zone in the room they are given.
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "iedit.h"
 #include "medit.h"
@@ -47,29 +49,53 @@ ze_zone* node_of(int16_t room) {
   return ze_getroom(ze_activezone.get(), room);
 }
 
-// Removes the first entry of number `nr` from the room's mobiles or items;
-// what it holds goes with it.
+bool holds_nothing(const ze_mob& m) {
+  return m.eq.empty() && m.inv.empty();
+}
+bool holds_nothing(const ze_obj& o) {
+  return o.inv.empty();
+}
+
+// The entry of number `nr` that a purge removes: the first one; but when that
+// was read from the file and the simulation placed one of that number too,
+// neither holding anything, the last one placed goes, which looks the same in
+// the room and leaves the file's line where it stands.
 template <class Entry>
-void purge_first(int16_t room, std::vector<Entry> ze_zone::*list, void (*remove)(ze_zone&, size_t),
-                 int16_t nr, const char* purged) {
+int entry_to_purge(const zone_data& zon, const std::vector<Entry>& entries, int16_t nr) {
+  auto is_nr = [nr](const Entry& e) { return e.nr == nr; };
+  auto first = std::find_if(entries.begin(), entries.end(), is_nr);
+  if (first == entries.end()) return -1;
+  auto made = [&zon](const Entry& e) {
+    const ze_line* line = ze_findline(zon, e.line);
+    return line && line->made;
+  };
+  if (!made(*first) && holds_nothing(*first)) {
+    auto twin = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
+      return is_nr(e) && holds_nothing(e) && made(e);
+    });
+    if (twin != entries.rend()) return static_cast<int>(entries.rend() - twin) - 1;
+  }
+  return static_cast<int>(first - entries.begin());
+}
+
+// Removes an entry of number `nr` from the room's mobiles or items; what it
+// holds goes with it.
+template <class Entry>
+void purge_one(int16_t room, std::vector<Entry> ze_zone::*list,
+               void (*remove)(zone_data&, ze_zone&, size_t), int16_t nr, const char* purged) {
   if (!ze_activezone) {
     std::printf("*** No active zone.\n");
     return;
   }
   ze_zone* node = node_of(room);
-  if (!node) {
+  const int pos = node ? entry_to_purge(*ze_activezone, node->*list, nr) : -1;
+  if (pos < 0) {
     dc_NotFound();
     return;
   }
-  const std::vector<Entry>& entries = node->*list;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].nr != nr) continue;
-    remove(*node, i);
-    ze_activechanged = 1;
-    std::printf("%s", purged);
-    return;
-  }
-  dc_NotFound();
+  remove(*ze_activezone, *node, static_cast<size_t>(pos));
+  ze_activechanged = 1;
+  std::printf("%s", purged);
 }
 
 template <class Entry>
@@ -96,14 +122,14 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
 
 void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
   if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_loadmob(*node, maxexist, nr);
+    ze_loadmob(*ze_activezone, *node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
 void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
   if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_loadobj(*node, maxexist, nr);
+    ze_loadobj(*ze_activezone, *node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
@@ -112,7 +138,7 @@ void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
   ze_zone* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
-    ze_giveobj(*m, obj);
+    ze_giveobj(*ze_activezone, *m, obj);
   }
 }
 
@@ -120,7 +146,7 @@ void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
   ze_zone* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
-    ze_eqobj(*m, obj, pos);
+    ze_eqobj(*ze_activezone, *m, obj, pos);
   }
 }
 
@@ -128,23 +154,23 @@ void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
   ze_zone* node = node_of(room);
   if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
     ze_activechanged = 1;
-    ze_putobj(*o, obj);
+    ze_putobj(*ze_activezone, *o, obj);
   }
 }
 
 void ze_DoorState(int16_t room, int dir, int16_t state) {
   if (ze_zone* node = node_for_change(room, "No DoorState set (No valid zone)\n")) {
-    ze_setdoorstate(*node, static_cast<int16_t>(dir), state);
+    ze_setdoorstate(*ze_activezone, *node, static_cast<int16_t>(dir), state);
     std::printf("DoorState set\n");
   }
 }
 
 void ze_PurgeMobile(int16_t room, int16_t nr) {
-  purge_first(room, &ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
+  purge_one(room, &ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
 }
 
 void ze_PurgeItem(int16_t room, int16_t nr) {
-  purge_first(room, &ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
+  purge_one(room, &ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
 }
 
 void ze_PurgeAll(int16_t room) {
