@@ -42,6 +42,10 @@ Text fread_string(FILE* fl);
 bool take_string(std::string_view& in, Text& out);
 // Writes a text as a ~-terminated string, CR characters left out.
 void fwrite_string(FILE* wfile, const Text& wstr);
+// Where the ~ that ends a text stands in `line` (without its line end): the
+// line's last character other than white space, when that is a ~; npos when
+// the line does not end a text. What follows it is white space, dropped.
+size_t text_end_mark(std::string_view line);
 // Reads lines from the keyboard until one ends with ~.
 Text read_multi_string();
 // Prints a text; continuation lines are indented by `space` blanks.

@@ -72,8 +72,10 @@ class EditSession {
   // stays as it is: the new number is for a clone.
   std::optional<int16_t> new_number(const char* kind, int16_t current);
 
-  // A one-line text. An empty line keeps the old one, and so does a line that
-  // would break the file format, refused with a message naming `field`.
+  // A one-line text, ending at a last ~ (and the white space after it) as a
+  // line of a multi-line text does. An empty answer keeps the old one, and so
+  // does a line that would break the file format, refused with a message
+  // naming `field`.
   void line(Text& text, const char* field, const char* unchanged);
   // The one-line field "Old <label>: <text>", "Enter New <prompt> :"; its
   // unchanged words are "Description unchanged.".

@@ -148,6 +148,27 @@ TEST(EditSession, NotesAChangeExactlyWhenAFieldTakesAnAnswer) {
   }
 }
 
+TEST(EditSession, ALineEndsAtItsLastTildeAsALineOfATextDoes) {
+  const struct {
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"a b~", "a b"}, {"a~ \t", "a"},    {"a~~", "a~"},
+      {"~a~", "~a"},   {"a~ b~", "a~ b"}, {"a ~", "a "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string typed = c.typed + std::string("\n");
+    Answered line = answer(
+        typed, [](EditSession& s, Fields& f) { s.line(f.line, "Name", "Name unchanged.\n"); });
+    Answered text = answer(
+        typed, [](EditSession& s, Fields& f) { s.text(f.text, "Desc", "Desc unchanged.\n"); });
+    EXPECT_EQ(line.printed, "");
+    EXPECT_EQ(line.after, "5 " + std::string(c.text) + " old 0");
+    EXPECT_EQ(text.after, "5 old " + std::string(c.text) + " 0");
+  }
+}
+
 }  // namespace
 
 }  // namespace edit_session_test

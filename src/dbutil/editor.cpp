@@ -10,10 +10,16 @@ void refuse_line(const char* field) {
   std::printf("*** %s: a line may not begin with '#' or '$'.\n", field);
 }
 
-// Reads a one-line text. Nothing for an empty line, and for a line that would
-// break the file format (refused with a message naming `field`).
+// Reads a one-line text. A last ~ (and white space after it) ends it, as it
+// ends a line of a longer text: kept, it would stand before the ~ the writer
+// adds and read back as part of the text, and a door typed as
+// `door armoury~` could never be called `armoury`. Any other ~ stays, as in
+// a text line, and reads back as typed. Nothing for an empty answer (a lone
+// ~ is one), and for a line that would break the file format (refused with a
+// message naming `field`).
 std::optional<std::string> ask_text_line(const char* field) {
   std::string a = read_answer();
+  if (const size_t mark = text_end_mark(a); mark != std::string::npos) a.resize(mark);
   if (a.empty()) return std::nullopt;
   if (breaks_record_format(a)) {
     refuse_line(field);

@@ -27,10 +27,11 @@ bool append_file_line(FILE* fl, std::string& out, size_t cap) {
 bool line_ends_text(std::string& text) {
   if (text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r')
     text.erase(text.size() - 2, 1);
-  long i = static_cast<long>(text.size()) - 2;  // the character before the line end
-  while (i >= 0 && is_space(text[static_cast<size_t>(i)])) --i;
-  if (i >= 0 && text[static_cast<size_t>(i)] == '~') {
-    text.resize(static_cast<size_t>(i));
+  // Looking back past the line end may cross into earlier lines, but none of
+  // them ends with a ~, or the text would have ended there.
+  const size_t mark = text_end_mark(std::string_view(text).substr(0, text.size() - 1));
+  if (mark != std::string_view::npos) {
+    text.resize(mark);
     return true;
   }
   text.push_back('\r');
@@ -53,6 +54,12 @@ StringEnd read_lines(AppendLine append_line, std::string& text) {
 }
 
 }  // namespace
+
+size_t text_end_mark(std::string_view line) {
+  size_t i = line.size();
+  while (i > 0 && is_space(line[i - 1])) --i;
+  return i > 0 && line[i - 1] == '~' ? i - 1 : std::string_view::npos;
+}
 
 Text make_text(std::string s) {
   if (s.empty()) return std::nullopt;
