@@ -132,8 +132,9 @@ std::optional<Conflict> first_conflict(const zone_data& zon, size_t place, const
   bool item_open = item >= 0;
   for (size_t i = place; i < zon.lines.size(); ++i) {
     const ze_line& l = zon.lines[i];
+    if (!l.written) continue;
     const Command c(l.text);
-    if (!l.written || !c.letter) continue;
+    if (!c.letter) continue;
     // Lines made by the simulation chain as the writer has always chained them.
     if (!next_seen && !l.made && c.if_flag() != 0)
       return Conflict{i, "whose if-flag then asks for it"};
