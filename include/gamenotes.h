@@ -2,8 +2,8 @@
 // than the builder's view or command would have it.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct room_data;
@@ -22,7 +22,7 @@ class FailuresBefore {
   void after_change() const;
 
  private:
-  std::vector<std::string> keys_;
+  std::vector<std::array<int, 7>> keys_;  // sorted
 };
 
 // After a purge: the game still has a mobile ('M') or an item ('O') of that

@@ -108,13 +108,36 @@ enum class GameOutcome {
   kUnread,        // not a command the reset runs: a comment, or cut from a long line
 };
 
+// Why a command did not do what it says.
+enum class GameWhy {
+  kNone,
+  kSkipped,       // v[0]: the line its if-flag follows
+  kMaxReached,    // v[0]: 'M' or 'O' (mobile or item), v[1]: its number, v[2]: count, v[3]: max
+  kAlreadyThere,  // v[0]: the item
+  kDropped,       // v[0]: the item, v[1]: the mobile, v[2]: its alignment
+  kNoRoom,        // v[0]: the room
+  kMissing,       // v[0]: 'M' or 'O', v[1]: the number the files lack
+  kNoMobile,      // a G or E before any M of the zone loaded a mobile
+  kWorn,          // v[0]: the mobile, v[1]: the item it wears, v[2]: the position
+  kNoContainer,   // v[0]: the container's number, v[1]: the item
+  kIntoItself,    // v[0]: the item
+  kBadDirection,  // v[0]: the direction
+  kNoExit,        // v[0]: the room, v[1]: the direction
+  kRLine,
+  kUnknownLetter,
+  kIncomplete,
+};
+
 struct GameResult {
   GameOutcome outcome = GameOutcome::kRan;
-  std::string cause;  // why it did not do what it says; empty when it did
+  GameWhy why = GameWhy::kNone;
+  int v[4] = {};
   // It loaded or set what it names, so that a line after it with an if-flag
   // runs. A line naming a mobile or an item the files lack crashes the game,
   // yet loads a stand-in here, so that the rest of the zone can be seen.
   bool acted = true;
+
+  bool failed() const { return why != GameWhy::kNone; }
 };
 
 // The world after the boot-time reset.
@@ -138,5 +161,7 @@ class GameState {
 // Resets every zone once, in order, as the game does at boot.
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts);
 
-// The words "zone Z, line L: CAUSE" for a command that did not do what it says.
+// Why the command did not do what it says, in words ("the game loads no ...").
+std::string game_cause(const GameCommand& c, const GameResult& r);
+// "zone Z, line L: " and the cause.
 std::string game_finding(const GameZone& zone, const GameCommand& c, const GameResult& r);

@@ -11,7 +11,6 @@
 struct GameView {
   std::vector<GameZone> zones;  // the zone file as the game reads it
   GameState state;              // after the boot-time reset
-  int active = -1;              // the active zone among `zones`, or -1
 };
 
 // The view now; made again only when a world file or the active zone changed.

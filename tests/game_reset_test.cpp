@@ -69,7 +69,7 @@ std::string findings_text(const std::vector<GameZone>& zones, const GameState& s
   std::string out;
   for (size_t z = 0; z < zones.size(); ++z)
     for (size_t i = 0; i < zones[z].commands.size(); ++i)
-      if (!s.results[z][i].cause.empty())
+      if (s.results[z][i].failed())
         out += game_finding(zones[z], zones[z].commands[i], s.results[z][i]) + "\n";
   return out;
 }

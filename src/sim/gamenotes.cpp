@@ -2,6 +2,7 @@
 #include "gamenotes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <set>
 
@@ -20,19 +21,18 @@ void note(const std::string& text) {
 }
 
 // What a failing line is, whatever line it stands on now.
-std::string key_of(const GameZone& z, const GameCommand& c, const GameResult& r) {
-  return std::to_string(z.vnum) + ' ' + c.letter + ' ' + std::to_string(c.if_flag) + ' ' +
-         std::to_string(c.arg[0]) + ' ' + std::to_string(c.arg[1]) + ' ' +
-         std::to_string(c.arg[2]) + ' ' + std::to_string(static_cast<int>(r.outcome));
+using FailureKey = std::array<int, 7>;
+FailureKey key_of(const GameZone& z, const GameCommand& c, const GameResult& r) {
+  return {z.vnum, c.letter, c.if_flag, c.arg[0], c.arg[1], c.arg[2], static_cast<int>(r.why)};
 }
 
-// Every failing line of the world: its key and its words.
+// Every failing line of the world: its key, its zone and its place there.
 template <class Use>
 void each_failure(const GameView& v, Use use) {
   for (size_t z = 0; z < v.zones.size(); ++z)
     for (size_t i = 0; i < v.zones[z].commands.size(); ++i) {
       const GameResult& r = v.state.results[z][i];
-      if (!r.cause.empty()) use(key_of(v.zones[z], v.zones[z].commands[i], r), z, i);
+      if (r.failed()) use(key_of(v.zones[z], v.zones[z].commands[i], r), z, i);
     }
 }
 
@@ -69,20 +69,22 @@ void note_room_entered(const room_data& room) {
 }
 
 FailuresBefore::FailuresBefore() {
-  const GameView& v = game_view();
-  each_failure(v, [this](std::string key, size_t, size_t) { keys_.push_back(std::move(key)); });
+  each_failure(game_view(),
+               [this](const FailureKey& key, size_t, size_t) { keys_.push_back(key); });
   std::sort(keys_.begin(), keys_.end());
 }
 
 void FailuresBefore::after_change() const {
   const GameView& v = game_view();
-  std::multiset<std::string> before(keys_.begin(), keys_.end());
-  each_failure(v, [&](const std::string& key, size_t z, size_t i) {
-    auto at = before.find(key);
-    if (at != before.end()) {
-      before.erase(at);
-      return;
-    }
+  // Each line that failed before answers for one that fails now.
+  std::vector<bool> answered(keys_.size());
+  each_failure(v, [&](const FailureKey& key, size_t z, size_t i) {
+    for (auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+         at != keys_.end() && *at == key; ++at)
+      if (!answered[static_cast<size_t>(at - keys_.begin())]) {
+        answered[static_cast<size_t>(at - keys_.begin())] = true;
+        return;
+      }
     note(game_finding(v.zones[z], v.zones[z].commands[i], v.state.results[z][i]));
   });
 }

@@ -64,10 +64,18 @@ class Stream {
     while (!at_end() && t_[advance()] != '\n') {
     }
   }
-  // Past the first `~` and the rest of its line, as the string reader goes.
+  // Past a string: up to the end of the first line whose last character
+  // other than blanks is a `~`, as the string reader goes.
   void skip_string() {
-    while (!at_end() && t_[p_] != '~') advance();
-    skip_line();
+    while (!at_end()) {
+      char last = 0;
+      while (!at_end() && t_[p_] != '\n') {
+        if (!blank(t_[p_])) last = t_[p_];
+        advance();
+      }
+      if (!at_end()) advance();
+      if (last == '~') return;
+    }
   }
 
  private:

@@ -24,6 +24,15 @@ std::string num(long n) {
   return std::to_string(n);
 }
 
+// A line that did nothing, and why; the words are made only when asked for,
+// as a large world has many such lines.
+GameResult failed(GameOutcome o, GameWhy why, int a = 0, int b = 0, int c = 0, int d = 0) {
+  return {o, why, {a, b, c, d}, false};
+}
+GameResult crash(GameWhy why, int a = 0, int b = 0, int c = 0) {
+  return failed(GameOutcome::kCrash, why, a, b, c);
+}
+
 // One zone's reset: `last` and the mobile its G and E lines go to.
 class ZoneReset {
  public:
@@ -32,12 +41,12 @@ class ZoneReset {
       : s_(s), f_(f), mob_count_(mobs), item_count_(items), latest_(latest), zone_(zone) {}
 
   GameResult run(const GameCommand& c) {
-    if (c.letter == '*') return {GameOutcome::kUnread, ""};
+    if (c.letter == '*') return {GameOutcome::kUnread};
     line_ = c.line;
     GameResult r = outcome(c);
     // The classic game stops on an R line; past it, the view goes on as if
     // the line were not there.
-    if (r.outcome != GameOutcome::kUnread && c.letter != 'R') {
+    if (c.letter != 'R') {
       last_ = r.acted;
       last_line_ = c.line;
     }
@@ -45,52 +54,35 @@ class ZoneReset {
   }
 
  private:
-  static GameResult crash(const std::string& why, bool acted = false) {
-    return {GameOutcome::kCrash, "the game crashes at boot: " + why, acted};
-  }
-  static GameResult stop(const std::string& why) {
-    return {GameOutcome::kCrash, "the game stops at boot: " + why, false};
-  }
-  // What a line that names a record the files lack comes to, once its
+  // A line that names a record the files lack crashes the game, once its
   // stand-in is loaded.
-  static GameResult loaded(const char* kind, int16_t nr, bool exists, GameResult done = {}) {
-    return exists ? done : crash(std::string(kind) + " " + num(nr) + " does not exist", true);
+  static GameResult loaded(char kind, int16_t nr, bool exists, GameResult done = {}) {
+    if (exists) return done;
+    GameResult r = crash(GameWhy::kMissing, kind, nr);
+    r.acted = true;
+    return r;
   }
 
   GameResult outcome(const GameCommand& c) {
-    if (c.letter == 'R') return stop("the classic game knows no R lines");
-    if (c.numbers < (c.letter == 'G' ? 3 : 4) &&
-        (c.letter == 'M' || c.letter == 'O' || c.letter == 'G' || c.letter == 'E' ||
-         c.letter == 'P' || c.letter == 'D'))
-      return crash(std::string("the ") + c.letter +
-                   " line lacks numbers, so the game reads what follows as them");
+    if (c.letter == 'R') return crash(GameWhy::kRLine);
+    const bool known = c.letter == 'M' || c.letter == 'O' || c.letter == 'G' || c.letter == 'E' ||
+                       c.letter == 'P' || c.letter == 'D';
+    if (!known) return crash(GameWhy::kUnknownLetter);
+    if (c.numbers < (c.letter == 'G' ? 3 : 4)) return crash(GameWhy::kIncomplete);
     if (c.if_flag != 0 && !last_)
-      return {
-          GameOutcome::kSkipped,
-          "the game skips it: its if-flag follows line " + num(last_line_) + ", which did nothing",
-          false};
+      return failed(GameOutcome::kSkipped, GameWhy::kSkipped, last_line_);
     switch (c.letter) {
       case 'M':
         return mobile(c.arg[0], c.arg[1], c.arg[2]);
       case 'O':
         return item(c.arg[0], c.arg[1], c.arg[2]);
-      case 'G':
-      case 'E':
-        return give(c);
       case 'P':
         return put(c.arg[0], c.arg[1], c.arg[2]);
       case 'D':
         return door(c);
       default:
-        return stop(std::string("it knows no '") + c.letter + "' command");
+        return give(c);
     }
-  }
-
-  GameResult max_reached(const char* kind, int16_t nr, int count, int16_t max) const {
-    return {GameOutcome::kMaxReached,
-            std::string("the game loads no further ") + kind + " " + num(nr) + " (" + num(count) +
-                " exist, its max-exist is " + num(max) + ")",
-            false};
   }
 
   int new_item(int16_t nr) {
@@ -101,90 +93,93 @@ class ZoneReset {
     return id;
   }
 
+  // Whether another item of `nr` may be loaded; fills `r` when not.
+  bool below_max(int16_t nr, int16_t max, GameResult& r) const {
+    const int count = item_count_[static_cast<uint16_t>(nr)];
+    if (count < max) return true;
+    r = failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'O', nr, count, max);
+    return false;
+  }
+
   GameResult mobile(int16_t nr, int16_t max, int16_t room) {
-    if (!f_.room_exists(room)) return crash("room " + num(room) + " does not exist");
+    if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
     int& count = mob_count_[static_cast<uint16_t>(nr)];
-    if (count >= max) return max_reached("mobile", nr, count, max);
+    if (count >= max)
+      return failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'M', nr, count, max);
     ++count;
     mob_ = static_cast<int>(s_.mobiles.size());
     s_.mobiles.push_back({nr, room, {}, {}, {zone_, line_}});
     s_.room_for_change(room).mobiles.push_back(mob_);
-    return loaded("mobile", nr, f_.mobile_exists(nr));
+    return loaded('M', nr, f_.mobile_exists(nr));
   }
 
   GameResult item(int16_t nr, int16_t max, int16_t room) {
+    GameResult r;
+    if (!below_max(nr, max, r)) return r;
     const bool exists = f_.item_exists(nr);
-    const int count = item_count_[static_cast<uint16_t>(nr)];
-    if (count >= max) return max_reached("item", nr, count, max);
     if (room == -1 || !f_.room_exists(room)) {
       new_item(nr);
-      return loaded("item", nr, exists, {GameOutcome::kNowhere, "", true});
+      return loaded('O', nr, exists, {GameOutcome::kNowhere});
     }
-    GameRoom& r = s_.room_for_change(room);
-    for (int id : r.items)
+    GameRoom& here = s_.room_for_change(room);
+    for (int id : here.items)
       if (s_.items[static_cast<size_t>(id)].nr == nr)
-        return {GameOutcome::kAlreadyThere,
-                "the game loads no second " + num(nr) + " here (one lies here already)", false};
-    r.items.push_back(new_item(nr));
-    return loaded("item", nr, exists);
+        return failed(GameOutcome::kAlreadyThere, GameWhy::kAlreadyThere, nr);
+    here.items.push_back(new_item(nr));
+    return loaded('O', nr, exists);
   }
 
   GameResult give(const GameCommand& c) {
-    const int16_t nr = c.arg[0], max = c.arg[1];
-    if (mob_ < 0)
-      return crash(std::string("no M line of the zone has loaded a mobile for this ") + c.letter +
-                   " line");
+    const int16_t nr = c.arg[0];
+    if (mob_ < 0) return crash(GameWhy::kNoMobile);
+    GameResult r;
+    if (!below_max(nr, c.arg[1], r)) return r;
     const bool exists = f_.item_exists(nr);
-    const int count = item_count_[static_cast<uint16_t>(nr)];
-    if (count >= max) return max_reached("item", nr, count, max);
     GameMobile& m = s_.mobiles[static_cast<size_t>(mob_)];
     if (c.letter == 'G') {
       m.inv.push_back(new_item(nr));
-      return loaded("item", nr, exists);
+      return loaded('O', nr, exists);
     }
     const int16_t pos = c.arg[2];
     for (const GameWorn& w : m.eq)
       if (w.pos == pos)
-        return stop("mobile " + num(m.nr) + " already wears item " +
-                    num(s_.items[static_cast<size_t>(w.item)].nr) + " at position " + num(pos));
+        return crash(GameWhy::kWorn, m.nr, s_.items[static_cast<size_t>(w.item)].nr, pos);
     const int id = new_item(nr);
-    if (const char* why = exists ? forbidden(m.nr, nr) : nullptr) {
+    if (exists && forbidden(m.nr, nr)) {
       s_.room_for_change(m.room).items.push_back(id);
-      return {GameOutcome::kDropped, "the game drops item " + num(nr) + " to the floor: mobile " +
-                                         num(m.nr) + " is " + why + " and may not wear it"};
+      r = {GameOutcome::kDropped, GameWhy::kDropped, {nr, m.nr, f_.mobile_alignment(m.nr)}, true};
+      return r;
     }
     m.eq.push_back({pos, id});
-    return loaded("item", nr, exists);
+    return loaded('O', nr, exists);
   }
 
-  // The mobile's alignment when the item's flags forbid it, else none.
-  const char* forbidden(int16_t mob, int16_t item) const {
-    const int16_t a = f_.mobile_alignment(mob);
+  // The item's flags forbid it to the mobile's alignment.
+  bool forbidden(int16_t mob, int16_t item) const {
     const uint32_t flags = f_.item_extra_flags(item);
-    if (a <= -350) return flags & kAntiEvil ? "evil" : nullptr;
-    if (a >= 350) return flags & kAntiGood ? "good" : nullptr;
-    return flags & kAntiNeutral ? "neutral" : nullptr;
+    if (!(flags & (kAntiGood | kAntiEvil | kAntiNeutral))) return false;
+    const int16_t a = f_.mobile_alignment(mob);
+    if (a <= -350) return flags & kAntiEvil;
+    if (a >= 350) return flags & kAntiGood;
+    return flags & kAntiNeutral;
   }
 
   GameResult put(int16_t nr, int16_t max, int16_t container) {
-    const int count = item_count_[static_cast<uint16_t>(nr)];
-    if (count >= max) return max_reached("item", nr, count, max);
-    if (nr == container) return crash("it puts item " + num(nr) + " into itself");
+    GameResult r;
+    if (!below_max(nr, max, r)) return r;
+    if (nr == container) return crash(GameWhy::kIntoItself, nr);
     const int into = latest_[static_cast<uint16_t>(container)];
-    if (into < 0)
-      return crash("no item " + num(container) + " has been loaded to put item " + num(nr) +
-                   " into");
+    if (into < 0) return crash(GameWhy::kNoContainer, container, nr);
     const int id = new_item(nr);
     s_.items[static_cast<size_t>(into)].contents.push_back(id);
-    return loaded("item", nr, f_.item_exists(nr));
+    return loaded('O', nr, f_.item_exists(nr));
   }
 
   GameResult door(const GameCommand& c) {
     const int16_t room = c.arg[0], dir = c.arg[1];
-    if (!f_.room_exists(room)) return crash("room " + num(room) + " does not exist");
-    if (dir < 0 || dir >= kDirections) return crash("its direction " + num(dir) + " is not 0 to 5");
-    if (!f_.room_has_exit(room, dir))
-      return crash("room " + num(room) + " has no " + kDirectionWords[dir] + " exit");
+    if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
+    if (dir < 0 || dir >= kDirections) return crash(GameWhy::kBadDirection, dir);
+    if (!f_.room_has_exit(room, dir)) return crash(GameWhy::kNoExit, room, dir);
     s_.room_for_change(room).doors[dir] = {c.arg[2], zone_, c.line};
     return {};
   }
@@ -198,6 +193,10 @@ class ZoneReset {
   int last_line_ = 0;  // of the one before it
   int mob_ = -1;
 };
+
+const char* kind_word(int kind) {
+  return kind == 'M' ? "mobile" : "item";
+}
 
 }  // namespace
 
@@ -213,6 +212,54 @@ GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& fa
   return s;
 }
 
+std::string game_cause(const GameCommand& c, const GameResult& r) {
+  const int* v = r.v;
+  const std::string crashes = "the game crashes at boot: ", stops = "the game stops at boot: ";
+  switch (r.why) {
+    case GameWhy::kNone:
+      return "";
+    case GameWhy::kSkipped:
+      return "the game skips it: its if-flag follows line " + num(v[0]) + ", which did nothing";
+    case GameWhy::kMaxReached:
+      return std::string("the game loads no further ") + kind_word(v[0]) + " " + num(v[1]) + " (" +
+             num(v[2]) + " exist, its max-exist is " + num(v[3]) + ")";
+    case GameWhy::kAlreadyThere:
+      return "the game loads no second " + num(v[0]) + " here (one lies here already)";
+    case GameWhy::kDropped:
+      return "the game drops item " + num(v[0]) + " to the floor: mobile " + num(v[1]) + " is " +
+             (v[2] <= -350  ? "evil"
+              : v[2] >= 350 ? "good"
+                            : "neutral") +
+             " and may not wear it";
+    case GameWhy::kNoRoom:
+      return crashes + "room " + num(v[0]) + " does not exist";
+    case GameWhy::kMissing:
+      return crashes + kind_word(v[0]) + " " + num(v[1]) + " does not exist";
+    case GameWhy::kNoMobile:
+      return crashes + "no M line of the zone has loaded a mobile for this " + c.letter + " line";
+    case GameWhy::kWorn:
+      return stops + "mobile " + num(v[0]) + " already wears item " + num(v[1]) + " at position " +
+             num(v[2]);
+    case GameWhy::kNoContainer:
+      return crashes + "no item " + num(v[0]) + " has been loaded to put item " + num(v[1]) +
+             " into";
+    case GameWhy::kIntoItself:
+      return crashes + "it puts item " + num(v[0]) + " into itself";
+    case GameWhy::kBadDirection:
+      return crashes + "its direction " + num(v[0]) + " is not 0 to 5";
+    case GameWhy::kNoExit:
+      return crashes + "room " + num(v[0]) + " has no " + kDirectionWords[v[1]] + " exit";
+    case GameWhy::kRLine:
+      return stops + "the classic game knows no R lines";
+    case GameWhy::kUnknownLetter:
+      return stops + "it knows no '" + c.letter + "' command";
+    case GameWhy::kIncomplete:
+      return crashes + "the " + c.letter +
+             " line lacks numbers, so the game reads what follows as them";
+  }
+  return "";
+}
+
 std::string game_finding(const GameZone& zone, const GameCommand& c, const GameResult& r) {
-  return "zone " + num(zone.vnum) + ", line " + num(c.line) + ": " + r.cause;
+  return "zone " + num(zone.vnum) + ", line " + num(c.line) + ": " + game_cause(c, r);
 }

@@ -1,6 +1,7 @@
 // The game's view of the world the session holds.
 #include "gameview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -15,38 +16,63 @@
 
 namespace {
 
-// What the reset asks of the item, mobile and room files, read once a
-// number while the files stay as they are.
+// A table of what one world file says of its records, kept while the file
+// stays as it is.
+template <class Value>
+class FileFacts {
+ public:
+  explicit FileFacts(const WorldFile& wf) : wf_(wf) {}
+  // The value for `vnum`, read with `read` the first time it is asked for.
+  template <class Read>
+  Value get(int16_t vnum, Read read) const {
+    if (wf_.indexed != read_from_) {
+      values_.clear();
+      read_from_ = wf_.indexed;
+    }
+    auto [at, fresh] = values_.try_emplace(vnum, Value{});
+    if (fresh) at->second = read(vnum);
+    return at->second;
+  }
+
+ private:
+  const WorldFile& wf_;
+  mutable FileIdentity read_from_;
+  mutable std::unordered_map<int16_t, Value> values_;
+};
+
+// What the reset asks of the item, mobile and room files.
 class SessionFacts final : public GameFacts {
  public:
   bool mobile_exists(int16_t v) const override { return me_world.real_number(v) >= 0; }
   int16_t mobile_alignment(int16_t v) const override {
-    auto [at, fresh] = alignment_.try_emplace(v, 0);
-    if (fresh)
-      if (MobPtr m = read_mobile(v, RecordNumber::kVirtual)) at->second = m->alignment;
-    return at->second;
+    return alignment_.get(v, [](int16_t nr) -> int16_t {
+      MobPtr m = read_mobile(nr, RecordNumber::kVirtual);
+      return m ? m->alignment : 0;
+    });
   }
   bool item_exists(int16_t v) const override { return ie_world.real_number(v) >= 0; }
   uint32_t item_extra_flags(int16_t v) const override {
-    auto [at, fresh] = extras_.try_emplace(v, 0);
-    if (fresh)
-      if (auto o = read_object(v, RecordNumber::kVirtual)) at->second = o->obj_flags.extra_flags;
-    return at->second;
+    return extras_.get(v, [](int16_t nr) -> uint32_t {
+      auto o = read_object(nr, RecordNumber::kVirtual);
+      return o ? o->obj_flags.extra_flags : 0;
+    });
   }
   bool room_exists(int16_t v) const override { return re_world.real_number(v) >= 0; }
   bool room_has_exit(int16_t v, int dir) const override {
-    auto [at, fresh] = exits_.try_emplace(v, 0);
-    if (fresh)
-      if (auto r = read_room(v, RecordNumber::kVirtual))
+    const unsigned exits = exits_.get(v, [](int16_t nr) {
+      unsigned set = 0;
+      if (auto r = read_room(nr, RecordNumber::kVirtual))
         for (int d = 0; d < kDirections; ++d)
-          if (r->exits[d].isset == 1) at->second |= 1u << d;
-    return at->second >> dir & 1u;
+          if (r->exits[d].isset == 1) set |= 1u << d;
+      return set;
+    });
+    return exits >> dir & 1u;
   }
 
  private:
-  mutable std::unordered_map<int16_t, int16_t> alignment_;
-  mutable std::unordered_map<int16_t, uint32_t> extras_;
-  mutable std::unordered_map<int16_t, unsigned> exits_;
+  FileFacts<int16_t> alignment_{me_world};
+  FileFacts<uint32_t> extras_{ie_world};
+  FileFacts<unsigned> exits_{re_world};
 };
 
 // The zone file's text as it stands on disk.
@@ -59,12 +85,25 @@ std::string zone_file_text() {
   return text;
 }
 
+// The zone file as the game reads it, read again when it changed on disk.
+const std::vector<GameZone>& zones_on_disk() {
+  static FileIdentity read_from;
+  static std::vector<GameZone> zones;
+  static bool read = false;
+  if (!read || read_from != ze_world.indexed) {
+    zones = read_game_zones(zone_file_text());
+    read_from = ze_world.indexed;
+    read = true;
+  }
+  return zones;
+}
+
 // What the view was made from: the world files, and the active zone's record
-// as a save would write it (empty while the file holds it as it is).
+// as a save would write it while it holds changes.
 struct Made {
   FileIdentity files[4];
-  std::string active_record;
   int16_t active_zone = 0;
+  std::string active_record;
   bool operator==(const Made&) const = default;
 };
 
@@ -72,23 +111,38 @@ Made made_now() {
   Made m;
   const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
-  if (ze_activezone) {
+  if (ze_activezone && ze_activechanged && ze_GetRealNumber(ze_activezone->virt_number) >= 0) {
     m.active_zone = ze_activezone->virt_number;
-    if (ze_activechanged) m.active_record = ze_kind.text(*ze_activezone);
+    m.active_record = ze_kind.text(*ze_activezone);
   }
   return m;
 }
 
-// The zone file's text with the active zone's record as a save would write it.
-std::string zone_text(const Made& m) {
-  std::string text = zone_file_text();
-  const int nr = ze_activezone ? ze_GetRealNumber(m.active_zone) : -1;
-  if (nr >= 0 && !m.active_record.empty()) {
-    const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
-    const size_t end = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos);
-    if (begin <= end && end <= text.size()) text.replace(begin, end - begin, m.active_record);
+// The zones of the file with the active zone's record as a save would write
+// it: that record read again, the lines of the zones after it moved by as
+// many lines as it grew.
+std::vector<GameZone> zones_now(const Made& m) {
+  std::vector<GameZone> zones = zones_on_disk();
+  if (m.active_record.empty()) return zones;
+  for (size_t i = 0; i < zones.size(); ++i) {
+    if (zones[i].vnum != m.active_zone) continue;
+    const int first = zones[i].line;
+    const int next = i + 1 < zones.size() ? zones[i + 1].line : first;
+    std::vector<GameZone> made = read_game_zones(m.active_record + "#0\n$~\n");
+    if (made.empty()) return zones;
+    const int grown =
+        static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n')) -
+        (next - first);
+    made[0].line = first;
+    for (GameCommand& c : made[0].commands) c.line += first - 1;
+    zones[i] = std::move(made[0]);
+    for (size_t j = i + 1; j < zones.size(); ++j) {
+      zones[j].line += grown;
+      for (GameCommand& c : zones[j].commands) c.line += grown;
+    }
+    break;
   }
-  return text;
+  return zones;
 }
 
 // The position of the n-th of `ids` whose entry in `all` `fits`, or -1.
@@ -117,19 +171,13 @@ auto numbered(int16_t nr) {
 }  // namespace
 
 const GameView& game_view() {
+  static const SessionFacts facts;
   static std::optional<Made> made;
   static GameView view;
   Made now = made_now();
   if (made && *made == now) return view;
-  view.zones = read_game_zones(zone_text(now));
-  view.state = run_boot_reset(view.zones, SessionFacts());
-  view.active = -1;
-  if (ze_activezone)
-    for (size_t i = 0; i < view.zones.size(); ++i)
-      if (view.zones[i].vnum == now.active_zone) {
-        view.active = static_cast<int>(i);
-        break;
-      }
+  view.zones = zones_now(now);
+  view.state = run_boot_reset(view.zones, facts);
   made = std::move(now);
   return view;
 }
@@ -170,6 +218,6 @@ std::vector<std::string> game_zone_findings(const GameView& view, int zone) {
   const GameZone& z = view.zones[static_cast<size_t>(zone)];
   const std::vector<GameResult>& results = view.state.results[static_cast<size_t>(zone)];
   for (size_t i = 0; i < z.commands.size(); ++i)
-    if (!results[i].cause.empty()) out.push_back(game_finding(z, z.commands[i], results[i]));
+    if (results[i].failed()) out.push_back(game_finding(z, z.commands[i], results[i]));
   return out;
 }
