@@ -153,8 +153,8 @@ void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos);
 void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1);
 // Sets a door state; a direction outside 0..5 changes nothing. Every D line
 // of the zone for that door takes the state, each at its place; a door
-// without one gets a new line. State 0 writes no D line, except those read
-// with state 0, which stay as read.
+// without one gets a new line. At state 0 the door's D lines are written
+// only when one of them was read with state 0.
 void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state);
 // Remove mobile (item) `pos` of the node with all it holds, and their lines;
 // every other line stays where it stands.
@@ -174,7 +174,8 @@ void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why);
 extern std::unique_ptr<zone_data> ze_activezone;
 
 // A zone with its model built from its reset command lines. Lines that cannot
-// be attached are reported and skipped. None when there is no such zone.
+// be attached are reported and kept where they stand. None when there is no
+// such zone.
 std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by);
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
