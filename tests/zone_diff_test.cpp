@@ -103,6 +103,10 @@ TEST(ZoneDiff, OneChangeAddsOrRemovesOnlyItsLines) {
       {"doorstate open: the door's lines go",
        {"doorstate s open"},
        replaced(replaced(kLines, kDoorClosed, ""), kDoorLocked, "")},
+      {"doorstate open where a line was read with state 0: that one as read, the other at 0",
+       {"doorstate s open"},
+       kGuard + kSword + "D 0 3001 2 0      open at first\nD 1 3001 2 0  then closed\n",
+       kGuard + kSword + "D 0 3001 2 0      open at first\nD 1 3001 2 1  then closed\n"},
       {"doorstate without a D line: a new one after the room's last line",
        {"goto 3003", "doorstate n locked"},
        replaced(kLines, kVault, kVault + "D 0 3003 0 2\n")},
@@ -155,6 +159,12 @@ TEST(ZoneDiff, NewLinesNeverChangeWhatAFileLineDoes) {
        "M 0 3000 1 3001\nM 1 3001 1 3001  with the guard\n",
        "orvocli: zone 30: the new line \"G 1 3002 99\" comes before \"M 1 3001 1 3001  with "
        "the guard\", whose if-flag then asks for it.\n"},
+      {"a P never passes a load of its container's number",
+       {"put bread sword"},
+       "O 0 3020 1 3001\nP 1 3002 99 3020\nO 1 3020 1 3001  a second one\n",
+       "O 0 3020 1 3001\nO 1 3020 1 3001  a second one\n",
+       "orvocli: zone 30: the new line \"P 1 3002 99 3020\" comes before \"O 1 3020 1 3001  a "
+       "second one\", whose if-flag then asks for it.\n"},
   };
   for (const DiffCase& c : cases) check(c);
 }
