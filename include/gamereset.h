@@ -24,6 +24,7 @@ struct GameCommand {
   // The game takes what follows the numbers as a comment only up to 79
   // characters; the rest of such a line it reads as further commands.
   bool overlong = false;
+  bool from_rest = false;  // read from such a rest
 };
 
 struct GameZone {

@@ -105,9 +105,9 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"tzon.zon", 6, "error", "value-range"},   // wear position 77
       {"tzon.zon", 7, "error", "reset-target"},  // mobile 555
       {"tzon.zon", 11, "warning", "put-container"},
-      {"tzon.zon", 12, "error", "reset-target"},  // item 556
-      {"tzon.zon", 13, "error", "reset-target"},  // room 557
-      {"tzon.zon", 14, "error", "put-not-loaded"},
+      {"tzon.zon", 12, "error", "reset-target"},     // item 556
+      {"tzon.zon", 13, "error", "reset-target"},     // room 557
+      {"tzon.zon", 14, "warning", "loads-nothing"},  // its if-flag follows an M to room 557
       {"tzon.zon", 15, "error", "door-no-exit"},
       {"tzon.zon", 16, "warning", "door-not-door"},
       {"tzon.zon", 18, "error", "incomplete-command"},
@@ -118,7 +118,7 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"zdoors.def", 4, "error", "text-no-line-end"},
   };
   EXPECT_EQ(findings(r.out), expected) << r.out;
-  EXPECT_TRUE(r.out.ends_with("\n36 errors, 12 warnings\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\n35 errors, 13 warnings\n")) << r.out;
   EXPECT_EQ(r.status, 1);
 }
 
@@ -235,6 +235,36 @@ const GameRuleCase kGameRuleCases[] = {
      {{"tzon.zon", "S\n#99", "   \nm 0 100 1 100\n\t x 1\nS\n#99"}},
      {{"tzon.zon", 8, "error", "unknown-command"}, {"tzon.zon", 9, "error", "unknown-command"}},
      "a line that begins with 'm', which is no reset command: the game stops at boot on it"},
+    // The game's boot-time reset: what it crashes or stops on, what loads nothing.
+    {"an O onto an item of its number that lies there already loads nothing",
+     {{"tzon.zon", "P 1 102 99 101\n", "P 1 102 99 101\nO 0 101 5 101\n"}},
+     {{"tzon.zon", 7, "warning", "loads-nothing"}},
+     "the game loads no second 101 here (one lies here already)"},
+    {"a P into an item a mobile carries, or one loaded nowhere, is no finding",
+     {{"tzon.zon", "O 0 101 1 101\nP 1 102 99 101\n",
+       "G 1 101 99\nP 1 102 99 101\nO 0 101 5 -1\nP 1 100 99 101\n"}},
+     {}},
+    {"a P into an item never loaded crashes the game",
+     {{"tzon.zon", "O 0 101 1 101\nP 1 102 99 101", "P 0 102 99 101"}},
+     {{"tzon.zon", 5, "error", "put-not-loaded"}},
+     "no item 101 has been loaded to put item 102 into"},
+    {"an E into a position the mobile wears already stops the game",
+     {{"tzon.zon", "M 0 100 1 100\n", "M 0 100 1 100\nE 1 100 99 5\nE 1 102 99 5\n"}},
+     {{"tzon.zon", 6, "error", "worn-position"}},
+     "the game stops at boot: mobile 100 already wears item 100 at position 5"},
+    {"an item forbidden to the mobile's alignment drops to the floor",
+     {{"tmob.mob", "0 0 0 S", "0 0 -500 S"},
+      {"tobj.obj", "12 0 1", "12 1024 1"},
+      {"tzon.zon", "M 0 100 1 100\n", "M 0 100 1 100\nE 1 102 99 5\n"}},
+     {{"tzon.zon", 5, "warning", "alignment-drop"}},
+     "mobile 100 is evil and may not wear it"},
+    {"a G before any M line crashes the game",
+     {{"tzon.zon", "M 0 100 1 100\n", "G 1 100 99\nM 0 100 1 100\n"}},
+     {{"tzon.zon", 4, "error", "lonely-command"}}},
+    {"max-exist counts the whole world: another zone's M finds the mobile loaded",
+     {{"tzon.zon", "S\n#99", "S\n#2\nZone two~\n201 10 0\nM 0 100 1 101\nS\n#99"}},
+     {{"tzon.zon", 11, "warning", "loads-nothing"}},
+     "the game loads no further mobile 100 (1 exist, its max-exist is 1)"},
 };
 
 Overlay small_world(const std::vector<Edit>& edits) {
@@ -348,7 +378,7 @@ TEST(Check, JsonGivesTheSameFindingsOnePerLine) {
     from_json.emplace_back(file, std::stoi(line), severity, code);
   }
   EXPECT_EQ(from_json, findings(text.out));
-  EXPECT_NE(json.err.find("36 errors, 12 warnings\n"), std::string::npos) << json.err;
+  EXPECT_NE(json.err.find("35 errors, 13 warnings\n"), std::string::npos) << json.err;
   EXPECT_EQ(json.status, 1);
 }
 

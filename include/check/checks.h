@@ -57,6 +57,9 @@ struct CheckContext {
   // By virtual number (as an unsigned 16-bit index): the record exists.
   std::vector<bool> exists[kKinds];
   std::vector<int> item_type = std::vector<int>(1 << 16, kNoType);
+  // What the game's reset asks: the items' extra flags, the mobiles' alignments.
+  std::vector<uint32_t> item_extras = std::vector<uint32_t>(1 << 16, 0);
+  std::vector<int16_t> mob_alignment = std::vector<int16_t>(1 << 16, 0);
   std::vector<RoomFacts> rooms;
   std::vector<int> room_at = std::vector<int>(1 << 16, -1);  // index into rooms
   std::vector<ZoneFacts> zones;                              // in file order
@@ -84,11 +87,14 @@ bool outside(const DefList& list, long long v);
 
 // Each adds its findings to `out`, and what it learnt of its kind to `c`.
 void check_items(CheckContext& c, Findings& out);
-void check_mobiles(const CheckContext& c, Findings& out);
+void check_mobiles(CheckContext& c, Findings& out);
 void check_rooms(CheckContext& c, Findings& out);
 // After check_items and check_rooms: where the exits lead and what their keys are.
 void check_exits(const CheckContext& c, Findings& out);
 void check_zones(CheckContext& c, Findings& out);
+// After check_items, check_mobiles and check_rooms: the game's boot-time reset
+// of every zone, and what it crashes on or loads nothing for.
+void check_resets(const CheckContext& c, Findings& out);
 // A zone command line as the game reads it: its letter, and what it reads
 // past the line's numbers.
 void check_zone_line(const CheckContext& c, int16_t zone, const ResetLine& l, Findings& out);

@@ -61,7 +61,10 @@ void run_checks(const ReadOnlyWorld& world, Findings& out) {
   // what needs more than one kind comes after.
   run_tasks({[&] { check_items(c, found[kItems]); }, [&] { check_mobiles(c, found[kMobiles]); },
              [&] { check_rooms(c, found[kRooms]); }});
-  run_tasks({[&] { check_exits(c, found[kRooms]); }, [&] { check_zones(c, found[kZones]); }});
+  Findings resets;
+  run_tasks({[&] { check_exits(c, found[kRooms]); }, [&] { check_zones(c, found[kZones]); },
+             [&] { check_resets(c, resets); }});
+  found[kZones].add(std::move(resets));
   check_room_zones(c, found[kRooms]);
   for (Findings& f : found) out.add(std::move(f));
   check_definition_files(out);

@@ -92,7 +92,12 @@ void check_items(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kItems];
   const std::vector<RecordSpan>& records = c.layout[kItems].records;
   // Each piece gives the types of its items, by number.
-  using Types = std::vector<std::pair<int16_t, int>>;
+  struct Facts {
+    int16_t virt;
+    int type;
+    uint32_t extras;
+  };
+  using Types = std::vector<Facts>;
   const auto pieces =
       in_pieces<Types>(records.size(), pieces_for(t.text.size()), out, [&](Piece<Types>& p) {
         RecordShape s;
@@ -101,11 +106,14 @@ void check_items(CheckContext& c, Findings& out) {
           item_shape(t, r, ie_affbitvec != 0, p.found, s);
           if (!s.whole) continue;
           const obj_data o = item_from(r, s);
-          p.result.emplace_back(o.virt_number, o.obj_flags.type_flag);
+          p.result.push_back({o.virt_number, o.obj_flags.type_flag, o.obj_flags.extra_flags});
           check_item(p.found, c, o, s);
         }
       });
-  // In file order: of two items of one number, the later one's type counts.
+  // In file order: of two items of one number, the later one's facts count.
   for (const Piece<Types>& p : pieces)
-    for (const auto& [virt, type] : p.result) c.item_type[static_cast<uint16_t>(virt)] = type;
+    for (const Facts& f : p.result) {
+      c.item_type[static_cast<uint16_t>(f.virt)] = f.type;
+      c.item_extras[static_cast<uint16_t>(f.virt)] = f.extras;
+    }
 }

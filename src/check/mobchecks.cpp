@@ -50,14 +50,22 @@ void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const
 
 }  // namespace
 
-void check_mobiles(const CheckContext& c, Findings& out) {
+void check_mobiles(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kMobiles];
   const std::vector<RecordSpan>& records = c.layout[kMobiles].records;
-  in_pieces<NoResult>(records.size(), pieces_for(t.text.size()), out, [&](Piece<NoResult>& p) {
-    RecordShape s;
-    for (size_t i = p.begin; i < p.end; ++i) {
-      mobile_shape(t, records[i], p.found, s);
-      if (s.whole) check_mobile(p.found, c, mobile_from(records[i], s), s);
-    }
-  });
+  using Alignments = std::vector<std::pair<int16_t, int16_t>>;
+  const auto pieces = in_pieces<Alignments>(records.size(), pieces_for(t.text.size()), out,
+                                            [&](Piece<Alignments>& p) {
+                                              RecordShape s;
+                                              for (size_t i = p.begin; i < p.end; ++i) {
+                                                mobile_shape(t, records[i], p.found, s);
+                                                if (!s.whole) continue;
+                                                const mob_data m = mobile_from(records[i], s);
+                                                p.result.emplace_back(m.virt_number, m.alignment);
+                                                check_mobile(p.found, c, m, s);
+                                              }
+                                            });
+  // In file order: of two mobiles of one number, the later one's counts.
+  for (const Piece<Alignments>& p : pieces)
+    for (const auto& [virt, a] : p.result) c.mob_alignment[static_cast<uint16_t>(virt)] = a;
 }

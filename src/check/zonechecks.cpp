@@ -11,64 +11,11 @@
 
 namespace {
 
-// Which items O lines placed in which rooms: a table of (room, item) pairs
-// that one piece uses for zone after zone, without memory of its own for
-// every pair.
-class PlacedItems {
- public:
-  void clear() {
-    for (const size_t i : used_) slots_[i] = 0;
-    used_.clear();
-  }
-  void add(int room, int16_t item) {
-    if (2 * (used_.size() + 1) > slots_.size()) grow();
-    const uint64_t k = key(room, item);
-    size_t i = slot(k);
-    if (slots_[i] == k) return;
-    slots_[i] = k;
-    used_.push_back(i);
-  }
-  bool has(int room, int16_t item) const {
-    return !slots_.empty() && slots_[slot(key(room, item))] == key(room, item);
-  }
-
- private:
-  // Never 0, which marks an empty slot.
-  static uint64_t key(int room, int16_t item) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(room)) << 16 |
-            static_cast<uint16_t>(item)) +
-           1;
-  }
-  // The key's slot, or the empty one where it would go.
-  size_t slot(uint64_t k) const {
-    const size_t mask = slots_.size() - 1;
-    size_t i = (k * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i] != 0 && slots_[i] != k) i = (i + 1) & mask;
-    return i;
-  }
-  void grow() {
-    std::vector<uint64_t> keys;
-    for (const size_t i : used_) keys.push_back(slots_[i]);
-    slots_.assign(std::max<size_t>(64, 2 * slots_.size()), 0);
-    used_.clear();
-    for (const uint64_t k : keys) {
-      const size_t i = slot(k);
-      slots_[i] = k;
-      used_.push_back(i);
-    }
-  }
-
-  std::vector<uint64_t> slots_;  // a power of two of them
-  std::vector<size_t> used_;     // the slots taken
-};
-
 // Reads a zone's commands in order, as the model is built from them.
 class ResetWalk {
  public:
-  ResetWalk(const CheckContext& c, Findings& out, int16_t zone, PlacedItems& placed)
-      : c_(c), out_(out), name_("zone " + std::to_string(zone) + ": "), placed_(placed) {
-    placed_.clear();
-  }
+  ResetWalk(const CheckContext& c, Findings& out, int16_t zone)
+      : c_(c), out_(out), name_("zone " + std::to_string(zone) + ": ") {}
 
   void line(const ResetLine& l) {
     at_ = l.at;
@@ -86,21 +33,13 @@ class ResetWalk {
       case 'M':
         exists(kMobiles, a1);
         exists(kRooms, a3);
-        room_ = a3;
-        have_mobile_ = true;
         break;
       case 'O':
         exists(kItems, a1);
         if (a3 != kNowhere) exists(kRooms, a3);  // loaded nowhere, for the lines after it
-        room_ = a3;
-        placed_.add(a3, a1);
         break;
       case 'G':
       case 'E':
-        if (!have_mobile_)
-          error("lonely-command", letter_ +
-                                      " stands before any M line, so the session ignores"
-                                      " it; put it after the M line of its mobile");
         exists(kItems, a1);
         if (l.letter == 'E' && outside(zw_list, a3))
           error("value-range",
@@ -140,11 +79,6 @@ class ResetWalk {
       out_.warning(c_.path(kZones), c_.line(kZones, at_), "put-container",
                    words({name_, letter_, " puts item ", item, " into item ", container,
                           ", which is no container"}));
-    if (room_ == kNoRoom || !placed_.has(room_, container))
-      error("put-not-loaded",
-            letter_ + " puts item " + std::to_string(item) + " into item " +
-                std::to_string(container) +
-                ", which no O line before it placed in the room, so the session ignores it");
   }
 
   void door(int16_t room, int16_t dir, int16_t state) {
@@ -158,23 +92,17 @@ class ResetWalk {
             letter_ + ": " + outside_list("door state", state, zd_list, "zdoors.def"));
     const int at = c_.room_at[static_cast<uint16_t>(room)];
     if (at < 0) return;
+    // The game knows door types 1 and 2 only; a missing exit is the reset's finding.
     const ExitFacts& e = c_.rooms[static_cast<size_t>(at)].exits[dir];
-    if (!e.set)
-      error("door-no-exit", letter_ + " sets a door of room " + std::to_string(room) + " to the " +
-                                kDirectionWords[dir] + ", where the room has no exit");
-    else if (c_.door_bit >= 0 && !(e.flags >> c_.door_bit & 1u))
+    if (e.set && e.flags != 1 && e.flags != 2)
       warning("door-not-door", letter_ + " sets the state of room " + std::to_string(room) + "'s " +
                                    kDirectionWords[dir] + " exit, which is no door");
   }
 
-  static constexpr int kNoRoom = INT32_MIN;
   const CheckContext& c_;
   Findings& out_;
   std::string name_, letter_ = "? line";
   size_t at_ = 0;  // the line being read
-  bool have_mobile_ = false;
-  int room_ = kNoRoom;
-  PlacedItems& placed_;
 };
 
 }  // namespace
@@ -186,7 +114,6 @@ void check_zones(CheckContext& c, Findings& out) {
   // Far more work to a zone's text than to other kinds': as many pieces as cores.
   const auto pieces = in_pieces<Facts>(records.size(), cores(), out, [&](Piece<Facts>& p) {
     ZoneShape s;
-    PlacedItems placed;
     for (size_t i = p.begin; i < p.end; ++i) {
       const RecordSpan& r = records[i];
       zone_shape(t, r, p.found, s);
@@ -197,7 +124,7 @@ void check_zones(CheckContext& c, Findings& out) {
                       "zone " + std::to_string(z.virt_number) + ": " +
                           outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
       p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
-      ResetWalk walk(c, p.found, z.virt_number, placed);
+      ResetWalk walk(c, p.found, z.virt_number);
       for (const ResetLine& l : s.commands) {
         walk.line(l);
         check_zone_line(c, z.virt_number, l, p.found);

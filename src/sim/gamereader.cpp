@@ -3,6 +3,7 @@
 // becomes further commands.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "gamereset.h"
 
@@ -104,14 +105,27 @@ int numbers_for(char letter) {
   }
 }
 
+bool known(char letter) {
+  return letter && std::strchr("MOGEPDR*", letter);
+}
+
 void read_commands(Stream& in, GameZone& zone) {
-  for (;;) {
+  for (bool rest = false;;) {
     in.skip_blanks();
     if (in.at_end()) return;
     GameCommand c;
     c.line = in.line();
+    c.from_rest = rest && c.line == zone.commands.back().line;
     c.letter = in.take();
     if (c.letter == 'S') return;
+    if (!known(c.letter)) {
+      // The game stops at boot on such a letter: what it would read after it
+      // is no one's, and is not let swallow the next line.
+      in.skip_line();
+      zone.commands.push_back(c);
+      rest = false;
+      continue;
+    }
     if (c.letter != '*') {
       long v[4] = {};
       const int want = numbers_for(c.letter);
@@ -120,6 +134,7 @@ void read_commands(Stream& in, GameZone& zone) {
       for (int i = 0; i < 3; ++i) c.arg[i] = static_cast<int16_t>(v[i + 1]);
     }
     c.overlong = in.comment();
+    rest = c.overlong;
     zone.commands.push_back(c);
   }
 }

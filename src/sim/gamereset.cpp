@@ -44,9 +44,9 @@ class ZoneReset {
     if (c.letter == '*') return {GameOutcome::kUnread};
     line_ = c.line;
     GameResult r = outcome(c);
-    // The classic game stops on an R line; past it, the view goes on as if
-    // the line were not there.
-    if (c.letter != 'R') {
+    // The classic game stops on an R line and on letters it does not know;
+    // past them, the view goes on as if the line were not there.
+    if (r.why != GameWhy::kRLine && r.why != GameWhy::kUnknownLetter) {
       last_ = r.acted;
       last_line_ = c.line;
     }
