@@ -87,6 +87,7 @@ size_t place_before_doors(const zone_data& zon, const ze_zone& room, const LineP
   return doors.empty() ? place_of_new_room(zon, places) : doors.before();
 }
 
+// After the last line of `span`, else after the entry's own line `own`.
 size_t place_after(const LineSpan& span, ze_lineid own, const LinePlaces& places) {
   return span.empty() ? places[own] + 1 : span.after();
 }
