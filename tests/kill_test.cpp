@@ -86,7 +86,14 @@ void kill_while_saving(const KillCase& c, const Overlay& big, KillCounts& n) {
   if (c.linked) {
     ASSERT_EQ(link((s.dir() + "/" + c.file).c_str(), (s.dir() + "/linked").c_str()), 0);
   }
-  const Clock::time_point t0 = Clock::now();
+  using std::chrono::duration_cast, std::chrono::microseconds;
+  // A run that only starts and quits: how long the start-up takes, which
+  // saves nothing. The kills fall from half of it to the end of a whole run,
+  // so that most of them meet the save, whatever the start-up costs.
+  Clock::time_point t0 = Clock::now();
+  ASSERT_EQ(s.run("quit\ny\n", 60).status, 0);
+  const auto start_up = Clock::now() - t0;
+  t0 = Clock::now();
   RunResult clean = s.run(c.input, 60);
   const auto whole_run = Clock::now() - t0;
   ASSERT_EQ(clean.status, 0);
@@ -94,8 +101,8 @@ void kill_while_saving(const KillCase& c, const Overlay& big, KillCounts& n) {
   ASSERT_NE(new_file, old_file);
   ASSERT_TRUE(indexes_cleanly(new_file));
 
-  std::uniform_int_distribution<long> delay(
-      0, std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
+  std::uniform_int_distribution<long> delay(duration_cast<microseconds>(start_up).count() / 2,
+                                            duration_cast<microseconds>(whole_run).count());
   for (int k = 0; k < kKillsPerCase; ++k) {
     s.write(c.file, old_file);
     for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
