@@ -14,15 +14,19 @@ void note_zone_entered(int16_t zone);
 // Once per room: its zone field names another zone than the range that holds it.
 void note_room_entered(const room_data& room);
 
-// The world's failing lines before a change; `after_change` tells those the
-// change brought.
+// What became of the world's lines before a change; `after_change` tells
+// the failing lines the change brought.
 class FailuresBefore {
  public:
   FailuresBefore();
   void after_change() const;
 
  private:
-  std::vector<std::array<int, 7>> keys_;  // sorted
+  struct Zone {
+    int16_t vnum;
+    std::vector<std::array<int, 6>> lines;  // each command and why it failed
+  };
+  std::vector<Zone> zones_;
 };
 
 // After a purge: the game still has a mobile ('M') or an item ('O') of that

@@ -20,20 +20,9 @@ void note(const std::string& text) {
   std::fprintf(stderr, "orvocli: %s\n", text.c_str());
 }
 
-// What a failing line is, whatever line it stands on now.
-using FailureKey = std::array<int, 7>;
-FailureKey key_of(const GameZone& z, const GameCommand& c, const GameResult& r) {
-  return {z.vnum, c.letter, c.if_flag, c.arg[0], c.arg[1], c.arg[2], static_cast<int>(r.why)};
-}
-
-// Every failing line of the world: its key, its zone and its place there.
-template <class Use>
-void each_failure(const GameView& v, Use use) {
-  for (size_t z = 0; z < v.zones.size(); ++z)
-    for (size_t i = 0; i < v.zones[z].commands.size(); ++i) {
-      const GameResult& r = v.state.results[z][i];
-      if (r.failed()) use(key_of(v.zones[z], v.zones[z].commands[i], r), z, i);
-    }
+// A command and why it failed, whatever line it stands on now.
+std::array<int, 6> key_of(const GameCommand& c, const GameResult& r) {
+  return {c.letter, c.if_flag, c.arg[0], c.arg[1], c.arg[2], static_cast<int>(r.why)};
 }
 
 std::string where(const GameOrigin& from) {
@@ -69,24 +58,43 @@ void note_room_entered(const room_data& room) {
 }
 
 FailuresBefore::FailuresBefore() {
-  each_failure(game_view(),
-               [this](const FailureKey& key, size_t, size_t) { keys_.push_back(key); });
-  std::sort(keys_.begin(), keys_.end());
+  const GameView& v = game_view();
+  zones_.reserve(v.zones.size());
+  for (size_t z = 0; z < v.zones.size(); ++z) {
+    Zone& before = zones_.emplace_back(Zone{v.zones[z].vnum, {}});
+    before.lines.reserve(v.zones[z].commands.size());
+    for (size_t i = 0; i < v.zones[z].commands.size(); ++i)
+      before.lines.push_back(key_of(v.zones[z].commands[i], v.state.results[z][i]));
+  }
 }
 
 void FailuresBefore::after_change() const {
   const GameView& v = game_view();
-  // Each line that failed before answers for one that fails now.
-  std::vector<bool> answered(keys_.size());
-  each_failure(v, [&](const FailureKey& key, size_t z, size_t i) {
-    for (auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
-         at != keys_.end() && *at == key; ++at)
-      if (!answered[static_cast<size_t>(at - keys_.begin())]) {
-        answered[static_cast<size_t>(at - keys_.begin())] = true;
-        return;
+  for (size_t z = 0; z < v.zones.size(); ++z) {
+    const GameZone& zone = v.zones[z];
+    const std::vector<GameResult>& results = v.state.results[z];
+    const Zone* before = z < zones_.size() && zones_[z].vnum == zone.vnum ? &zones_[z] : nullptr;
+    // A zone whose lines stayed is held line against line; one that gained or
+    // lost lines, each failing line against one that failed alike before.
+    const bool same_lines = before && before->lines.size() == zone.commands.size();
+    std::vector<std::array<int, 6>> unanswered;
+    if (before && !same_lines)
+      for (const std::array<int, 6>& k : before->lines)
+        if (k[5] != static_cast<int>(GameWhy::kNone)) unanswered.push_back(k);
+    for (size_t i = 0; i < zone.commands.size(); ++i) {
+      if (!results[i].failed()) continue;
+      const std::array<int, 6> key = key_of(zone.commands[i], results[i]);
+      if (same_lines && before->lines[i] == key) continue;
+      if (!same_lines) {
+        auto at = std::find(unanswered.begin(), unanswered.end(), key);
+        if (at != unanswered.end()) {
+          unanswered.erase(at);
+          continue;
+        }
       }
-    note(game_finding(v.zones[z], v.zones[z].commands[i], v.state.results[z][i]));
-  });
+      note(game_finding(zone, zone.commands[i], results[i]));
+    }
+  }
 }
 
 void note_still_there(int16_t room, char kind, int16_t nr) {

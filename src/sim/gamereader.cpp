@@ -1,8 +1,6 @@
 // The zone file read as the game reads it: with the scanf-style reading of a
 // C stream, where a number may stand on the next line and a long comment
 // becomes further commands.
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "gamereset.h"
@@ -11,8 +9,9 @@ namespace {
 
 constexpr long long kLongLimit = 1LL << 40;
 
-bool blank(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
+// What the C library's isspace takes for white space in the C locale.
+inline bool blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // A position in the text that knows its line.
@@ -26,7 +25,7 @@ class Stream {
   size_t pos() const { return p_; }
 
   void skip_blanks() {
-    while (!at_end() && blank(t_[p_])) advance();
+    for (; p_ < end_ && blank(t_[p_]); ++p_) line_ += t_[p_] == '\n';
   }
   char take() { return at_end() ? 0 : t_[advance()]; }
 
@@ -34,15 +33,17 @@ class Stream {
   // the blanks) when no digit follows.
   bool number(long& v) {
     skip_blanks();
+    const char* d = t_.data();
     size_t q = p_;
-    if (q < end_ && (t_[q] == '-' || t_[q] == '+')) ++q;
+    const bool negative = q < end_ && d[q] == '-';
+    if (q < end_ && (d[q] == '-' || d[q] == '+')) ++q;
     const size_t digits = q;
-    while (q < end_ && std::isdigit(static_cast<unsigned char>(t_[q]))) ++q;
-    if (q == digits) return false;
     // Held at a bound far beyond what a 16-bit field takes.
     long long n = 0;
-    for (size_t i = digits; i < q; ++i) n = std::min(n * 10 + (t_[i] - '0'), kLongLimit);
-    v = static_cast<long>(t_[p_] == '-' ? -n : n);
+    for (; q < end_ && static_cast<unsigned char>(d[q] - '0') <= 9; ++q)
+      if (n < kLongLimit) n = n * 10 + (d[q] - '0');
+    if (q == digits) return false;
+    v = static_cast<long>(negative ? -n : n);
     p_ = q;
     return true;
   }
