@@ -30,6 +30,11 @@ int game_find_mobile(const GameRoom& room, int n, const char* pattern);
 int game_find_item(const GameRoom& room, int n, int16_t nr);
 int game_find_item(const GameRoom& room, int n, const char* pattern);
 
+// What the game did with the `letter` command that begins the `offset`-th
+// line (from 0) of zone `zone`'s command lines; null when the game reads no
+// such command there.
+const GameResult* game_result_at(int16_t zone, int offset, char letter);
+
 // The findings of the lines of zone `zone` (a position in `view.zones`) that
 // do not do what they say, "zone Z, line L: CAUSE", in line order.
 std::vector<std::string> game_zone_findings(const GameView& view, int zone);

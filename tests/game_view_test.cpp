@@ -69,6 +69,14 @@ TEST(GameView, TheSimulatorShowsTheGamesWorld) {
        "orvocli: zone 30, line 6: the game skips it: its if-flag follows line 5, which did "
        "nothing\n",
        false},
+      {"a put into an item a mobile carries is no put into a missing item",
+       "M 0 3000 1 3001\nG 1 3005 99\nP 1 3002 99 3005\n",
+       "",
+       {{"look at guard",
+         "The Mobile has equipted:\nYou peek into the inventory:\na wooden chest\n"}},
+       kRoom3001 + kGuardLook,
+       "",
+       false},
       // The lines are counted in the zone file as a save would now write it.
       {"a purge leaves what another zone loads, and the note says so",
        kGuard,

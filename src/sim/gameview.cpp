@@ -213,6 +213,21 @@ int game_find_item(const GameRoom& room, int n, const char* pattern) {
   return find_nth(room.items, game_view().state.items, n, named(pattern, ie_ReadName));
 }
 
+const GameResult* game_result_at(int16_t zone, int offset, char letter) {
+  const GameView& view = game_view();
+  for (size_t z = 0; z < view.zones.size(); ++z) {
+    const std::vector<GameCommand>& commands = view.zones[z].commands;
+    if (view.zones[z].vnum != zone) continue;
+    if (commands.empty()) return nullptr;
+    const int line = commands.front().line + offset;
+    for (size_t i = 0; i < commands.size(); ++i)
+      if (commands[i].line == line && !commands[i].from_rest && commands[i].letter == letter)
+        return &view.state.results[z][i];
+    return nullptr;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> game_zone_findings(const GameView& view, int zone) {
   std::vector<std::string> out;
   const GameZone& z = view.zones[static_cast<size_t>(zone)];

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gameview.h"
 #include "record_reader.h"
 #include "zedit.h"
 
@@ -46,10 +47,18 @@ bool put_into_floor_item(ze_zone& room, int16_t item, int16_t container, ze_line
   return true;
 }
 
-// Takes the command line just read, `line`, into the model. A line the model
-// does not take stays in the command list after its message, where it has
-// one.
-void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid line) {
+// The game puts the item of the P line at `offset` into a container: one it
+// carries, wears or loaded nowhere, which the model, holding only what lies
+// on a floor, does not see.
+bool game_puts(const zone_data& zon, int offset) {
+  const GameResult* r = game_result_at(zon.virt_number, offset, 'P');
+  return r && r->outcome == GameOutcome::kRan;
+}
+
+// Takes the command line just read, `line`, the `offset`-th of the zone's
+// command lines, into the model. A line the model does not take stays in the
+// command list after its message, where it has one.
+void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid line, int offset) {
   const char letter = text.c_str()[0];
   int v[4] = {};  // if-flag, then the command's arguments
   const int got = letter ? ze_ScanCommand(std::string_view(text).substr(1), v) : 0;
@@ -87,6 +96,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
       return;
     case 'P':
       if (at.room >= 0 && put_into_floor_item(zon.zone[at.room], arg(1), arg(3), line)) return;
+      if (game_puts(zon, offset)) return;
       std::printf("*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n");
       return;
     case 'D':
@@ -129,6 +139,7 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
   Reading at;
   std::string line;
   bool ended = false;
+  int offset = 0;
   // A line is one command however long it is: what follows its numbers is
   // its comment.
   while (read_line(ze_world.f, line)) {
@@ -139,7 +150,7 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
       ended = true;
       break;
     }
-    apply_line(*zon, at, line, ze_readline(*zon, line));
+    apply_line(*zon, at, line, ze_readline(*zon, line), offset++);
   }
   if (!ended) {
     std::printf("*** Error in Zonefile, zone %d has no S-command!! Using what was read.\n",
