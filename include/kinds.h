@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,11 +130,14 @@ class KindOf final : public RecordKind {
   }
 
   // Copies `source` to number `virt`, after the store's question.
-  void clone_from(const Record& source, int16_t virt) const {
+  // `fit`, when given, makes the copy fit its place `at` before it is written.
+  void clone_from(const Record& source, int16_t virt,
+                  const std::function<void(Record&, int at)>& fit = nullptr) const {
     const int at = clone_position(&source == &ops.default_record, source.virt_number, virt);
     if (at < 0) return;
     Record copy = ops.cloned ? ops.cloned(source) : source;
     copy.virt_number = virt;
+    if (fit) fit(copy, at);
     save(at, kStoreCreate, &copy);
   }
 

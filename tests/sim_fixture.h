@@ -36,9 +36,11 @@ inline const char* const kSaveZone = "Do you really want to SAVE the changes (YE
 inline const char* const kNoValidZone = "There exists no valid zone for this room.\n";
 inline const char* const kCreateZone40 =
     "Creating Dummy-Zone at [40].\nDo you really want to CREATE/CLONE the zone (YES/no)? ";
-// Zone 40 as the template makes it, before and after something is placed in it.
+// Zone 40 as the simulator makes it, before and after something is placed in
+// it: after zone 31, the last, whose top it keeps, so that no room changes
+// its zone in the game.
 inline std::string zone40(const std::string& lines = "") {
-  return "#40\nDummy-Zone~\n1 0 0\n" + lines + "S\n";
+  return "#40\nDummy-Zone~\n3199 0 0\n" + lines + "S\n";
 }
 
 // One command line, followed by the answers to the questions it asks (one

@@ -149,6 +149,35 @@ TEST(SimWalk, ExitToARoomMissingFromTheRoomFile) {
   EXPECT_EQ(s.run(sc.input).out, sc.output);
 }
 
+// The zone the simulator creates for room 3050 (zone field 40) takes a top
+// room that leaves every room in the zone the game counts it in: the
+// previous zone's top, below the lowest room when it comes first, and the
+// rooms above the previous top when it comes last (they belong to no zone).
+TEST(SimWalk, ACreatedZoneMovesNoRoomIntoAnotherZone) {
+  const std::string z30 = "#30\nTesting Grounds~\n3099 15 2\nS\n";
+  const std::string z50 = "#50\nFar Away~\n3199 10 1\nS\n";
+  const std::string end = "#99\n$~\n";
+  auto zone40_with_top = [](const char* top) {
+    return "#40\nDummy-Zone~\n" + std::string(top) + " 0 0\nM 0 3001 99 3050\nS\n";
+  };
+  struct Case {
+    const char* name;
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"between two zones", z30 + z50 + end, z30 + zone40_with_top("3099") + z50 + end},
+      {"first", z50 + end, zone40_with_top("3000") + z50 + end},
+      {"last, with rooms above the previous top", z30 + end, z30 + zone40_with_top("3100") + end},
+  };
+  for (const Case& c : cases) {
+    Session s(Overlay{{"tzon.zon", c.before}});
+    const RunResult r = s.run("goto 3050\nload mob 3001\n\nquit\ny\n\n");
+    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_NE(r.out.find(kCreateZone40), std::string::npos) << c.name;
+    EXPECT_EQ(s.file("tzon.zon"), c.after) << c.name;
+  }
+}
+
 }  // namespace
 
 }  // namespace sim_walk_test

@@ -1,10 +1,12 @@
 // The simulation operations: what the builder's commands do to the active
 // zone in the room they are given.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "iedit.h"
+#include "kinds.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "redit.h"
@@ -13,11 +15,30 @@
 
 namespace {
 
+// The top room for a zone created at position `at` of the zone file that
+// moves no room into another zone as the game counts ranges (each zone's
+// rooms lie above the previous zone's top): the previous zone's top, or
+// below the lowest room for a first zone. A last zone takes the rooms above
+// the previous top, which belong to no zone and would stop the game at boot.
+int16_t unclaimed_top(int at) {
+  const bool last = at > ze_world.top;
+  const bool rooms = re_world.top >= 0 && !re_world.index.empty();
+  int top = ze_defaultzone.top;
+  if (at > 0) {
+    if (std::unique_ptr<zone_data> before = read_zone(at - 1, RecordNumber::kReal))
+      top = before->top;
+  } else if (rooms) {
+    top = std::max<int>(re_world.virtual_at(0) - 1, INT16_MIN);
+  }
+  if (last && rooms) top = std::max<int>(top, re_world.virtual_at(re_world.top));
+  return static_cast<int16_t>(top);
+}
+
 // Zone `wint` for a room that finds no zone active: created from the
 // template after its question, and given with its model; or none.
 std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
-  ze_doclone(ze_defaultzone, wint);
+  ze_kind.clone_from(ze_defaultzone, wint, [](zone_data& z, int at) { z.top = unclaimed_top(at); });
   // A zone that was there already comes with its reset commands.
   return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
 }
