@@ -166,15 +166,54 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewWorldFile) {
   EXPECT_GT(left_old, 0);
   EXPECT_GT(inside_save, 0);
   EXPECT_GT(left_new, 0);
-  // Kills came inside writes in place, and while their journals were written.
-  EXPECT_GT(finished, 0);
-  EXPECT_GT(dropped, 0);
+  // Where kills met writes in place depends on how fast the machine writes;
+  // AtEveryFileOperationOfAWriteInPlace meets each step of one.
   std::printf(
       "kills: %d (old file left: %d, %d of them inside the save; new file: %d; writes in place "
       "finished at start-up: %d, journals dropped: %d) in %lld ms\n",
       kills, left_old, inside_save, left_new, finished, dropped,
       static_cast<long long>(
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun).count()));
+}
+
+// A hard-linked item file saved in place, the tool killed before each file
+// operation of the run in turn: the next start-up finishes the write whose
+// journal is complete and drops one whose journal is not, and leaves the old
+// or the new file under both names.
+TEST(KilledWhileSaving, AtEveryFileOperationOfAWriteInPlace) {
+  const std::string input = "iclone 3002 3003\n\n";
+  const std::string old_file = fixture_file("tobj.obj");
+  std::string new_file;
+  {
+    Session s;
+    ASSERT_EQ(s.run(input).status, 0);
+    new_file = s.file("tobj.obj").value_or("");
+    ASSERT_NE(new_file, old_file);
+  }
+  KillCounts n;
+  for (int at = 1; at < 1000; ++at) {
+    SCOPED_TRACE("killed before operation " + std::to_string(at));
+    Session s;
+    ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/linked").c_str()), 0);
+    const RunResult killed =
+        s.run(input, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_KILL_AT=" + std::to_string(at)}});
+    if (killed.err.find("orvocli: injected SIGKILL") == std::string::npos) break;
+    ++n.kills;
+    const RunResult next = s.run("quit\ny\n");
+    EXPECT_EQ(next.status, 0) << next.err;
+    n.finished += next.err.find("finished an interrupted save") != std::string::npos;
+    n.dropped += next.err.find("unfinished journal") != std::string::npos;
+    EXPECT_FALSE(save_files_left(s));
+    const std::string after = s.file("tobj.obj").value_or("");
+    EXPECT_EQ(s.file("linked"), after);
+    n.left_old += after == old_file;
+    n.left_new += after == new_file;
+    EXPECT_TRUE(after == old_file || after == new_file) << after.size() << " bytes";
+  }
+  EXPECT_GT(n.left_old, 0);
+  EXPECT_GT(n.left_new, 0);
+  EXPECT_GT(n.finished, 0);
+  EXPECT_GT(n.dropped, 0);
 }
 
 }  // namespace
