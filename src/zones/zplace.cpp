@@ -72,19 +72,17 @@ class LineSpan {
   size_t last_ = kNoPlace;
 };
 
-// A room without lines: after the zone's last line of a room, so that the
-// lines kept after the last command stay last; before S when there is none.
-size_t place_of_new_room(const zone_data& zon, const LinePlaces& places) {
-  LineSpan all(places);
-  for (const ze_zone& room : zon.zone) all.add_room(room);
-  return all.empty() ? zon.lines.size() : all.after();
+// A room without lines: right before the zone's S line, where the writer
+// has always put a room it met last.
+size_t place_of_new_room(const zone_data& zon) {
+  return zon.lines.size();
 }
 
 // Before the room's first D line, else as a room without lines.
 size_t place_before_doors(const zone_data& zon, const ze_zone& room, const LinePlaces& places) {
   LineSpan doors(places);
   doors.add_doors(room);
-  return doors.empty() ? place_of_new_room(zon, places) : doors.before();
+  return doors.empty() ? place_of_new_room(zon) : doors.before();
 }
 
 // After the last line of `span`, else after the entry's own line `own`.
@@ -208,7 +206,7 @@ size_t ze_place_door(const zone_data& zon, const ze_zone& room) {
   LineSpan span(places);
   span.add_doors(room);
   if (span.empty()) span.add_room(room);
-  return span.empty() ? place_of_new_room(zon, places) : span.after();
+  return span.empty() ? place_of_new_room(zon) : span.after();
 }
 
 ze_lineid ze_insert_made(zone_data& zon, size_t place, std::string text) {
