@@ -55,7 +55,7 @@ struct WorldFile {
   int find_nth(int nr, const char* pattern) const;
   // Prints `heading`, a line of dashes and "[number] name list" for every match.
   void list_matches(const char* heading, const char* pattern) const;
-  // Closes the file (at shut-down).
+  // Closes the file (at shut-down), and forgets its index with it.
   void close();
   // True when the file at `path` is no longer the one the index was made
   // from: another program has written it since.

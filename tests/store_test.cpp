@@ -196,6 +196,16 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
     EXPECT_EQ(read_object(nr, RecordNumber::kReal)->name, Text("thing" + std::to_string(nr))) << nr;
 }
 
+// A closed world file takes its index with it, so that nothing reads a
+// record through a file that is gone (the game's view asks every kind).
+TEST(WorldFile, AClosedFileHoldsNoRecord) {
+  ItemFile f(kHead + written(item(10, "thing")) + kEnd);
+  ASSERT_EQ(ie_world.real_number(10), 0);
+  ie_world.close();
+  EXPECT_EQ(ie_world.real_number(10), -1);
+  EXPECT_EQ(ie_GetRealNumber(10), -1);
+}
+
 TEST(WorldFile, FirstStringAfterAnyHashLine) {
   // The # line is read over as "#%d\n" reads it, and the rest of the line
   // dropped when that does not match; fscanf itself tells what is expected.

@@ -145,6 +145,9 @@ void WorldFile::seek(int nr) const {
 void WorldFile::close() {
   if (f) std::fclose(f);
   f = nullptr;
+  // Its records can no longer be read: nothing may look them up.
+  index.clear();
+  top = 0;
 }
 
 bool WorldFile::changed_on_disk() const {
