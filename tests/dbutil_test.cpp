@@ -47,6 +47,10 @@ TEST(Text, ReadsTildeStrings) {
       {"~\n", std::nullopt, 2},
       {"price ~5 gold\nmore~\n", Text("price ~5 gold\n\rmore"), 20},
       {"\n~\n", Text("\n\r"), 3},
+      // An empty line keeps both of its line ends, with LF and with CR LF.
+      {"First line.\n\nabc~\n", Text("First line.\n\r\n\rabc"), 18},
+      {"First line.\r\n\r\nabc~\r\n", Text("First line.\n\r\n\rabc"), 21},
+      {"a\n\n\n~\n", Text("a\n\r\n\r\n\r"), 6},
   };
   for (const ReadCase& c : cases) {
     TempFile t(c.file);
@@ -376,6 +380,7 @@ TEST(Prompt, MultiLineTexts) {
   EXPECT_EQ(with_stdin("~\n", read), "absent");
   EXPECT_EQ(with_stdin("one\ntwo\n~\n", read), "[one\n\rtwo\n\r]");
   EXPECT_EQ(with_stdin("one\ntwo~\n", read), "[one\n\rtwo]");
+  EXPECT_EQ(with_stdin("one\n\ntwo~\n", read), "[one\n\r\n\rtwo]");
   EXPECT_EQ(with_stdin("ends ~  \n", read), "[ends ]");
   EXPECT_EQ(with_stdin("cut off", read), "[cut off\n\r]");  // end of input ends the text
   EXPECT_EQ(with_stdin("", read), "absent");

@@ -20,12 +20,14 @@ bool append_file_line(FILE* fl, std::string& out, size_t cap) {
   return out.size() > start;
 }
 
-// After a line (and its line end) was appended: when the line ends with a ~
-// (white space after it allowed) the text is cut there and complete;
-// otherwise the line break becomes LF CR and the text goes on. A CR LF line
-// end is a line end like LF: the text holds the same LF CR for both.
-bool line_ends_text(std::string& text) {
-  if (text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r')
+// After a line (and its line end) was appended at `line_start`: when the
+// line ends with a ~ (white space after it allowed) the text is cut there and
+// complete; otherwise the line break becomes LF CR and the text goes on. A CR
+// LF line end is a line end like LF: the text holds the same LF CR for both.
+// Only a CR of the line itself makes one; the CR after the line before it,
+// followed by an empty line's LF, does not.
+bool line_ends_text(std::string& text, size_t line_start) {
+  if (text.size() >= line_start + 2 && text.back() == '\n' && text[text.size() - 2] == '\r')
     text.erase(text.size() - 2, 1);
   // Looking back past the line end may cross into earlier lines, but none of
   // them ends with a ~, or the text would have ended there.
@@ -47,9 +49,10 @@ enum class StringEnd { kComplete, kNoMoreLines, kTooLong };
 template <class AppendLine>
 StringEnd read_lines(AppendLine append_line, std::string& text) {
   for (;;) {
+    const size_t line_start = text.size();
     if (!append_line(text, kMaxTextLength + 1)) return StringEnd::kNoMoreLines;
     if (text.size() > kMaxTextLength) return StringEnd::kTooLong;
-    if (line_ends_text(text)) return StringEnd::kComplete;
+    if (line_ends_text(text, line_start)) return StringEnd::kComplete;
   }
 }
 
@@ -123,9 +126,10 @@ Text read_multi_string() {
       std::printf("***ERROR: fread_string: string too large\n");
       end_program();
     }
+    const size_t line_start = text.size();
     text += line;
     text.push_back('\n');
-    if (line_ends_text(text)) return make_text(std::move(text));
+    if (line_ends_text(text, line_start)) return make_text(std::move(text));
   }
 }
 
