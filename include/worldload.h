@@ -3,9 +3,11 @@
 // would say on standard output goes to standard error.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,13 +22,19 @@ constexpr size_t kLineBlock = 256;
 // How many line ends the characters [p, p + n) hold.
 uint32_t line_ends(const char* p, size_t n);
 
-// A world file mapped into memory, and the lines of its characters.
+// A world file read into memory, and the lines of its characters.
 struct WorldText {
   std::string path;
   std::string_view text;
-  std::shared_ptr<const void> mapping;  // holds `text`
+  // Whether the file stayed as it was while it was read, long enough after
+  // its last change that any change would show in its times; and else how
+  // long until a new read could tell.
+  bool steady = false;
+  std::chrono::nanoseconds unsettled_for{0};
+  struct stat file_stat {};  // the file read, as it was before the read
 
-  // Maps the file at `path`; false (errno set) when it cannot be read.
+  // Reads the file at `path` whole (a mapping would fault when the file
+  // shrinks under it); false (errno set) when it cannot be read.
   bool read(const std::string& file);
 
   // The line (from 1) that holds the character at `offset`; past the end,
@@ -45,6 +53,7 @@ struct WorldText {
   const std::vector<uint32_t>& block_lines() const;
   mutable std::vector<uint32_t> block_lines_;
   mutable std::once_flag counted_;
+  std::string bytes_;  // holds `text`
 };
 
 // The kind's world file as the readers use it, and its text.
@@ -58,9 +67,11 @@ struct ReadOnlyWorld {
 
 // Reads iconfig.def and the definition files, then the four world files into
 // memory, each opened for the readers as a stream over that memory (its
-// index is left to the caller). False, with a message on standard error, when
-// a world file cannot be read.
-bool load_world(ReadOnlyWorld& world);
+// index is left to the caller). A file that changes while it is read, or that
+// a save is writing in place, is read again a few times. False, with a
+// message on standard error from `mode` ("check", "map"), when a world file
+// cannot be read, or never once stood still for the read.
+bool load_world(ReadOnlyWorld& world, const char* mode);
 
 // Builds every kind's index as the session does; false, with a message on
 // standard error, when a file cannot be indexed.

@@ -96,7 +96,7 @@ int check_command(const std::vector<std::string>& args) {
   {
     // The readers' own messages are the session's, not findings.
     StdoutToStderr quiet;
-    readable = load_world(world);
+    readable = load_world(world, "check");
     if (readable) {
       for (int k = 0; k < kKinds; ++k) out.name_file(world.files[k].path);
       run_checks(world, out);

@@ -2,14 +2,16 @@
 #include "worldload.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <thread>
 
+#include "../dbutil/journal.h"
 #include "check/pieces.h"
 #include "file_ptr.h"
 #include "iedit.h"
@@ -34,28 +36,76 @@ uint32_t line_ends(const char* p, size_t n) {
   return count;
 }
 
+namespace {
+
+using std::chrono::nanoseconds;
+
+nanoseconds as_duration(const timespec& t) {
+  return std::chrono::seconds(t.tv_sec) + nanoseconds(t.tv_nsec);
+}
+
+// File times move in steps of the kernel's clock tick, or of whole seconds
+// where the file system keeps no more: a change in the step the file last
+// changed in may leave its times as they were.
+nanoseconds time_step(const struct stat& st) {
+  return st.st_ctim.tv_nsec == 0 ? std::chrono::seconds(2) : std::chrono::milliseconds(20);
+}
+
+bool same_times(const struct stat& a, const struct stat& b) {
+  return a.st_size == b.st_size && as_duration(a.st_mtim) == as_duration(b.st_mtim) &&
+         as_duration(a.st_ctim) == as_duration(b.st_ctim);
+}
+
+// Reads from `fd` to its end into `out`.
+bool read_all(int fd, std::string& out, size_t expected) {
+  // One more than expected, so that a file that grew is read on.
+  out.resize(expected + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  out.resize(got);
+  return true;
+}
+
+}  // namespace
+
 bool WorldText::read(const std::string& file) {
   path = file;
   text = {};
-  const int fd = open(file.c_str(), O_RDONLY);
+  bytes_.clear();
+  steady = false;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0) {
-    close(fd);
+  // The clock before the file's times: a change after this shows in them
+  // unless the file last changed within one step of it.
+  timespec now;
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  struct stat after;
+  const bool ok = fstat(fd, &file_stat) == 0 &&
+                  read_all(fd, bytes_, static_cast<size_t>(file_stat.st_size)) &&
+                  fstat(fd, &after) == 0;
+  const int err = errno;
+  close(fd);
+  if (!ok) {
+    bytes_.clear();
+    errno = err;
     return false;
   }
-  const size_t size = static_cast<size_t>(st.st_size);
-  if (size > 0) {
-    void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p == MAP_FAILED) {
-      close(fd);
-      return false;
-    }
-    mapping = std::shared_ptr<const void>(
-        p, [size](const void* q) { munmap(const_cast<void*>(q), size); });
-    text = std::string_view(static_cast<const char*>(p), size);
-  }
-  close(fd);
+  text = bytes_;
+  const nanoseconds since_change = as_duration(now) - as_duration(file_stat.st_ctim);
+  const nanoseconds step = time_step(file_stat);
+  // A change time ahead of the clock by more than a step is another
+  // machine's clock, which says nothing of the step.
+  const bool recent = since_change < step && since_change > -step;
+  unsettled_for = recent ? step - since_change : nanoseconds(0);
+  steady = !recent && bytes_.size() == static_cast<size_t>(file_stat.st_size) &&
+           same_times(file_stat, after);
   return true;
 }
 
@@ -127,7 +177,36 @@ StdoutToStderr::~StdoutToStderr() {
   }
 }
 
-bool load_world(ReadOnlyWorld& world) {
+namespace {
+
+// A save writing the file in place keeps its journal beside its scratch
+// file until the file is whole again; one that was cut short keeps it until
+// the next start-up finishes the file.
+bool being_written_in_place(const WorldFile& wf, const WorldText& t) {
+  struct stat journal;
+  return lstat(journal_path(wf, t.file_stat).c_str(), &journal) == 0;
+}
+
+constexpr int kReads = 6;
+constexpr std::chrono::milliseconds kFirstWait(10);
+
+enum class Read { kWhole, kUnreadable, kChanging };
+
+// Reads the kind's world file until one read saw it stand still, waiting a
+// little longer before each new read.
+Read read_settled(const WorldFile& wf, WorldText& t) {
+  for (int attempt = 1;; ++attempt) {
+    if (!t.read(wf.path)) return Read::kUnreadable;
+    if (t.steady && !being_written_in_place(wf, t)) return Read::kWhole;
+    if (attempt == kReads) return Read::kChanging;
+    std::this_thread::sleep_for(
+        std::max<std::chrono::nanoseconds>(kFirstWait * (1 << (attempt - 1)), t.unsettled_for));
+  }
+}
+
+}  // namespace
+
+bool load_world(ReadOnlyWorld& world, const char* mode) {
   {
     // The session's own words about the configuration and the definition
     // files; a definition file it cannot read is left out.
@@ -142,12 +221,29 @@ bool load_world(ReadOnlyWorld& world) {
       }
     }
   }
+  // The four files are read at the same time: copying them costs more than
+  // anything else here.
+  Read read[kKinds];
+  int err[kKinds];
+  std::vector<std::function<void()>> reads;
+  for (int k = 0; k < kKinds; ++k)
+    reads.push_back([&, k] {
+      read[k] = read_settled(world_file(static_cast<Kind>(k)), world.files[k]);
+      err[k] = errno;
+    });
+  run_tasks(reads);
   for (int k = 0; k < kKinds; ++k) {
     WorldFile& wf = world_file(static_cast<Kind>(k));
     WorldText& t = world.files[k];
-    if (!t.read(wf.path)) {
-      std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(errno));
-      return false;
+    switch (read[k]) {
+      case Read::kWhole:
+        break;
+      case Read::kUnreadable:
+        std::fprintf(stderr, "orvocli: %s: %s\n", wf.path.c_str(), std::strerror(err[k]));
+        return false;
+      case Read::kChanging:
+        std::fprintf(stderr, "orvocli %s: %s changed while it was read\n", mode, wf.path.c_str());
+        return false;
     }
     // The readers read the text in memory: what they see is what was checked.
     // A stream opened for reading never writes to its buffer.

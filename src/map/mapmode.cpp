@@ -57,7 +57,7 @@ bool parse(const std::vector<std::string>& args, MapRequest& req) {
 // The maps of the zones asked for, from the world in the current directory.
 bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
   ReadOnlyWorld world;
-  bool ok = load_world(world) && index_world(world);
+  bool ok = load_world(world, "map") && index_world(world);
   if (ok) {
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
