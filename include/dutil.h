@@ -177,6 +177,9 @@ struct ReadFaults {
   // record; a save writes it back as it stood.
   std::string unread;
   long unread_at = -1;  // where it begins in the file
+  // Where the first part stands that the reader keeps whole without taking
+  // it (a room's exit beyond its six), which a save writes back in its place.
+  long kept_at = -1;
 
   // The value of `n` for a field of type T that holds lo..hi; notes the field
   // as the misfit when the number is not there or out of that range.

@@ -64,6 +64,10 @@ class RecordReader {
   long at() const { return std::ftell(f_); }
   // Keeps the text from `from` to the next record as the record's unread part.
   void keep_unread_from(long from) { faults_.keep_unread(f_, from, end_); }
+  // The text from `from` to the next record; the reader stands at its end.
+  std::string text_from(long from);
+  // Moves the reader to `to`, within the record.
+  void seek(long to) { std::fseek(f_, to, SEEK_SET); }
 
  private:
   FILE* f_;

@@ -50,6 +50,7 @@ struct extra_desc {
 };
 
 constexpr int8_t kExtraPart = -1;
+constexpr int8_t kKeptPart = -2;
 
 struct room_data {
   int16_t room_number = 0;  // real number the record was read from
@@ -61,9 +62,13 @@ struct room_data {
   int16_t sector = 0;  // value v named by entry v+1 of rsects.def
   dirs exits[kDirections];
   std::vector<extra_desc> extra;  // in file order
-  // The D and E parts in the order the file had them: a direction, or
-  // kExtraPart for the next extra description. A save keeps that order.
+  // The D and E parts in the order the file had them: a direction,
+  // kExtraPart for the next extra description, or kKeptPart for the next of
+  // `kept_parts`. A save keeps that order.
   std::vector<int8_t> part_order;
+  // Whole parts the room cannot hold (an exit in a direction beyond the six),
+  // each as it stood in the file, through its last line end.
+  std::vector<std::string> kept_parts;
   // Numbers the fields could not hold, and the text from the first part the
   // reader could not take (or from an S followed by more than white space)
   // to the next record: a save writes it back in place of its own S line.

@@ -100,7 +100,8 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"twld.wld", 86, "error", "text-dollar-line"},
       {"twld.wld", 94, "error", "damaged-record"},  // no S line
       {"twld.wld", 95, "error", "room-no-zone"},
-      {"twld.wld", 100, "error", "unread-lines"},  // direction 7, and the exit after it
+      {"twld.wld", 100, "error", "exit-direction"},  // direction 7
+      {"twld.wld", 104, "error", "exit-target"},     // the exit after it, to room 999
       {"tzon.zon", 4, "error", "lonely-command"},
       {"tzon.zon", 6, "error", "value-range"},   // wear position 77
       {"tzon.zon", 7, "error", "reset-target"},  // mobile 555
@@ -118,7 +119,7 @@ TEST(Check, ReportsEveryPlantedProblemOnceAtItsLine) {
       {"zdoors.def", 4, "error", "text-no-line-end"},
   };
   EXPECT_EQ(findings(r.out), expected) << r.out;
-  EXPECT_TRUE(r.out.ends_with("\n35 errors, 13 warnings\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\n36 errors, 13 warnings\n")) << r.out;
   EXPECT_EQ(r.status, 1);
 }
 
@@ -197,14 +198,16 @@ const GameRuleCase kGameRuleCases[] = {
      {{"tzon.zon", "101 10 0", "100 10 0"}},
      {{"twld.wld", 11, "error", "room-no-zone"}},
      "\"Room 101 is outside of any zone.\""},
-    // What the session keeps unread.
+    // What the session keeps as it stands, or unread.
     {"an exit direction outside 0 to 5",
      {{"twld.wld", "0 -1 101\nS", "0 -1 101\nD7\n~\n~\n0 -1 100\nS"}},
-     {{"twld.wld", 10, "error", "unread-lines"}}},
-    {"an exit direction outside 0 to 5 before the room's exit, which the session then never "
-     "reads",
+     {{"twld.wld", 10, "error", "exit-direction"}}},
+    {"an exit direction outside 0 to 5 before the room's exit, which the session reads on to",
      {{"twld.wld", "1 0 1\nD0", "1 0 1\nD9\n~\n~\n0 -1 100\nD0"}},
-     {{"twld.wld", 6, "error", "unread-lines"}, {"twld.wld", 20, "warning", "one-way-exit"}}},
+     {{"twld.wld", 6, "error", "exit-direction"}}},
+    {"an exit direction outside 0 to 5 in a part that is not whole",
+     {{"twld.wld", "0 -1 101\nS", "0 -1 101\nD7\n~\n~\n0 -1\nS"}},
+     {{"twld.wld", 14, "error", "damaged-record"}}},
     {"words after a room's S line",
      {{"twld.wld", "S\n#9999", "S\nstray words\n#9999"}},
      {{"twld.wld", 21, "error", "unread-lines"}}},
@@ -378,7 +381,7 @@ TEST(Check, JsonGivesTheSameFindingsOnePerLine) {
     from_json.emplace_back(file, std::stoi(line), severity, code);
   }
   EXPECT_EQ(from_json, findings(text.out));
-  EXPECT_NE(json.err.find("35 errors, 13 warnings\n"), std::string::npos) << json.err;
+  EXPECT_NE(json.err.find("36 errors, 13 warnings\n"), std::string::npos) << json.err;
   EXPECT_EQ(json.status, 1);
 }
 

@@ -119,8 +119,11 @@ TEST(FaithfulRecords, PartsTheReadersCannotTakeAreKept) {
       {"a room's part without its letter", "twld.wld", "0 -1 3001\nS\n#3003",
        "0 -1 3001\n~\nhatch~\n1 5 3009\nS\n#3003", "~\nhatch~", "redit 3002\n2\nNew\n0\n\n",
        "The North Avenue~", "New~", "Room", 3002},
-      {"a room's direction 7", "twld.wld", "0 -1 3001\nS\n#3003",
-       "0 -1 3001\nD7\nLost.\n~\n~\n0 -1 3009\nS\n#3003", "D7\nLost.", "redit 3002\n2\nNew\n0\n\n",
+      {"a room's direction 7 part that is not whole", "twld.wld", "0 -1 3001\nS\n#3003",
+       "0 -1 3001\nD7\nLost.\n~\n~\n0 -1\nS\n#3003", "D7\nLost.", "redit 3002\n2\nNew\n0\n\n",
+       "The North Avenue~", "New~", "Room", 3002},
+      {"a blank line before a room's kept part", "twld.wld", "0 -1 3001\nS\n#3003",
+       "0 -1 3001\n\nsign~\nA sign.\n~\nS\n#3003", "sign~", "redit 3002\n2\nNew\n0\n\n",
        "The North Avenue~", "New~", "Room", 3002},
       {"more after a room's S", "twld.wld", "0 -1 3001\nS\n#3003",
        "0 -1 3001\nS\nstray line\n#3003", "S\nstray line", "redit 3002\n2\nNew\n0\n\n",
@@ -138,6 +141,23 @@ TEST(FaithfulRecords, PartsTheReadersCannotTakeAreKept) {
                              "they stand.\n";
     EXPECT_NE(r.err.find(note), std::string::npos) << r.err;
   }
+}
+
+// A whole exit part in a direction beyond the six is kept in its place and
+// hides none of the parts after it: they are shown, walked and saved.
+TEST(FaithfulRecords, AnExitBeyondTheSixIsKeptAndTheRestRead) {
+  const std::string d7 = "D7\nLost.\n~\n~\n0 -1 3009\n";
+  const std::string rooms = fixture_with("twld.wld", "30 0 1\nD2\n", "30 0 1\n" + d7 + "D2\n");
+  Session s(Overlay{{"twld.wld", rooms}});
+  RunResult r = s.run("rshow 3002\ngoto 3002\nsouth\nredit 3002\n2\nNew\n0\n\nquit\ny\n");
+  EXPECT_NE(r.out.find(" 9.)  Exit-South to : [3001]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(startup_look()), r.out.rfind(startup_look())) << "south leads to 3001";
+  EXPECT_EQ(s.file("twld.wld"), replaced(rooms, "The North Avenue~", "New~"));
+  EXPECT_NE(
+      r.err.find("*** Room #3002: this tool cannot hold the part at line " +
+                 std::to_string(line_of_part(rooms, d7)) + "; a save keeps it as it stands.\n"),
+      std::string::npos)
+      << r.err;
 }
 
 TEST(FaithfulRecords, RoomExitsMayFollowExtraDescriptions) {

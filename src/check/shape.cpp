@@ -171,6 +171,13 @@ class Cursor {
                    ") and a save keeps them as they are; remove them or fix the part");
   }
 
+  [[gnu::cold, gnu::noinline]] void bad_direction(size_t at, long long dir) {
+    out_.error(t_.path, t_.line_of(at), "exit-direction",
+               name() + ": its exit with the direction " + std::to_string(dir) +
+                   ", outside 0 to 5, the game stores past the room's six exits and so corrupts "
+                   "the room; the session keeps the part as it stands; remove it");
+  }
+
   RecordShape& shape;
 
  private:
@@ -360,14 +367,6 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
     if (tag == 'D') {
       long long dir = -1;
       if (!c.number(field<int32_t>("exit direction"), &dir)) return;
-      if (dir < 0 || dir >= kDirections) {
-        // The room reader keeps the rest of the record unread from here.
-        c.left_over(at, "an exit with the direction " + std::to_string(dir) +
-                            ", outside 0 to 5, and what follows it; the game stores such an exit"
-                            " past the room's six and corrupts the room");
-        c.shape.whole = true;
-        return;
-      }
       c.skip_white();
       const int first = static_cast<int>(c.shape.numbers.size());
       if (!strings(c, {"exit description", "door keywords"}) ||
@@ -375,6 +374,11 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
                        field<decltype(dirs::keynumber)>("key number"),
                        field<decltype(dirs::toroomno)>("exit target")}))
         return;
+      if (dir < 0 || dir >= kDirections) {
+        // The room reader keeps such a part as it stands and reads on.
+        c.bad_direction(at, dir);
+        continue;
+      }
       c.shape.exit_at[static_cast<size_t>(dir)] = at;
       c.shape.exit_number[static_cast<size_t>(dir)] = first;
     } else if (tag == 'E') {

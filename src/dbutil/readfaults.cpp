@@ -20,7 +20,11 @@ void ReadFaults::keep_unread(FILE* fl, long from, long to) {
   text.resize(std::fread(text.data(), 1, text.size(), fl));
   const size_t first = first_non_space(text);
   if (first == std::string::npos) return;
-  unread = text.substr(first);
+  // The writer ends the line before the kept text itself; blank lines after
+  // that line end are the kept text's own.
+  const size_t line_end = text.find('\n');
+  const size_t start = line_end < first ? line_end + 1 : first;
+  unread = text.substr(start);
   unread_at = from + static_cast<long>(first);
 }
 
@@ -28,6 +32,11 @@ void tell_read_faults(const char* kind, int16_t virt, const ReadFaults& faults, 
   if (!faults.misfit.empty())
     std::fprintf(stderr, "*** %s #%d, %s; it cannot be saved until the file is mended.\n", kind,
                  virt, faults.misfit.c_str());
+  if (faults.kept_at >= 0)
+    std::fprintf(stderr,
+                 "*** %s #%d: this tool cannot hold the part at line %d; a save keeps it as it "
+                 "stands.\n",
+                 kind, virt, line_of(fl, faults.kept_at));
   if (!faults.unread.empty())
     std::fprintf(stderr,
                  "*** %s #%d: from line %d on this tool cannot read the record; a save keeps those "

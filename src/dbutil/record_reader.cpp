@@ -77,6 +77,14 @@ int16_t RecordReader::hash_line_number() {
   return faults_.fit<int16_t>(scan_number(number), "number");
 }
 
+std::string RecordReader::text_from(long from) {
+  if (from >= end_) return {};
+  seek(from);
+  std::string text(static_cast<size_t>(end_ - from), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), f_));
+  return text;
+}
+
 bool RecordReader::joined(char c) {
   const int got = getc_unlocked(f_);
   if (got == c) return true;

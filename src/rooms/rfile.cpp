@@ -1,5 +1,7 @@
 // The room file: reading and writing room records, and lookup by number.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "record_reader.h"
 #include "redit.h"
@@ -26,11 +28,48 @@ dirs read_exit(RecordReader& in) {
   return d;
 }
 
-// Reads the D and E parts, in any order, up to the S. From a part it cannot
-// take (a direction outside 0..5, another letter) to the next record the
-// text is kept as it stands, and so is an S followed by more than white space.
+// The length of the whole exit part at the start of `part` (its D line,
+// two texts and three numbers, through the numbers' line end); 0 when it is
+// not whole within the record.
+size_t whole_exit_part(std::string_view part) {
+  std::string_view rest = part.substr(1);  // past the D
+  if (!scan_number(rest).parsed) return 0;
+  const size_t line_end = rest.find('\n');
+  if (line_end == std::string_view::npos) return 0;
+  rest.remove_prefix(line_end + 1);
+  Text ignored;
+  for (int i = 0; i < 2; ++i)
+    if (!take_string(rest, ignored)) return 0;
+  for (int i = 0; i < 3; ++i)
+    if (!scan_number(rest).parsed) return 0;
+  const size_t end = rest.find('\n');
+  return part.size() - rest.size() + (end == std::string_view::npos ? rest.size() : end + 1);
+}
+
+// Keeps the exit part at `at`, whose direction the room cannot hold, as it
+// stands and goes on after it; false when it is not whole.
+bool keep_part(RecordReader& in, room_data& room, long at) {
+  std::string part = in.text_from(at);
+  const size_t length = whole_exit_part(part);
+  if (length == 0) return false;
+  part.resize(length);
+  if (part.back() != '\n') part.push_back('\n');
+  in.seek(at + static_cast<long>(length));
+  if (room.faults.kept_at < 0) room.faults.kept_at = at;
+  room.kept_parts.push_back(std::move(part));
+  room.part_order.push_back(kKeptPart);
+  return true;
+}
+
+// Reads the D and E parts, in any order, up to the S. A whole exit part in a
+// direction outside 0..5 is kept as it stands, in its place. From a part it
+// cannot take (one not whole, another letter) to the next record the text is
+// kept as it stands, and so is an S followed by more than white space.
 void read_parts(RecordReader& in, room_data& room) {
   for (;;) {
+    // What the reader does not take is kept from the end of the part before
+    // it, blank lines included.
+    const long before = in.at();
     in.skip_space();
     const long at = in.at();
     const char tag = in.next();
@@ -38,7 +77,8 @@ void read_parts(RecordReader& in, room_data& room) {
       // A direction beyond the six is a part this reader cannot take.
       const FileNumber dir = in.plain_number();
       if (!dir.parsed || dir.value < 0 || dir.value >= kDirections) {
-        in.keep_unread_from(at);
+        if (dir.parsed && keep_part(in, room, at)) continue;
+        in.keep_unread_from(before);
         return;
       }
       in.skip_space();
@@ -56,7 +96,7 @@ void read_parts(RecordReader& in, room_data& room) {
         in.keep_unread_from(in.at());
         if (room.faults.unread.empty()) return;  // a plain end
       }
-      in.keep_unread_from(at);
+      in.keep_unread_from(before);
       return;
     }
   }
@@ -118,10 +158,13 @@ void write_room(FILE* fl, const room_data& wroom) {
     fwrite_string(fl, e.key);
     fwrite_string(fl, e.desc);
   };
+  size_t kept_written = 0;
   for (int8_t part : wroom.part_order) {
     if (part == kExtraPart)
       write_extra();
-    else
+    else if (part == kKeptPart && kept_written < wroom.kept_parts.size())
+      std::fputs(wroom.kept_parts[kept_written++].c_str(), fl);
+    else if (part >= 0)
       write_exit(part);
   }
   for (int i = 0; i < kDirections; ++i) write_exit(i);
