@@ -96,7 +96,7 @@ TEST(Saving, EveryRefusedSaveNamesARescueFileHoldingTheRecord) {
        "icreate 3003\n\n",
        "Can't open temporary file!!!\n",
        "#3003\ndummy fake~\n"},
-      {"the disk is full",
+      {"the scratch path names a device",
        {{"iconfig.def", "MudName TestMud\nItemTempFile /dev/full\n"}},
        "icreate 3003\n\n",
        "Can't open temporary file!!!\n",
@@ -124,8 +124,7 @@ TEST(Saving, AFailedFileOperationNamesTheFileAndTheCause) {
   RunResult r = s.run("ipurge 3002\ny\n");
   EXPECT_EQ(r.out, startup() + "> Do you really want to DELETE the item (yes/NO)? " +
                        "Can't open temporary file!!!\n");
-  EXPECT_NE(r.err.find("orvocli: /dev/full: No space left on device\n"), std::string::npos)
-      << r.err;
+  EXPECT_NE(r.err.find("orvocli: /dev/full: not a regular file\n"), std::string::npos) << r.err;
   // A deletion has no record to keep.
   EXPECT_EQ(r.err.find(kRescueNamed), std::string::npos) << r.err;
 }

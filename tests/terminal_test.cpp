@@ -176,6 +176,22 @@ TEST_F(LineEditingTest, HistoryFileIsFoundAndMayFail) {
   EXPECT_EQ(run->output().find(told, first + 1), std::string::npos) << run->output();
 }
 
+TEST_F(LineEditingTest, AHistoryNameThatIsALinkIsNeitherReadNorWritten) {
+  const std::string victim = "a file the history may not touch\n";
+  session_.write("victim", victim);
+  fs::create_directories(state_dir() + "/orvocli");
+  fs::create_symlink(session_.dir() + "/victim", state_dir() + "/orvocli/history");
+  START_OR_SKIP(run);
+  run->type("ilist\r");
+  ASSERT_TRUE(run->wait_for(kListEnd)) << run->output();
+  quit(*run);
+  EXPECT_EQ(session_.file("victim"), victim);
+  EXPECT_NE(run->output().find("history file " + state_dir() +
+                               "/orvocli/history: a symbolic link, which is not followed"),
+            std::string::npos)
+      << run->output();
+}
+
 // ---------------------------------------------------------------- interrupts
 
 TEST_F(TerminalTest, CtrlCAbandonsTheLineAtThePrompt) {

@@ -24,8 +24,8 @@ bool fails(const char* what);
 inline FILE* open(const char* path, const char* mode) {
   return fails("open") ? nullptr : std::fopen(path, mode);
 }
-inline int open_file(const char* path, int flags) {
-  return fails("open") ? -1 : ::open(path, flags, 0666);
+inline int open_file(const char* path, int flags, mode_t mode) {
+  return fails("open") ? -1 : ::open(path, flags, mode);
 }
 inline int make_temp(char* path_template) {
   return fails("open") ? -1 : mkstemp(path_template);

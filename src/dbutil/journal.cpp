@@ -1,13 +1,16 @@
 #include "journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstring>
 
 #include "fileops.h"
+#include "newfile.h"
 #include "savefiles.h"
 
 namespace {
@@ -30,6 +33,24 @@ bool complete(FILE* j, long header_end, long length) {
   return whole;
 }
 
+// The journal at `path` open for reading; none when there is none, or when a
+// link or something else than a regular file stands there, which no save
+// made and which is left alone, saying so.
+FILE* open_journal(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP) tell_not_made(path, NewFile::kLink, 0);
+    return nullptr;
+  }
+  struct stat st;
+  FILE* j = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "r") : nullptr;
+  if (!j) {
+    tell_not_made(path, NewFile::kNotRegular, 0);
+    close(fd);
+  }
+  return j;
+}
+
 }  // namespace
 
 std::string journal_path(const WorldFile& wf, const struct stat& st) {
@@ -37,10 +58,17 @@ std::string journal_path(const WorldFile& wf, const struct stat& st) {
          std::to_string(st.st_ino);
 }
 
-TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length) {
-  FILE* j = fileops::open(path.c_str(), "w");
-  if (!j) return {};
+TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length,
+                       NewFile& made) {
+  int fd = -1;
+  made = make_new_file(path, st.st_mode, std::chrono::milliseconds(0), fd);
+  if (made != NewFile::kMade) return {};
   TempFile journal(path);
+  FILE* j = fileops::open_fd(fd, "w");
+  if (!j) {
+    close(fd);
+    return {};
+  }
   std::rewind(source);
   std::fprintf(j, kHeader, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                length);
@@ -64,7 +92,7 @@ void recover_interrupted_write(const WorldFile& wf) {
   struct stat st;
   if (fstat(fileno(wf.f), &st) != 0) return;
   const std::string path = journal_path(wf, st);
-  FILE* j = std::fopen(path.c_str(), "r");
+  FILE* j = open_journal(path);
   if (!j) return;
   // Named after this world file, it is this file's journal; a kill while its
   // first line was written leaves one that cannot be read, and unfinished.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "newfile.h"
 #include "savefiles.h"
 #include "store.h"
 
@@ -15,10 +16,12 @@
 // file's identity, so that tools sharing a scratch path keep theirs apart.
 std::string journal_path(const WorldFile& wf, const struct stat& st);
 // Writes the journal `path` of the new contents `source` (`length` bytes,
-// read from its start) for the world file `st` describes. Returns it, to go
-// once the write in place is done; none, with errno set and no journal left,
-// when it cannot be written completely.
-TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length);
+// read from its start) for the world file `st` describes, made anew with no
+// wider modes than that file's. Returns it, to go once the write in place is
+// done; none, with errno set and no journal left, when it cannot be written
+// completely (`made` tells when it could not even be made).
+TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length,
+                       NewFile& made);
 // Writes `length` bytes of `source`, from its current position, over the
 // file `target` and cuts it there; false, with errno set, on failure.
 bool write_in_place(const std::string& target, FILE* source, long length);

@@ -4,12 +4,14 @@
 // comes while a line is being edited.
 #include "lineedit.h"
 
+#include <fcntl.h>
 #include <histedit.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -141,11 +143,29 @@ void make_directories(const std::string& file) {
     mkdir(file.substr(0, slash).c_str(), 0700);
 }
 
-void tell_history_failure(const char* what) {
+void tell_history_failure(const char* what, const char* reason) {
   if (history_failed) return;
   history_failed = true;
   std::fprintf(stderr, "orvocli: cannot %s the history file %s: %s\n", what, history_path.c_str(),
-               std::strerror(errno));
+               reason);
+}
+
+// The history file opened with `flags`, never through a link planted at its
+// name and never anything but a regular file; -1, the failure told, when
+// that cannot be, and -1 untold when there is none to read.
+int open_history(const char* what, int flags) {
+  const int fd = open(history_path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  struct stat st;
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  if (fd >= 0) {
+    close(fd);
+    tell_history_failure(what, "not a regular file");
+  } else if (errno == ELOOP) {
+    tell_history_failure(what, "a symbolic link, which is not followed");
+  } else if ((errno != ENOENT && errno != ENOTDIR) || (flags & O_CREAT)) {
+    tell_history_failure(what, std::strerror(errno));
+  }
+  return -1;
 }
 
 void load_history() {
@@ -156,17 +176,30 @@ void load_history() {
     return;
   }
   make_directories(history_path);
+  const int fd = open_history("read", O_RDONLY);
+  if (fd < 0) return;
+  close(fd);
   HistEvent ev;
-  if (access(history_path.c_str(), F_OK) == 0 &&
-      history(commands, &ev, H_LOAD, history_path.c_str()) < 0)
-    tell_history_failure("read");
+  if (history(commands, &ev, H_LOAD, history_path.c_str()) < 0)
+    tell_history_failure("read", std::strerror(errno));
 }
 
 void save_history() {
   if (history_path.empty()) return;
+  const int fd = open_history("write", O_WRONLY | O_CREAT);
+  if (fd < 0) return;
+  FILE* f = ftruncate(fd, 0) == 0 ? fdopen(fd, "w") : nullptr;
+  if (!f) {
+    tell_history_failure("write", std::strerror(errno));
+    close(fd);
+    return;
+  }
   HistEvent ev;
   errno = 0;
-  if (history(commands, &ev, H_SAVE, history_path.c_str()) < 0) tell_history_failure("write");
+  const bool saved = history(commands, &ev, H_SAVE_FP, f) >= 0;
+  const int err = errno;
+  if (std::fclose(f) != 0 || !saved)
+    tell_history_failure("write", std::strerror(saved ? errno : err));
 }
 
 History* new_history() {

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "fileops.h"
 #include "journal.h"
+#include "newfile.h"
 #include "savefiles.h"
 
 namespace {
@@ -163,8 +165,14 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c);
   if (placed == Placed::kDone && c.fresh.empty()) {
     const std::string journal = journal_path(wf, st);
-    c.journal = write_journal(journal, st, in, c.length);
-    if (c.journal.empty()) placed = failed(cant_save(words, wf), journal, errno);
+    NewFile made = NewFile::kMade;
+    c.journal = write_journal(journal, st, in, c.length, made);
+    if (c.journal.empty()) {
+      const int err = errno;
+      std::printf("%s", cant_save(words, wf).c_str());
+      tell_not_made(journal, made, err);
+      placed = Placed::kFailed;
+    }
   }
   if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c);
   std::fclose(in);

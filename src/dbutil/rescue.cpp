@@ -1,5 +1,6 @@
 #include "rescue.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,8 @@ namespace {
 // A new rescue file in `dir`, open for writing; null when none can be made there.
 FILE* new_rescue_file(const std::string& dir, const std::string& world, std::string& path) {
   path = (dir == "." ? "" : dir + "/") + base_name(world) + ".rescue-XXXXXX";
-  int fd = mkstemp(path.data());
+  // A new name of our own: nothing planted there is ever written through.
+  int fd = mkostemp(path.data(), O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
   FILE* f = fdopen(fd, "w");
   if (!f) {

@@ -5,7 +5,6 @@
 // fails after the builder's work was done keeps that work in a rescue file.
 #include "store.h"
 
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +13,12 @@
 #include <cstdlib>
 #include <new>
 #include <string_view>
-#include <thread>
 
 #include "check/references.h"
 #include "fileops.h"
 #include "interrupts.h"
 #include "kinds.h"
+#include "newfile.h"
 #include "replace.h"
 #include "rescue.h"
 #include "savefiles.h"
@@ -99,39 +98,23 @@ bool confirmed(const StoreWords& words, StoreMode mode) {
   return AskYesNo("no") == 0;
 }
 
-// Two tools whose worlds share a scratch path take turns: a save holds the
-// scratch file locked from writing it to reading it back.
-bool lock_scratch(int fd) {
-  const auto until = std::chrono::steady_clock::now() + kScratchWait;
-  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK) return true;  // a file system without locks
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-enum class Scratch { kOpen, kFailed, kBusy };
-
-// Opens the scratch file for writing and reading, locked and emptied.
-Scratch open_scratch(const WorldFile& wf, FILE*& scratch) {
+// The scratch file, made anew with no wider modes than the world file's.
+// Two tools whose worlds share a scratch path take turns: a save holds it
+// locked from writing it to reading it back.
+NewFile open_scratch(const WorldFile& wf, FILE*& scratch) {
   scratch = nullptr;
-  // Not emptied before it is locked: another tool's save may be using it.
-  int fd = fileops::open_file(wf.temp_path.c_str(), O_RDWR | O_CREAT);
-  if (fd < 0) return Scratch::kFailed;
-  if (!lock_scratch(fd)) {
-    close(fd);
-    return Scratch::kBusy;
-  }
   struct stat st;
-  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if ((regular && ftruncate(fd, 0) != 0) || !(scratch = fileops::open_fd(fd, "w+"))) {
+  const mode_t mode = stat(wf.path.c_str(), &st) == 0 ? st.st_mode : 0600;
+  int fd = -1;
+  const NewFile made = make_new_file(wf.temp_path, mode, kScratchWait, fd);
+  if (made != NewFile::kMade) return made;
+  if (!(scratch = fileops::open_fd(fd, "w+"))) {
     int err = errno;
     close(fd);
     errno = err;
-    return Scratch::kFailed;
+    return NewFile::kFailed;
   }
-  return Scratch::kOpen;
+  return NewFile::kMade;
 }
 
 // Refuses, with a message, a record whose file numbers its fields could not hold.
@@ -241,19 +224,21 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
   std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
                                                 static_cast<int32_t>(text.size()));
   FILE* scratch = nullptr;
-  switch (open_scratch(wf, scratch)) {
-    case Scratch::kBusy:
+  switch (const NewFile made = open_scratch(wf, scratch)) {
+    case NewFile::kMade:
+      break;
+    case NewFile::kBusy:
       std::printf("*** %s is in use by another orvocli's save: not written.\n",
                   wf.temp_path.c_str());
       rescue();
       return 0;
-    case Scratch::kFailed:
+    default: {
+      const int err = errno;
       std::printf("%s", kind.words.cant_open_temp);
-      tell_cause(wf.temp_path, errno);
+      tell_not_made(wf.temp_path, made, err);
       rescue();
       end_program();
-    case Scratch::kOpen:
-      break;
+    }
   }
   if (!write_scratch(wf, scratch, nr, mode, text)) {
     // The world file is untouched; the scratch file is incomplete.
