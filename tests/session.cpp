@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -46,6 +47,31 @@ void spit(const fs::path& p, const std::string& contents) {
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << contents;
+}
+
+// The tool as another user may run it: the build's binary can lie below a
+// directory only its owner may enter (a checkout in a `mktemp -d`
+// directory), so such runs start a copy in a directory everyone may enter,
+// made once and removed at the end of the tests.
+const char* runnable_by_anyone(const char* binary) {
+  static std::map<std::string, std::string> copies;
+  auto [at, fresh] = copies.try_emplace(binary);
+  if (fresh) {
+    std::string tmpl = (fs::temp_directory_path() / "orvo-bin-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
+    fs::permissions(tmpl, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    at->second = tmpl + "/" + fs::path(binary).filename().string();
+    fs::copy_file(binary, at->second);
+    static const int removed = std::atexit([] {
+      for (const auto& [from, copy] : copies) {
+        std::error_code ec;
+        fs::remove_all(fs::path(copy).parent_path(), ec);
+      }
+    });
+    (void)removed;
+  }
+  return at->second.c_str();
 }
 
 }  // namespace
@@ -92,6 +118,8 @@ pid_t Session::start(const std::string& input, const Launch& launch) const {
   const RunFiles files(dir_);
   const fs::path &in = files.in, &out = files.out, &err = files.err;
   spit(in, input);
+  const char* binary = launch.binary ? launch.binary : ORVOCLI_BIN;
+  if (launch.user != 0) binary = runnable_by_anyone(binary);
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(127);
@@ -108,7 +136,6 @@ pid_t Session::start(const std::string& input, const Launch& launch) const {
     if (launch.user != 0 &&
         (setgroups(0, nullptr) != 0 || setgid(launch.group) != 0 || setuid(launch.user) != 0))
       _exit(126);
-    const char* binary = launch.binary ? launch.binary : ORVOCLI_BIN;
     std::vector<char*> argv{const_cast<char*>("orvocli")};
     for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
