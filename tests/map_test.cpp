@@ -1,10 +1,16 @@
 // orvocli map: the sample world's zones rendered through Graphviz, held
 // against the exits the room file holds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "../src/dbutil/journal.h"
 #include "check/records.h"
 #include "check/shape.h"
 #include "session.h"
@@ -164,6 +170,59 @@ TEST(Map, WithoutGraphvizARenderingIsWrittenAsDotAndSaysHowToRenderIt) {
   EXPECT_NE(r.err.find("neato -Tsvg"), std::string::npos) << r.err;
 }
 #endif
+
+// Every file of the scratch directory and what it holds.
+std::map<std::string, std::string> files_of(const Session& s) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
+    files[e.path().filename().string()] = *s.file(e.path().filename().string());
+  return files;
+}
+
+TEST(Map, NeverWritesOverAFileOfTheWorld) {
+  Session s;
+  const std::string dir = s.dir() + "/";
+  ASSERT_EQ(link((dir + "tobj.obj").c_str(), (dir + "items.link").c_str()), 0);
+  ASSERT_EQ(symlink("tmob.mob", (dir + "mobiles.link").c_str()), 0);
+  struct stat items;
+  ASSERT_EQ(stat((dir + "tobj.obj").c_str(), &items), 0);
+  const std::string journal =
+      journal_path(WorldFile(dir + "tobj.obj", dir + "ietemp.obj"), items).substr(dir.size());
+  // Locked as a running orvocli locks its world files.
+  s.write("other.wld", "#9999\n$~\n");
+  const int held = open((dir + "other.wld").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const std::string parent = std::filesystem::path(s.dir()).filename().string();
+  for (const std::string& out :
+       {std::string("twld.wld"), std::string("./tzon.zon"), "../" + parent + "/twld.wld",
+        std::string("items.link"), std::string("mobiles.link"), std::string("retemp.wld"), journal,
+        std::string("iconfig.def"), std::string("orvocli.hlp"), std::string("rflags.def"),
+        std::string("other.wld")}) {
+    SCOPED_TRACE(out);
+    const auto before = files_of(s);
+    RunResult r = s.run("", 20, Launch{.args = {"map", "-o", out, "31"}});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("orvocli map: " + out + " is ")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(": the map is not written\n")) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(files_of(s), before);
+  }
+  close(held);
+}
+
+TEST(Map, TheDotFileInPlaceOfARenderingNeverNamesAWorldFile) {
+  Session s({{"iconfig.def", "RoomFile rooms.dot\n"}, {"rooms.dot", fixture_file("twld.wld")}});
+  RunResult r = s.run("", 20, Launch{.args = {"map", "-o", "rooms.svg", "31"}});
+  EXPECT_EQ(s.file("rooms.dot"), fixture_file("twld.wld"));
+#ifdef ORVO_HAVE_GVC
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(s.file("rooms.svg"));
+#else
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orvocli map: rooms.dot is the room file: the map is not written\n");
+#endif
+}
 
 TEST(Map, UnknownZoneOrArgumentGivesStatusTwo) {
   RunResult none = map({"77"});

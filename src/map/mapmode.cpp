@@ -1,7 +1,17 @@
 // orvocli map: draws zones as DOT, or renders them through Graphviz.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "../dbutil/journal.h"
+#include "guarded.h"
+#include "installed.h"
 #include "map/render.h"
 #include "modes.h"
 #include "orvocli.h"
@@ -85,6 +95,40 @@ bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
   return ok;
 }
 
+// A running orvocli holds its world files locked.
+bool held_by_another_orvocli(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held;
+}
+
+// What of the world writing to `out` would destroy; empty when nothing.
+std::string world_file_named(const std::string& out) {
+  std::vector<Guarded> files = guarded_files(ie_world.dbpath);
+  for (int k = 0; k < kKinds; ++k) {
+    const WorldFile& wf = world_file(static_cast<Kind>(k));
+    struct stat st;
+    if (stat(wf.path.c_str(), &st) == 0)
+      files.push_back({journal_path(wf, st), std::string("the journal of the ") +
+                                                 kind_name(static_cast<Kind>(k)) + " file"});
+  }
+  // What a world that lacks them reads from the installation.
+  if (!installed_dir().empty()) {
+    files.push_back({installed_dir() + "orvocli.hlp", "the installed help file"});
+    add_definition_files(installed_dir(), files);
+  }
+  for (const Guarded& g : files)
+    if (same_file(out, g.path)) return g.what;
+  return held_by_another_orvocli(out) ? "a world file another orvocli holds" : "";
+}
+
+// The DOT file a build without Graphviz writes in place of `file`.
+std::string dot_file_for(const std::string& file) {
+  return std::filesystem::path(file).replace_extension(".dot").string();
+}
+
 bool write_out(const std::string& file, const std::string& data) {
   FILE* f = file.empty() ? stdout : std::fopen(file.c_str(), "wb");
   if (!f) {
@@ -103,14 +147,23 @@ bool write_out(const std::string& file, const std::string& data) {
 int map_command(const std::vector<std::string>& args) {
   MapRequest req;
   if (!parse(args, req)) return 2;
+  // Without the library a rendering is written as DOT, beside the file asked for.
+  const bool as_dot = !req.format.empty() && !can_render();
+  const std::string out_file = as_dot && !req.file.empty() ? dot_file_for(req.file) : req.file;
   std::vector<ZoneMap> maps;
   if (!read_maps(req, maps)) return 2;
+  if (!out_file.empty()) {
+    const std::string named = world_file_named(out_file);
+    if (!named.empty()) {
+      std::fprintf(stderr, "orvocli map: %s is %s: the map is not written\n", out_file.c_str(),
+                   named.c_str());
+      return 2;
+    }
+  }
   const std::string dot = map_dot(maps);
   if (req.format.empty()) return write_out(req.file, dot) ? 0 : 1;
-  if (!can_render()) {
-    // Without the library the map is still drawn: as DOT, beside the file asked for.
-    const std::string dot_file =
-        req.file.empty() ? "" : req.file.substr(0, req.file.rfind('.')) + ".dot";
+  if (as_dot) {
+    const std::string& dot_file = out_file;
     if (!write_out(dot_file, dot)) return 1;
     const std::string to = req.file.empty() ? "map." + req.format : req.file;
     if (dot_file.empty())

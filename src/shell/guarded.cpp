@@ -1,0 +1,54 @@
+// The files a run of the tool reads or keeps.
+#include "guarded.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "iedit.h"
+#include "medit.h"
+#include "redit.h"
+#include "zedit.h"
+
+namespace fs = std::filesystem;
+
+void add_definition_files(const std::string& prefix, std::vector<Guarded>& files) {
+  fs::path dir = fs::path(prefix.empty() ? "./" : prefix).parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string start = fs::path(prefix).filename().string();
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > 4 && name.ends_with(".def") && name.starts_with(start))
+      files.push_back({e.path().string(), "the definition file " + name});
+  }
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  const bool a_exists = stat(a.c_str(), &sa) == 0, b_exists = stat(b.c_str(), &sb) == 0;
+  if (a_exists || b_exists)
+    return a_exists && b_exists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ea, eb;
+  fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
+  return !ea && !eb && ca == cb;
+}
+
+std::vector<Guarded> guarded_files(const std::string& dbpath, const WorldFile* own) {
+  struct Named {
+    const char* name;
+    const WorldFile* wf;
+  };
+  const Named kinds[] = {
+      {"item", &ie_world}, {"mobile", &me_world}, {"room", &re_world}, {"zone", &ze_world}};
+  std::vector<Guarded> files;
+  for (const Named& k : kinds) {
+    files.push_back({k.wf->path, std::string("the ") + k.name + " file"});
+    if (k.wf != own)
+      files.push_back({k.wf->temp_path, std::string("the ") + k.name + " scratch file"});
+  }
+  files.push_back({"iconfig.def", "the configuration file"});
+  files.push_back({"orvocli.hlp", "the help file"});
+  add_definition_files(dbpath, files);
+  return files;
+}
