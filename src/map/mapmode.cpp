@@ -11,6 +11,7 @@
 
 #include "../dbutil/journal.h"
 #include "guarded.h"
+#include "iedit.h"
 #include "installed.h"
 #include "map/render.h"
 #include "modes.h"
