@@ -385,6 +385,35 @@ TEST(Check, JsonGivesTheSameFindingsOnePerLine) {
   EXPECT_EQ(json.status, 1);
 }
 
+TEST(Check, JsonWritesEachByteThatIsNotUtf8AsItsHexDigits) {
+  struct Named {
+    std::string file;
+    std::string in_json;
+  };
+  const Named names[] = {
+      {"r\x92.wld", R"(r\\x92.wld)"},                             // a lone continuation byte
+      {"r\xc0\xaf.wld", R"(r\\xc0\\xaf.wld)"},                    // an overlong '/'
+      {"r\xed\xa0\x80.wld", R"(r\\xed\\xa0\\x80.wld)"},           // a surrogate
+      {"r\xf4\x90\x80\x80.wld", R"(r\\xf4\\x90\\x80\\x80.wld)"},  // past U+10FFFF
+      {"r\xe2\x82.wld", R"(r\\xe2\\x82.wld)"},                    // cut short
+      {"r\xff\xc3\xa9.wld", "r\\\\xff\xc3\xa9.wld"},              // 0xff, then an e acute
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80.wld",
+       "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80.wld"},  // kept
+  };
+  for (const Named& n : names) {
+    SCOPED_TRACE(n.in_json);
+    Session s(
+        {{"iconfig.def", "RoomFile " + n.file + "\n"},
+         {n.file, fixture_file("twld.wld")},
+         {"tzon.zon", replaced(fixture_file("tzon.zon"), "3199 10 1\n", "3199 10 1\n\x92 0 1\n")}});
+    RunResult r = check(s, {"--json"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.out.find("{\"file\":\"" + n.in_json + "\",\"line\":"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"(a line that begins with '\\x92')"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x92'), std::string::npos) << r.out;
+  }
+}
+
 TEST(Check, NeverChangesOrCreatesFiles) {
   Session s({}, "checkworld");
   std::map<std::string, std::string> before;
