@@ -3,7 +3,6 @@
 // than an index can count is refused.
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "rescue_files.h"
 #include "session.h"
+#include "small_disk.h"
 
 namespace world_open_test {
 
@@ -41,31 +41,6 @@ TEST(WorldOpen, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
   for (const char* name : removed) EXPECT_FALSE(s.file(name)) << name;
   for (const char* name : kept) EXPECT_EQ(s.file(name), "#1\nkept") << name;
 }
-
-// A small memory file system mounted for one test, removed again at its end.
-class SmallDisk {
- public:
-  explicit SmallDisk(const std::string& at) : at_(at) {
-    std::filesystem::create_directory(at);
-    mounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) umount(at_.c_str());
-  }
-  bool mounted() const { return mounted_; }
-  // Writes a file until the disk holds no more.
-  void fill() const {
-    std::FILE* f = std::fopen((at_ + "/filler").c_str(), "w");
-    std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-    }
-    std::fclose(f);
-  }
-
- private:
-  std::string at_;
-  bool mounted_ = false;
-};
 
 TEST(WorldOpen, CreatingAWorldFileOnAFullDiskLeavesNoFile) {
   Session s(Overlay{{"iconfig.def", "MudName TestMud\nItemFile full/tobj.obj\n"}});

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +54,24 @@ inline int sync(int fd) {
 }
 inline int sync_directory(int fd) {
   return fails("sync directory") ? -1 : fsync(fd);
+}
+// Reserves the disk space for `length` bytes from `from` without changing
+// the file's size, where the system can; elsewhere it fails with EOPNOTSUPP.
+inline int reserve(int fd, off_t from, off_t length) {
+  if (fails("reserve")) return -1;
+#ifdef FALLOC_FL_KEEP_SIZE
+  int r;
+  while ((r = fallocate(fd, FALLOC_FL_KEEP_SIZE, from, length)) != 0 && errno == EINTR) {
+  }
+  return r;
+#else
+  (void)fd, (void)from, (void)length;
+  errno = EOPNOTSUPP;
+  return -1;
+#endif
+}
+inline ssize_t write_at(int fd, const void* buf, size_t n, off_t at) {
+  return fails("write") ? -1 : pwrite(fd, buf, n, at);
 }
 inline int rename(const char* from, const char* to) {
   return fails("rename") ? -1 : std::rename(from, to);

@@ -1,36 +1,86 @@
 #include "journal.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "fileops.h"
-#include "newfile.h"
-#include "savefiles.h"
+#include "rescue.h"
 
 namespace {
 
-// The journal's first line names the world file by its identity and gives the
-// length of the new contents that follow; its last line is written only
-// after they are on the disk, so a journal without it was never acted on.
-constexpr const char* kHeader = "orvocli journal %" SCNu64 " %" SCNu64 " %ld\n";
+// The journal's first line names the world file by its identity and gives
+// the length of the new contents, the first byte the write changes and the
+// length of the old contents from there; both contents follow. Its last line
+// is written only after they are on the disk, so a journal without it was
+// never acted on.
+constexpr const char* kHeader = "orvocli journal %" SCNu64 " %" SCNu64 " %zu %zu %zu\n";
+// An earlier version's journal held the new contents alone: it cannot show
+// which file it was written for.
+constexpr int kEarlierFields = 3;
 constexpr const char kTrailer[] = "end of journal\n";
 constexpr size_t kTrailerLength = sizeof kTrailer - 1;
 
-// True when the journal, its header read, holds all `length` bytes and the trailer.
-bool complete(FILE* j, long header_end, long length) {
-  if (file_length(j) != header_end + length + static_cast<long>(kTrailerLength)) return false;
-  char trailer[kTrailerLength];
-  std::fseek(j, header_end + length, SEEK_SET);
-  bool whole = std::fread(trailer, 1, kTrailerLength, j) == kTrailerLength &&
-               std::memcmp(trailer, kTrailer, kTrailerLength) == 0;
-  std::fseek(j, header_end, SEEK_SET);
-  return whole;
+// A journal read back: complete, and for a file of this identity.
+struct ReadJournal {
+  bool complete = false;
+  bool shows_old = false;  // it holds the old contents it overwrites
+  InPlaceWrite w;
+};
+
+bool read_exactly(FILE* j, std::string& out, size_t n) {
+  out.resize(n);
+  return std::fread(out.data(), 1, n, j) == n;
+}
+
+ReadJournal read_journal(FILE* j, const struct stat& st) {
+  ReadJournal r;
+  // The first line alone: the contents after it may begin with white space.
+  char header[160];
+  uint64_t dev = 0, ino = 0;
+  size_t new_length = 0, from = 0, old_length = 0;
+  if (!std::fgets(header, sizeof header, j)) return r;
+  const int fields = std::sscanf(header, kHeader, &dev, &ino, &new_length, &from, &old_length);
+  if ((fields != 5 && fields != kEarlierFields) || dev != static_cast<uint64_t>(st.st_dev) ||
+      ino != static_cast<uint64_t>(st.st_ino))
+    return r;
+  r.shows_old = fields == 5;
+  if (!r.shows_old) from = old_length = 0;
+  const long header_end = std::ftell(j);
+  const size_t body = new_length + old_length;
+  if (from > new_length || file_length(j) != header_end + static_cast<long>(body + kTrailerLength))
+    return r;
+  std::string trailer;
+  r.w.from = from;
+  r.complete = read_exactly(j, r.w.new_contents, new_length) &&
+               read_exactly(j, r.w.old_region, old_length) &&
+               read_exactly(j, trailer, kTrailerLength) && trailer == kTrailer;
+  return r;
+}
+
+// True when `now`, the world file as it stands, is the file `w` was planned
+// for: the bytes before the change as they were, and each byte from there on
+// the old one, the new one, or a zero that reserving the space wrote beyond
+// the old end, with a length between the old and the new one.
+bool written_for(std::string_view now, const InPlaceWrite& w) {
+  const size_t old_end = w.from + w.old_region.size(), new_end = w.new_contents.size();
+  if (now.size() < std::min(old_end, new_end) || now.size() > std::max(old_end, new_end))
+    return false;
+  if (now.substr(0, w.from) != std::string_view(w.new_contents).substr(0, w.from)) return false;
+  for (size_t i = w.from; i < now.size(); ++i) {
+    const bool was = i < old_end && now[i] == w.old_region[i - w.from];
+    const bool is_new = i < new_end && now[i] == w.new_contents[i];
+    const bool reserved = i >= old_end && now[i] == '\0';
+    if (!was && !is_new && !reserved) return false;
+  }
+  return true;
 }
 
 // The journal at `path` open for reading; none when there is none, or when a
@@ -51,6 +101,16 @@ FILE* open_journal(const std::string& path) {
   return j;
 }
 
+// A complete journal that cannot be shown to be this file's: the world file
+// is left as it is, and the contents the save would have given it are kept.
+void keep_as_rescue(const WorldFile& wf, const std::string& path, const InPlaceWrite& w) {
+  tell(path + ", the journal of an interrupted save, was not written for " + wf.path +
+       " as it is now: " + wf.path +
+       " is left as it is, and the contents that save would have given it are kept");
+  // Without a rescue file the journal stays, to be offered again.
+  if (!write_rescue(wf, w.new_contents).empty()) unlink(path.c_str());
+}
+
 }  // namespace
 
 std::string journal_path(const WorldFile& wf, const struct stat& st) {
@@ -58,7 +118,7 @@ std::string journal_path(const WorldFile& wf, const struct stat& st) {
          std::to_string(st.st_ino);
 }
 
-TempFile write_journal(const std::string& path, const struct stat& st, FILE* source, long length,
+TempFile write_journal(const std::string& path, const struct stat& st, const InPlaceWrite& w,
                        NewFile& made) {
   int fd = -1;
   made = make_new_file(path, st.st_mode, std::chrono::milliseconds(0), fd);
@@ -69,23 +129,16 @@ TempFile write_journal(const std::string& path, const struct stat& st, FILE* sou
     close(fd);
     return {};
   }
-  std::rewind(source);
   std::fprintf(j, kHeader, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-               length);
-  bool ok = copy_count(source, j, static_cast<size_t>(length)) && fileops::flush(j) == 0 &&
-            fileops::sync(fileno(j)) == 0;
+               w.new_contents.size(), w.from, w.old_region.size());
+  bool ok =
+      fileops::write(w.new_contents.data(), w.new_contents.size(), j) == w.new_contents.size() &&
+      fileops::write(w.old_region.data(), w.old_region.size(), j) == w.old_region.size() &&
+      fileops::flush(j) == 0 && fileops::sync(fileno(j)) == 0;
   ok = ok && fileops::write(kTrailer, kTrailerLength, j) == kTrailerLength;
   if (!finished(j, ok)) return {};
   sync_directory_of(path);
   return journal;
-}
-
-bool write_in_place(const std::string& target, FILE* source, long length) {
-  FILE* out = fileops::open(target.c_str(), "r+");
-  if (!out) return false;
-  bool ok = copy_count(source, out, static_cast<size_t>(length)) && fileops::flush(out) == 0 &&
-            ftruncate(fileno(out), length) == 0;
-  return finished(out, ok);
 }
 
 void recover_interrupted_write(const WorldFile& wf) {
@@ -94,32 +147,28 @@ void recover_interrupted_write(const WorldFile& wf) {
   const std::string path = journal_path(wf, st);
   FILE* j = open_journal(path);
   if (!j) return;
-  // Named after this world file, it is this file's journal; a kill while its
-  // first line was written leaves one that cannot be read, and unfinished.
-  // The first line alone: the contents after it may begin with white space.
-  char header[128];
-  uint64_t dev = 0, ino = 0;
-  long length = -1;
-  const bool readable = std::fgets(header, sizeof header, j) &&
-                        std::sscanf(header, kHeader, &dev, &ino, &length) == 3 && length >= 0 &&
-                        dev == static_cast<uint64_t>(st.st_dev) &&
-                        ino == static_cast<uint64_t>(st.st_ino);
-  if (!readable || !complete(j, std::ftell(j), length)) {
-    std::fclose(j);
+  // Named after this world file's identity, it may still be another file's
+  // that got the same inode number: its contents tell.
+  const ReadJournal r = read_journal(j, st);
+  std::fclose(j);
+  if (!r.complete) {
     unlink(path.c_str());
     tell("dropped " + path + ", the unfinished journal of an interrupted save: " + wf.path +
          " is as it was before that save");
     return;
   }
+  std::string now;
+  if (!r.shows_old || !read_whole(wf.f, now) || !written_for(now, r.w)) {
+    keep_as_rescue(wf, path, r.w);
+    return;
+  }
   const std::string target = real_target(wf.path);
-  if (!write_in_place(target, j, length)) {
+  if (write_in_place(target, r.w) != Written::kWhole) {
     tell_cause(target, errno);
     tell("the interrupted save of " + wf.path +
          " could not be finished; its new contents stay in " + path);
-    std::fclose(j);
     end_program();
   }
-  std::fclose(j);
   unlink(path.c_str());
   tell("finished an interrupted save of " + wf.path + " from " + path);
 }

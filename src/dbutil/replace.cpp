@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fileops.h"
+#include "inplace.h"
 #include "journal.h"
 #include "newfile.h"
 #include "savefiles.h"
@@ -64,9 +65,10 @@ bool take_identity(int fd, const std::string& target, const struct stat& st) {
 struct NewContents {
   std::string target;      // the file the world path names in the end
   TempFile fresh;          // the copy to rename over it, open and locked; none: written in place
-  TempFile journal;        // protects a write in place
-  FILE* source = nullptr;  // the scratch file, for a write in place
+  FILE* source = nullptr;  // the scratch file
   long length = 0;
+  InPlaceWrite change;  // for a write in place: what it changes
+  TempFile journal;     // which protects it
 };
 
 // Makes the fresh copy beside the world file. Returns kDone with `c.fresh`
@@ -118,19 +120,36 @@ Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c)
   return Placed::kDone;
 }
 
+// Reads what a write in place changes and writes its journal.
+Placed journal_write_in_place(WorldFile& wf, const StoreWords& words, const struct stat& st,
+                              NewContents& c) {
+  if (!plan_write_in_place(wf.f, c.source, c.change))
+    return failed(cant_save(words, wf), std::ferror(wf.f) ? wf.path : wf.temp_path, errno);
+  const std::string journal = journal_path(wf, st);
+  NewFile made = NewFile::kMade;
+  c.journal = write_journal(journal, st, c.change, made);
+  if (!c.journal.empty()) return Placed::kDone;
+  const int err = errno;
+  std::printf("%s", cant_save(words, wf).c_str());
+  tell_not_made(journal, made, err);
+  return Placed::kFailed;
+}
+
 // The world file's new contents written over the old ones; the journal
 // written before lets the next start-up finish this write if it is cut short.
 Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
-  std::fseek(c.source, 0, SEEK_SET);
-  if (!write_in_place(c.target, c.source, c.length)) {
-    int err = errno;
-    failed(cant_save(words, wf), c.target, err);
+  const Written written = write_in_place(c.target, c.change);
+  if (written == Written::kWhole) {
+    c.journal = TempFile();  // the journal goes
+    return Placed::kDone;
+  }
+  failed(cant_save(words, wf), c.target, errno);
+  // Untouched (a full disk), the file is as it was, and the journal goes with the save.
+  if (written == Written::kCutShort) {
     tell("the next start of orvocli finishes this save from " + c.journal.path());
     c.journal.keep();
-    return Placed::kFailed;
   }
-  c.journal = TempFile();  // the write is whole: the journal goes
-  return Placed::kDone;
+  return Placed::kFailed;
 }
 
 // The one step that makes the new contents the world file's: nothing before
@@ -163,17 +182,7 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   struct stat st;
   Placed placed = Placed::kChangedOutside;
   if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c);
-  if (placed == Placed::kDone && c.fresh.empty()) {
-    const std::string journal = journal_path(wf, st);
-    NewFile made = NewFile::kMade;
-    c.journal = write_journal(journal, st, in, c.length, made);
-    if (c.journal.empty()) {
-      const int err = errno;
-      std::printf("%s", cant_save(words, wf).c_str());
-      tell_not_made(journal, made, err);
-      placed = Placed::kFailed;
-    }
-  }
+  if (placed == Placed::kDone && c.fresh.empty()) placed = journal_write_in_place(wf, words, st, c);
   if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c);
   std::fclose(in);
   if (placed != Placed::kDone) return placed;
