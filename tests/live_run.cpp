@@ -20,26 +20,42 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void exec_tool(const Session& session, const std::vector<std::string>& env,
-                            const char* binary) {
+                            const char* binary, const std::vector<std::string>& args) {
   if (chdir(session.dir().c_str()) != 0) _exit(127);
   for (const std::string& var : env) putenv(const_cast<char*>(var.c_str()));
-  execl(binary ? binary : ORVOCLI_BIN, "orvocli", static_cast<char*>(nullptr));
+  std::vector<char*> argv{const_cast<char*>("orvocli")};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(binary ? binary : ORVOCLI_BIN, argv.data());
   _exit(127);
 }
 
 }  // namespace
 
 LiveRun::LiveRun(const Session& session, Input input, const std::vector<std::string>& env,
-                 const char* binary)
+                 const char* binary, const std::vector<std::string>& args)
     : session_(session) {
-  if (input == Input::kTerminal) {
+  if (input != Input::kPipe) {
+    int to_tool[2] = {-1, -1};
+    if (input == Input::kPipeToTerminal && pipe(to_tool) != 0) return;
     int master = -1;
     winsize size{};
     size.ws_row = 40;
     size.ws_col = 120;
     pid_ = forkpty(&master, nullptr, nullptr, &size);
-    if (pid_ == 0) exec_tool(session, env, binary);
+    if (pid_ == 0) {
+      if (to_tool[0] >= 0) {
+        dup2(to_tool[0], 0);
+        close(to_tool[0]);
+        close(to_tool[1]);
+      }
+      exec_tool(session, env, binary, args);
+    }
     in_ = out_fd_ = master;
+    if (to_tool[0] >= 0) {
+      close(to_tool[0]);
+      in_ = to_tool[1];
+    }
     terminal_ = true;
     return;
   }
@@ -52,7 +68,7 @@ LiveRun::LiveRun(const Session& session, Input input, const std::vector<std::str
     dup2(from_tool[1], 1);
     dup2(err, 2);
     for (int fd : {to_tool[0], to_tool[1], from_tool[0], from_tool[1], err}) close(fd);
-    exec_tool(session, env, binary);
+    exec_tool(session, env, binary, args);
   }
   close(to_tool[0]);
   close(from_tool[1]);

@@ -1,5 +1,6 @@
 // A run of the tool that a test talks to while it runs: on a pseudo-terminal,
-// as a builder at a terminal would, or with a pipe as its standard input.
+// as a builder at a terminal would, or with a pipe as its standard input
+// (showing its output on a pseudo-terminal, or writing it into a pipe).
 // Output is waited for, never slept for.
 #pragma once
 
@@ -12,12 +13,13 @@
 
 class LiveRun {
  public:
-  enum class Input { kTerminal, kPipe };
+  enum class Input { kTerminal, kPipeToTerminal, kPipe };
 
   // Starts the tool in the session's directory with `env` ("NAME=value")
-  // added. On the terminal, standard output and error both go to it.
+  // added and `args` after the program name. On the terminal, standard
+  // output and error both go to it.
   LiveRun(const Session& session, Input input, const std::vector<std::string>& env = {},
-          const char* binary = nullptr);
+          const char* binary = nullptr, const std::vector<std::string>& args = {});
   ~LiveRun();
   LiveRun(const LiveRun&) = delete;
   LiveRun& operator=(const LiveRun&) = delete;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "live_run.h"
+#include "room_displays.h"
 #include "session.h"
 
 namespace terminal_test {
@@ -40,13 +41,14 @@ std::vector<std::string> history_lines(const std::string& file) {
 class TerminalTest : public testing::Test {
  protected:
   // Starts the tool on a terminal and waits for its first prompt.
-  std::unique_ptr<LiveRun> start(std::vector<std::string> env = {}) {
+  std::unique_ptr<LiveRun> start(std::vector<std::string> env = {},
+                                 LiveRun::Input input = LiveRun::Input::kTerminal) {
     env.push_back("TERM=xterm");
     env.push_back("HOME=" + session_.dir() + "/home");
     bool sets_state = false;
     for (const std::string& v : env) sets_state |= v.rfind("XDG_STATE_HOME=", 0) == 0;
     if (!sets_state) env.push_back("XDG_STATE_HOME=" + state_dir());
-    auto run = std::make_unique<LiveRun>(session_, LiveRun::Input::kTerminal, env);
+    auto run = std::make_unique<LiveRun>(session_, input, env);
     if (!run->started()) return nullptr;
     EXPECT_TRUE(run->wait_for("A short sword lies here.")) << run->output();
     EXPECT_TRUE(run->wait_for("> ")) << run->output();
@@ -235,6 +237,99 @@ TEST_F(TerminalTest, SecondCtrlCWithinASecondOffersTheZoneAndEnds) {
   run->type("\r");
   EXPECT_EQ(run->wait_exit(), 0) << run->output();
   EXPECT_NE(session_.file("tzon.zon")->find("M 0 3000 99 3001\n"), std::string::npos);
+}
+
+// --------------------------------------------------------------- world texts
+
+// What a world file's author could send a builder's terminal: a window title,
+// a cleared screen, a colour, and a C1 CSI beside a character whose second
+// byte looks like one.
+const std::string kTitle = "\033]0;owned\007";
+const std::string kClear = "\033[2J";
+const std::string kRed = "\033[31m";
+const std::string kHostileName = "The " + kTitle + "Temple" + kClear + " Square \xc2\x9b\xc4\x9b";
+const std::string kHostileSector = "CI" + kRed + "TY";
+
+// The fixture world with those in the start room's name and its sector's name.
+void write_hostile_world(const Session& s) {
+  s.write("twld.wld", replaced(fixture_file("twld.wld"), "The Temple Square~", kHostileName + "~"));
+  s.write("rsects.def", replaced(fixture_file("rsects.def"), "CITY~", kHostileSector + "~"));
+}
+
+void expect_no_raw_controls(const std::string& output) {
+  for (const std::string& raw : {kTitle, kClear, kRed})
+    EXPECT_EQ(output.find(raw), std::string::npos) << testing::PrintToString(output);
+}
+
+TEST_F(TerminalTest, WorldTextsShowTheirControlCharactersOnTheTerminal) {
+  struct Case {
+    LiveRun::Input input;
+    const char* locale;
+    const char* c1_shown;  // how the room name's last two characters look
+  };
+  const Case cases[] = {
+      {LiveRun::Input::kTerminal, "LC_ALL=C.UTF-8", "M-^[\xc4\x9b"},
+      {LiveRun::Input::kPipeToTerminal, "LC_ALL=C.UTF-8", "M-^[\xc4\x9b"},
+      {LiveRun::Input::kTerminal, "LC_ALL=C", "\xc2M-^[\xc4M-^["},
+  };
+  write_hostile_world(session_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const std::string enter = c.input == LiveRun::Input::kTerminal ? "\r" : "\n";
+    START_OR_SKIP(run, {c.locale}, c.input);
+    const std::string name = std::string("The ^[]0;owned^GTemple^[[2J Square ") + c.c1_shown;
+    // The look at start-up, the room display, and a prompt (the line editor's
+    // own on a terminal) that names the sector.
+    EXPECT_NE(run->output().find(name + " [3001]"), std::string::npos) << run->output();
+    run->type("rshow 3001" + enter);
+    EXPECT_TRUE(run->wait_for(" 2.)  Room-Name     : " + name)) << run->output();
+    EXPECT_TRUE(run->wait_for(" 6.)  Room-Sector   : CI^[[31mTY")) << run->output();
+    run->type("redit 3001" + enter + "6" + enter);
+    EXPECT_TRUE(run->wait_for("New number of sector type (CI^[[31mTY): ")) << run->output();
+    run->type(enter + "0" + enter + "quit" + enter + "y" + enter);
+    EXPECT_EQ(run->wait_exit(), 0) << run->output();
+    expect_no_raw_controls(run->output());
+  }
+}
+
+TEST_F(LineEditingTest, CompletionListShowsControlCharacters) {
+  session_.write("zdoors.def",
+                 replaced(fixture_file("zdoors.def"), "locked~", "lo" + kClear + "cked~"));
+  START_OR_SKIP(run);
+  run->type("doorstate north \t");
+  EXPECT_TRUE(run->wait_for("open  closed  lo^[[2Jcked")) << run->output();
+  run->type(std::string(kClearLine) + "\r");
+  quit(*run);
+  expect_no_raw_controls(run->output());
+}
+
+TEST_F(TerminalTest, CheckShowsControlCharactersOnTheTerminalOnly) {
+  // A zone comment that runs on: check quotes what the game reads after it.
+  session_.write("tzon.zon", replaced(fixture_file("tzon.zon"), "S\n#31",
+                                      "* " + std::string(79, 'x') + kTitle + kClear + "\nS\n#31"));
+  LiveRun run(session_, LiveRun::Input::kTerminal, {"TERM=xterm"}, nullptr, {"check"});
+  if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
+  EXPECT_EQ(run.wait_exit(), 1) << run.output();
+  EXPECT_NE(run.output().find("reading \"x^[]0;owned^G^[[2J\" next"), std::string::npos)
+      << run.output();
+  expect_no_raw_controls(run.output());
+  Launch check;
+  check.args = {"check"};
+  const RunResult piped = session_.run("", 10, check);
+  EXPECT_NE(piped.out.find("reading \"x" + kTitle + kClear + "\" next"), std::string::npos)
+      << piped.out;
+}
+
+TEST_F(TerminalTest, PipedOutputKeepsEveryByte) {
+  write_hostile_world(session_);
+  const RunResult r = session_.run("rshow 3001\nquit\ny\n");
+  const RoomFields fields =
+      with(kFields3001, {{2, " 2.)  Room-Name     : " + kHostileName + "\n"},
+                         {6, " 6.)  Room-Sector   : " + kHostileSector + "\n"}});
+  EXPECT_EQ(
+      r.out,
+      session_out({room_display(fields)}, true,
+                  startup_showing(replaced(startup_look(), "The Temple Square", kHostileName))));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "heldoutput.h"
 #include "interrupts.h"
+#include "termout.h"
 
 namespace lineedit {
 namespace {
@@ -60,11 +60,14 @@ int read_char(EditLine*, wchar_t* wc) {
   }
 }
 
+// Through standard output: the candidates come from definition files, whose
+// control characters are shown like those of every world text.
 void list_candidates(const std::vector<std::string>& candidates) {
-  std::fputc('\n', terminal);
-  for (const std::string& c : candidates) std::fprintf(terminal, "%s  ", c.c_str());
-  std::fputc('\n', terminal);
   std::fflush(terminal);
+  std::putchar('\n');
+  for (const std::string& c : candidates) std::printf("%s  ", c.c_str());
+  std::putchar('\n');
+  std::fflush(stdout);
 }
 
 char lower(char c) {
@@ -222,13 +225,13 @@ bool start() {
   // The terminal's character set, for typing beyond ASCII; numbers and
   // everything else keep the C locale's rules.
   std::setlocale(LC_CTYPE, "");
-  terminal = stdout;
+  // The editor draws its own control sequences, past the stream that shows
+  // those of the texts.
+  terminal = termout::terminal();
+  if (!terminal) return false;
   el = el_init("orvocli", stdin, terminal, stderr);
   if (!el) return false;
-  if (!heldoutput::start()) {
-    el_end(el);
-    return false;
-  }
+  termout::hold_last_line();
   commands = new_history();
   answers = new_history();
   el_set(el, EL_PROMPT, show_prompt);
@@ -241,7 +244,7 @@ bool start() {
 }
 
 LineResult read(std::string& line, size_t limit, bool command) {
-  prompt = heldoutput::take();
+  prompt = termout::take_held();
   el_set(el, EL_HIST, history, command ? commands : answers);
   int count = 0;
   const char* got = el_gets(el, &count);

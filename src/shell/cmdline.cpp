@@ -12,6 +12,7 @@
 #include "dutil.h"
 #include "modes.h"
 #include "program.h"
+#include "termout.h"
 #include "version.h"
 
 namespace {
@@ -109,5 +110,7 @@ int run_command_line(const std::vector<std::string>& args) {
       return kUsageError;
     }
   }
+  // Whatever mode runs, world texts printed to a terminal cannot take it over.
+  termout::start();
   return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
 }
