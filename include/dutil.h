@@ -46,6 +46,12 @@ void fwrite_string(FILE* wfile, const Text& wstr);
 // line's last character other than white space, when that is a ~; npos when
 // the line does not end a text. What follows it is white space, dropped.
 size_t text_end_mark(std::string_view line);
+// Thrown by read_multi_string when the input ends, or the session ends
+// without the builder, before a line ending with ~ came: the text is
+// unfinished and what holds it is not to be saved.
+struct TextCutOff {
+  Text typed;  // the lines read before the end
+};
 // Reads lines from the keyboard until one ends with ~.
 Text read_multi_string();
 // Prints a text; continuation lines are indented by `space` blanks.
@@ -67,18 +73,30 @@ void start_console();
 // True after start_console: the run is the tool's own.
 bool console_started();
 
-// What reading a line gave.
+// What reading a line gave. A lost standard output interrupts every read.
 enum class LineResult { kLine, kEnd, kInterrupted };
 
 // Thrown by the readers of answers when an interrupt abandons the line being
-// typed: the command that asked is abandoned with it and the command loop
-// goes on. Only while interrupts are caught (see interrupts.h).
+// typed, or standard output is lost: the command that asked is abandoned with
+// it and the command loop goes on (or ends, see session_ending). Interrupts
+// only while they are caught (see interrupts.h).
 struct InputInterrupted {};
+
+// True once standard output could not be written: its reader went away (a
+// closed pipe) or its file cannot take more. Nobody sees the questions then,
+// so nothing more is asked. Flushes standard output to find out.
+bool output_lost();
+// The system's reason for it, an error number; 0 while it is not lost or
+// when the failed write is past telling.
+int output_lost_error();
+// True when the session is to end without the builder: a signal asked for
+// the end (see interrupts.h) or standard output is lost.
+bool session_ending();
 
 // Reads one line from standard input without its line end, keeping at most
 // `limit` characters (the rest of a longer line is dropped). At end of input
-// it gives an empty line and returns false; an interrupt throws
-// InputInterrupted.
+// it gives an empty line and returns false; an interrupt, or a lost standard
+// output, throws InputInterrupted.
 bool read_line(std::string& line, size_t limit);
 // The command loop's reader: the same, but an interrupt is a result, and a
 // line read through the line editor is kept in the command history.

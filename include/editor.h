@@ -13,6 +13,7 @@
 
 #include "dutil.h"
 #include "kinds.h"
+#include "rescue.h"
 #include "store.h"
 
 // Reads an answer: its number when it is one (a non-zero value, or the answer
@@ -136,7 +137,13 @@ struct RecordEditing {
   // Saves at real number `nr`, -1 when the file holds no record of that
   // number; null: the kind's store does.
   void (*store)(int nr, StoreMode mode, const Record& rec) = nullptr;
+  // Keeps a changed record that is not to be saved (see edit_record); null:
+  // a rescue file does.
+  void (*keep)(const Record& rec) = nullptr;
 };
+
+// Tells on standard error that the input ended inside a text of the record.
+void tell_text_cut_off(const char* noun, int16_t virt);
 
 // The edit command: reads the record at real number `nr` as its editor
 // saves it, runs its field menu and saves it when a field editor changed it.
@@ -147,13 +154,35 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
       (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
   if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
+  // What the builder changed is kept, unsaved, when the session ends without
+  // the builder (a signal, a lost standard output) or the input ends inside
+  // a text: nobody confirmed it, and nothing typed may be lost.
+  const std::string as_read = kind.text(*rec);
+  auto keep_unsaved = [&] {
+    std::string now = kind.text(*rec);
+    if (now == as_read) return;
+    if (editing.keep)
+      editing.keep(*rec);
+    else
+      write_rescue(kind.world, now);
+  };
   EditSession session;
-  StoreMode mode = run_field_menu(session, *rec, editing.menu);
-  if (!session.changed()) return;
-  // A clone made through the number field may stand before the record now.
-  const int at = kind.real_number(rec->virt_number);
-  if (editing.store)
-    editing.store(at, mode, *rec);
-  else
-    kind.save(at, mode, rec.get());
+  try {
+    StoreMode mode = run_field_menu(session, *rec, editing.menu);
+    if (!session.changed()) return;
+    // A clone made through the number field may stand before the record now.
+    const int at = kind.real_number(rec->virt_number);
+    if (editing.store)
+      editing.store(at, mode, *rec);
+    else
+      kind.save(at, mode, rec.get());
+  } catch (const TextCutOff&) {
+    // A signal or a lost output cuts a text too; the command loop then ends.
+    if (!session_ending()) tell_text_cut_off(kind.noun, rec->virt_number);
+    keep_unsaved();
+  } catch (const InputInterrupted&) {
+    // A Ctrl-C alone abandons the editor with its changes, as the builder asked.
+    if (session_ending()) keep_unsaved();
+    throw;
+  }
 }

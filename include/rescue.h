@@ -12,5 +12,9 @@
 // the world file, or beside the scratch file when the world file's directory
 // cannot be written, and names it on standard error. Returns the path
 // written; empty when neither could be, and then the record goes to standard
-// error itself.
+// error itself. Once standard output is lost the file is named by
+// tell_output_lost instead.
 std::string write_rescue(const WorldFile& wf, std::string_view record);
+// Says, in one line on standard error, that standard output was lost and
+// names the rescue files made since (or that nothing was left unsaved).
+void tell_output_lost();

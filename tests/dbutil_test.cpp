@@ -373,17 +373,22 @@ TEST(Prompt, AskYesNo) {
 }
 
 TEST(Prompt, MultiLineTexts) {
-  auto read = [] {
-    Text t = read_multi_string();
-    return t ? "[" + *t + "]" : std::string("absent");
+  auto shown = [](const Text& t) { return t ? "[" + *t + "]" : std::string("absent"); };
+  auto read = [shown] {
+    try {
+      return shown(read_multi_string());
+    } catch (const TextCutOff& cut) {
+      return "cut off: " + shown(cut.typed);
+    }
   };
   EXPECT_EQ(with_stdin("~\n", read), "absent");
   EXPECT_EQ(with_stdin("one\ntwo\n~\n", read), "[one\n\rtwo\n\r]");
   EXPECT_EQ(with_stdin("one\ntwo~\n", read), "[one\n\rtwo]");
   EXPECT_EQ(with_stdin("one\n\ntwo~\n", read), "[one\n\r\n\rtwo]");
   EXPECT_EQ(with_stdin("ends ~  \n", read), "[ends ]");
-  EXPECT_EQ(with_stdin("cut off", read), "[cut off\n\r]");  // end of input ends the text
-  EXPECT_EQ(with_stdin("", read), "absent");
+  // The input ends before the text does: it is unfinished, with what was typed.
+  EXPECT_EQ(with_stdin("one\ncut off", read), "cut off: [one\n\rcut off\n\r]");
+  EXPECT_EQ(with_stdin("", read), "cut off: absent");
 }
 
 // The keyboard takes a text only when the file reader will take it back:

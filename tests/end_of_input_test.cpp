@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "item_files.h"
+#include "rescue_files.h"
 #include "session.h"
 #include "world_check.h"
 
@@ -97,6 +99,58 @@ TEST_P(EndOfInputCuts, AfterAnyLineTheToolEndsAndTheWorldIndexes) {
 
 INSTANTIATE_TEST_SUITE_P(Groups, EndOfInputCuts,
                          testing::Range<size_t>(0, kSession.size() / kCutsPerGroup + 1));
+
+// A text that the input cuts off (no ~ line yet) is unfinished: its record is
+// not saved but kept in a rescue file, and the session ends as at any end of
+// input, which answers the zone's question with its default.
+TEST(EndOfInput, ATextCutOffIsNotSavedButRescued) {
+  struct Case {
+    const char* what;
+    const char* world;
+    int virt;
+    std::string typed;   // after a load that changes the zone
+    std::string finish;  // what finishes the text and saves; empty when nothing is cut
+    const char* told;    // the line that says so
+  };
+  const Case cases[] = {
+      {"a room's description", "twld.wld", 3001, "redit 3001\n3\nline one\nline two\n", "~\n0\n\n",
+       "the input ended inside a text of Room #3001: it is not saved"},
+      {"an item's extra description", "tobj.obj", 3001,
+       "iedit 3001\n16\n1\nkey\n2\nA key is cut\ninto the blade.\n", "~\n0\n0\n\n",
+       "the input ended inside a text of Item #3001: it is not saved"},
+      {"a mobile's description after its name", "tmob.mob", 3000,
+       "medit 3000\n2\nguard big\n5\nHe is big.", "\n~\n0\n\n",
+       "the input ended inside a text of Mobile #3000: it is not saved"},
+      {"a finished text, the input ending at the menu", "twld.wld", 3001,
+       "redit 3001\n3\nline one\n~\n", "", nullptr},
+  };
+  const std::string load = "load mob 3000\n";
+  Session zone_saved;
+  zone_saved.run(load);
+  ASSERT_NE(zone_saved.file("tzon.zon"), fixture_file("tzon.zon"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session finished;
+    finished.run(load + c.typed + c.finish);
+    const std::string saved = finished.file(c.world).value_or("");
+    ASSERT_NE(saved, fixture_file(c.world));
+
+    Session s;
+    RunResult r = s.run(load + c.typed);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(s.file("tzon.zon"), zone_saved.file("tzon.zon"));
+    std::optional<std::string> kept = rescued(s, r.err);
+    if (c.finish.empty()) {
+      EXPECT_EQ(s.file(c.world), saved);
+      EXPECT_FALSE(kept) << r.err;
+      continue;
+    }
+    EXPECT_EQ(s.file(c.world), fixture_file(c.world));
+    EXPECT_EQ(r.err.rfind(std::string("orvocli: ") + c.told + "\n" + kRescueNamed, 0), 0u) << r.err;
+    ASSERT_TRUE(kept) << r.err;
+    EXPECT_EQ(*kept, record_of(saved, c.virt));
+  }
+}
 
 }  // namespace
 

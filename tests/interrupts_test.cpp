@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "item_files.h"
 #include "live_run.h"
 #include "session.h"
 
@@ -29,14 +30,24 @@ std::string saved_zone_record() {
   return zones.substr(from, zones.find("\n#", from) + 1 - from);
 }
 
-// The rescue files of the zone file in the session's directory.
-std::vector<std::string> rescue_files(const Session& s) {
+// The rescue files of a world file (the zone file unless named) in the
+// session's directory.
+std::vector<std::string> rescue_files(const Session& s, const std::string& world = "tzon.zon") {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(s.dir())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("tzon.zon.rescue", 0) == 0) names.push_back(name);
+    if (name.rfind(world + ".rescue", 0) == 0) names.push_back(name);
   }
   return names;
+}
+
+// Item 3001 as the item file holds it once `answers` are typed into its
+// editor and saved.
+std::string saved_item(const std::string& answers) {
+  Session s;
+  s.run("iedit 3001\n" + answers + "quit\ny\n");
+  EXPECT_NE(s.file("tobj.obj"), fixture_file("tobj.obj")) << answers;
+  return record_of(s.file("tobj.obj").value_or(""), 3001);
 }
 
 TEST(Interrupts, SigintAtThePromptGivesANewPromptAndTheSessionGoesOn) {
@@ -135,6 +146,63 @@ TEST(Interrupts, AnEndWithNobodyToAnswerRescuesTheChangedZone) {
     EXPECT_EQ(s.file(rescues[0]), record);
     EXPECT_NE(run.errors().find(rescues[0]), std::string::npos) << run.errors();
   }
+}
+
+// A signal that ends the session while an editor is open: the changes made
+// in it, up to the line being typed, are kept in a rescue file and not saved.
+TEST(Interrupts, AnEndInsideAnEditorRescuesTheChangedRecord) {
+  struct Case {
+    const char* moment;
+    const char* typed;   // into the item editor before the signal
+    const char* shown;   // what the editor prints once it has read them
+    const char* finish;  // what a builder would type on to save the record; null: unchanged
+  };
+  const Case cases[] = {
+      {"at the menu", "2\nsword long changed\n", "Item-NameList : sword long changed\n", "0\n\n"},
+      {"inside a text", "5\nIt swings.\nIt sings.\n", "Enter New ActionDesc (End with ~):\n",
+       "~\n0\n\n"},
+      {"at the save question", "2\nsword long changed\n0\n",
+       "Do you really want to SAVE the changes (YES/no)? ", "\n"},
+      {"with nothing changed", "", "Enter: 0 to quit, 1-16 to edit.\n", nullptr},
+  };
+  for (int sig : {SIGTERM, SIGHUP}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.moment) + ", signal " + std::to_string(sig));
+      Session s;
+      LiveRun run(s, LiveRun::Input::kPipe);
+      run.type(std::string("iedit 3001\n") + c.typed);
+      ASSERT_TRUE(run.wait_until_read());
+      ASSERT_TRUE(run.wait_for(c.shown)) << run.output();
+      run.signal(sig);
+      EXPECT_EQ(run.wait_exit(), 0);
+      EXPECT_EQ(s.file("tobj.obj"), fixture_file("tobj.obj"));
+      const std::vector<std::string> rescues = rescue_files(s, "tobj.obj");
+      if (!c.finish) {
+        EXPECT_TRUE(rescues.empty());
+        EXPECT_EQ(run.errors(), "");
+        continue;
+      }
+      ASSERT_EQ(rescues.size(), 1u) << run.errors();
+      EXPECT_EQ(s.file(rescues[0]), saved_item(std::string(c.typed) + c.finish));
+      EXPECT_EQ(run.errors(), "orvocli: what was not saved is kept in " + rescues[0] + "\n");
+    }
+  }
+}
+
+// The header of the active zone, edited and not saved, is kept with the
+// zone's simulation in one record.
+TEST(Interrupts, AnEndInTheZoneEditorKeepsItsHeaderWithTheSimulation) {
+  Session s;
+  LiveRun run(s, LiveRun::Input::kPipe);
+  run.type("load mob 3000\nzedit 30\n2\nThe New Grounds\n");
+  ASSERT_TRUE(run.wait_for("Zone-Name     : The New Grounds\n")) << run.output();
+  run.signal(SIGTERM);
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(s.file("tzon.zon"), fixture_file("tzon.zon"));
+  const std::vector<std::string> rescues = rescue_files(s);
+  ASSERT_EQ(rescues.size(), 1u) << run.errors();
+  EXPECT_EQ(s.file(rescues[0]),
+            replaced(saved_zone_record(), "Testing Grounds~", "The New Grounds~"));
 }
 
 TEST(Interrupts, AnUnchangedZoneNeedsNoRescue) {

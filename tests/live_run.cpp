@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -104,6 +106,24 @@ void LiveRun::close_input() {
   if (in_ != out_fd_) {
     close(in_);
     in_ = -1;
+  }
+}
+
+bool LiveRun::wait_until_read(int timeout_seconds) {
+  const auto deadline = Clock::now() + std::chrono::seconds(timeout_seconds);
+  for (;;) {
+    int waiting = 0;
+    if (ioctl(in_, FIONREAD, &waiting) != 0) return false;
+    if (waiting == 0) return true;
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void LiveRun::close_output() {
+  if (in_ != out_fd_) {
+    close(out_fd_);
+    out_fd_ = -1;
   }
 }
 

@@ -31,6 +31,12 @@ class LiveRun {
   void type(const std::string& keys);
   // Ends the input of a pipe.
   void close_input();
+  // Waits until the tool has read all that was typed into the pipe; true
+  // when it did.
+  bool wait_until_read(int timeout_seconds = 30);
+  // Closes the pipe the tool writes its standard output to, as a reader
+  // that goes away does: its next write fails.
+  void close_output();
   // Waits until `text` is printed after what the last wait found (on the
   // terminal: shown on its screen); true when it was.
   bool wait_for(const std::string& text, int timeout_seconds = 30);

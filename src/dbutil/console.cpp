@@ -2,6 +2,8 @@
 // lines, so no caller can loop on a dead terminal.
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include "chars.h"
@@ -17,6 +19,18 @@ bool started = false;
 #ifdef ORVO_LINE_EDITING
 bool editing = false;
 #endif
+bool lost = false;
+int lost_error = 0;
+
+// On a terminal the unfinished output line waits for the line editor, which
+// shows it as its prompt: it must not be flushed before.
+bool holds_prompt() {
+#ifdef ORVO_LINE_EDITING
+  return editing;
+#else
+  return false;
+#endif
+}
 
 // A NUL byte ends the line, as it would for any C string reader.
 void cut_at_nul(std::string& line) {
@@ -50,6 +64,9 @@ LineResult plain_line(std::string& line, size_t limit) {
 
 LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool command) {
   line.clear();
+  // The prompt must be visible before we wait; when it cannot be, nobody is
+  // there to answer it.
+  if (output_lost()) return LineResult::kInterrupted;
 #ifdef ORVO_LINE_EDITING
   if (editing) {
     LineResult r = lineedit::read(line, limit, command);
@@ -57,7 +74,6 @@ LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool comm
     return r;
   }
 #endif
-  std::fflush(stdout);  // the prompt must be visible before we wait
   return plain_line(line, limit);
 }
 
@@ -67,6 +83,10 @@ void start_console() {
   // One character at a time: no input waits in a buffer where the wait for
   // an interrupt cannot see it.
   std::setvbuf(stdin, nullptr, _IONBF, 0);
+  // A reader of standard output that goes away must not end the session
+  // unseen, with the builder's work: the write fails instead, and the next
+  // read sees it (output_lost).
+  std::signal(SIGPIPE, SIG_IGN);
   started = true;
 #ifdef ORVO_LINE_EDITING
   editing = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && lineedit::start();
@@ -85,6 +105,23 @@ bool read_line(std::string& line, size_t limit) {
 
 LineResult read_command_line(std::string& line, size_t limit) {
   return next_line(line, limit, true);
+}
+
+bool output_lost() {
+  if (lost) return true;
+  errno = 0;
+  if ((holds_prompt() || std::fflush(stdout) == 0) && !std::ferror(stdout)) return false;
+  lost = true;
+  lost_error = errno;  // 0 when the write that failed came earlier
+  return true;
+}
+
+int output_lost_error() {
+  return lost_error;
+}
+
+bool session_ending() {
+  return end_requested() || output_lost();
 }
 
 bool console_at_end() {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+
+#include "savefiles.h"
 
 namespace {
 
@@ -30,9 +33,17 @@ std::optional<std::string> ask_text_line(const char* field) {
 
 // Reads a multi-line text ending with ~. Nothing when a line would break the
 // file format (refused with a message naming `field`); an absent text when
-// only ~ was typed.
-std::optional<Text> ask_multi_text(const char* field) {
-  Text t = read_multi_string();
+// only ~ was typed. A text that the input cuts off goes into `field_text` as
+// far as it was typed (when any of it was, and it keeps the file format), so
+// that the editor can keep it, unsaved, and the cut goes on to the editor.
+std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
+  Text t;
+  try {
+    t = read_multi_string();
+  } catch (TextCutOff& cut) {
+    if (cut.typed && !breaks_record_format(*cut.typed)) field_text = std::move(cut.typed);
+    throw;
+  }
   if (t && breaks_record_format(*t)) {
     refuse_line(field);
     return std::nullopt;
@@ -61,6 +72,11 @@ std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
 }
 
 }  // namespace
+
+void tell_text_cut_off(const char* noun, int16_t virt) {
+  tell("the input ended inside a text of " + std::string(noun) + " #" + std::to_string(virt) +
+       ": it is not saved");
+}
 
 std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi) {
   std::string a = read_answer();
@@ -121,7 +137,7 @@ void EditSession::line_field(Text& text, const char* label, const char* prompt, 
 
 void EditSession::text(Text& text, const char* field, const char* refused) {
   changed_ = true;  // even when nothing new comes
-  std::optional<Text> typed = ask_multi_text(field);
+  std::optional<Text> typed = ask_multi_text(field, text);
   if (!typed) {
     std::printf("%s", refused);
     return;
@@ -140,7 +156,7 @@ void EditSession::text_field(Text& old, const char* label, const char* refused) 
 }
 
 void EditSession::required_text(Text& text, const char* field) {
-  std::optional<Text> typed = ask_multi_text(field);
+  std::optional<Text> typed = ask_multi_text(field, text);
   if (typed && *typed) {
     text = std::move(*typed);
     changed_ = true;

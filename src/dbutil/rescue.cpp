@@ -5,10 +5,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "savefiles.h"
 
 namespace {
+
+// The rescue files made once standard output was lost, named together when
+// the session ends.
+std::vector<std::string> unnamed;
 
 // A new rescue file in `dir`, open for writing; null when none can be made there.
 FILE* new_rescue_file(const std::string& dir, const std::string& world, std::string& path) {
@@ -47,7 +53,10 @@ std::string write_rescue(const WorldFile& wf, std::string_view record) {
   int err = 0;
   for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
     if (rescue_in(dir, wf, record, path, err)) {
-      tell("what was not saved is kept in " + path);
+      if (output_lost())
+        unnamed.push_back(path);
+      else
+        tell("what was not saved is kept in " + path);
       return path;
     }
   }
@@ -55,4 +64,17 @@ std::string write_rescue(const WorldFile& wf, std::string_view record) {
   tell("no rescue file could be written; what was not saved follows:");
   std::fwrite(record.data(), 1, record.size(), stderr);
   return {};
+}
+
+void tell_output_lost() {
+  std::string line = "standard output was lost";
+  if (const int err = output_lost_error()) line += std::string(" (") + std::strerror(err) + ")";
+  line += ", so the session ended; ";
+  if (unnamed.empty()) {
+    line += "nothing was left unsaved";
+  } else {
+    line += "what was not saved is kept in ";
+    for (size_t i = 0; i < unnamed.size(); ++i) line += (i ? ", " : "") + unnamed[i];
+  }
+  tell(line);
 }

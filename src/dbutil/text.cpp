@@ -56,6 +56,17 @@ StringEnd read_lines(AppendLine append_line, std::string& text) {
   }
 }
 
+// Reads a line of a text; false when the text is cut off: the input ended,
+// or the session ends without the builder. A Ctrl-C alone abandons the text.
+bool next_text_line(std::string& line) {
+  try {
+    return read_line(line, kMaxTextLength + 1);
+  } catch (const InputInterrupted&) {
+    if (session_ending()) return false;
+    throw;
+  }
+}
+
 }  // namespace
 
 size_t text_end_mark(std::string_view line) {
@@ -119,7 +130,7 @@ void fwrite_string(FILE* wfile, const Text& wstr) {
 Text read_multi_string() {
   std::string text, line;
   for (;;) {
-    if (!read_line(line, kMaxTextLength + 1)) line.assign(1, '~');  // end of input ends the text
+    if (!next_text_line(line)) throw TextCutOff{make_text(std::move(text))};
     // Counted as the file reader counts it: with the line end the file will
     // have after the line, so that whatever is taken here reads back.
     if (text.size() + line.size() + 1 > kMaxTextLength) {

@@ -12,6 +12,7 @@
 #include "dutil.h"
 #include "modes.h"
 #include "program.h"
+#include "rescue.h"
 #include "termout.h"
 #include "version.h"
 
@@ -26,10 +27,20 @@ struct Mode {
   const char* summary;
 };
 
+// The status of a session whose standard output was lost.
+constexpr int kOutputLost = 1;
+
 int run_session(const std::vector<std::string>&) {
   start_console();
-  run_orvocli();
-  return 0;
+  try {
+    run_orvocli();
+  } catch (const InputInterrupted&) {
+    // A question of start-up that nobody could see: the session never began.
+  }
+  // Also when only the last of the output could not be written.
+  if (!output_lost()) return 0;
+  tell_output_lost();
+  return kOutputLost;
 }
 
 const Mode kModes[] = {

@@ -38,10 +38,12 @@ void run_command(const std::string& line) {
 }
 
 // After a signal asked for the end there may be nobody to answer the
-// question of shut-down: a changed active zone then goes to a rescue file,
-// and so it does when that question is interrupted.
+// question of shut-down, and there is nobody once standard output is lost: a
+// changed active zone then goes to a rescue file, and so it does when that
+// question is interrupted.
 void offer_active_zone() {
-  const bool answerable = !end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO));
+  const bool answerable =
+      !output_lost() && (!end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO)));
   try {
     if (answerable) {
       ze_saveactive();
@@ -68,7 +70,7 @@ void SimulateOrvoCli() {
   std::optional<InterruptHandlers> interrupts;
   if (console_started()) interrupts.emplace();
   std::string line;
-  while (!dc_quitflag && !end_requested()) {
+  while (!dc_quitflag && !session_ending()) {
     std::printf("> ");
     LineResult got = read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "editor.h"
+#include "rescue.h"
 #include "zedit.h"
 
 namespace {
@@ -37,20 +38,34 @@ void (*const ze_edit[])(EditSession&, zone_data&) = {
     ze_EditResetMode,
 };
 
-// Saves the edited header. The active zone's own header goes into the active
-// zone, whose model (with any unsaved simulation) is then what is written.
-void save_header(int nr, StoreMode mode, const zone_data& wzon) {
+// The active zone when the header is its own, which then takes the header:
+// its model (with any unsaved simulation) is what the zone file gets.
+zone_data* active_with_header(const zone_data& wzon) {
   zone_data* active = ze_activezone.get();
-  if (active && active->virt_number == wzon.virt_number) {
-    active->name = wzon.name;
-    active->top = wzon.top;
-    active->lifespan = wzon.lifespan;
-    active->reset_mode = wzon.reset_mode;
+  if (!active || active->virt_number != wzon.virt_number) return nullptr;
+  active->name = wzon.name;
+  active->top = wzon.top;
+  active->lifespan = wzon.lifespan;
+  active->reset_mode = wzon.reset_mode;
+  return active;
+}
+
+void save_header(int nr, StoreMode mode, const zone_data& wzon) {
+  if (zone_data* active = active_with_header(wzon)) {
     SaveToZETemp(nr, mode, active);
     ze_activechanged = 0;
   } else {
     SaveToZETemp(nr, mode, &wzon);
   }
+}
+
+// An unsaved header of the active zone stays in it, changed, for the end of
+// the session to offer or rescue with the simulation: one record, not two.
+void keep_header(const zone_data& wzon) {
+  if (active_with_header(wzon))
+    ze_activechanged = 1;
+  else
+    write_rescue(ze_world, ze_kind.text(wzon));
 }
 
 // The kind reads the header for editing with its model, so that saving
@@ -60,6 +75,7 @@ const RecordEditing<zone_data> zone_editing{
     .tells_read_faults = false,
     .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
     .store = save_header,
+    .keep = keep_header,
 };
 
 }  // namespace
