@@ -142,6 +142,10 @@ struct RecordEditing {
   void (*keep)(const Record& rec) = nullptr;
 };
 
+// Tells on standard error, as an editor opens, that the world file may not
+// be written, so that the builder learns before the work that its changes
+// will go to a rescue file.
+void tell_if_not_writable(const WorldFile& wf);
 // Tells on standard error that the input ended inside a text of the record.
 void tell_text_cut_off(const char* noun, int16_t virt);
 
@@ -154,6 +158,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
       (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
   if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
+  tell_if_not_writable(kind.world);
   // What the builder changed is kept, unsaved, when the session ends without
   // the builder (a signal, a lost standard output) or the input ends inside
   // a text: nobody confirmed it, and nothing typed may be lost.

@@ -60,6 +60,8 @@ struct WorldFile {
   // True when the file at `path` is no longer the one the index was made
   // from: another program has written it since.
   bool changed_on_disk() const;
+  // True when the tool may write the file; errno says why not.
+  bool may_be_written() const;
 };
 
 // Opens the world file for reading, offering to create it with `write_new`

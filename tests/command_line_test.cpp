@@ -47,6 +47,8 @@ TEST(CommandLine, HelpPrintsTheUsageOnStandardOutput) {
   EXPECT_EQ(r.out.rfind("Usage: orvocli [-C DIR] [MODE [ARG...]]\n", 0), 0u) << r.out;
   for (const char* option : {"\n  -C DIR ", "\n  --help ", "\n  --version "})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  // How to put a rescue file's record back (the end of input tests do it).
+  EXPECT_NE(r.out.find("\nRescue files:\n"), std::string::npos);
   EXPECT_TRUE(names_in(d.dir()).empty());
 }
 

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Groups, EndOfInputCuts,
 
 // A text that the input cuts off (no ~ line yet) is unfinished: its record is
 // not saved but kept in a rescue file, and the session ends as at any end of
-// input, which answers the zone's question with its default.
+// input, which answers the zone's question with its default. The rescued
+// record, put back in place of the file's record of its number (as --help
+// says), gives the file the finished session saves.
 TEST(EndOfInput, ATextCutOffIsNotSavedButRescued) {
   struct Case {
     const char* what;
@@ -149,6 +151,7 @@ TEST(EndOfInput, ATextCutOffIsNotSavedButRescued) {
     EXPECT_EQ(r.err.rfind(std::string("orvocli: ") + c.told + "\n" + kRescueNamed, 0), 0u) << r.err;
     ASSERT_TRUE(kept) << r.err;
     EXPECT_EQ(*kept, record_of(saved, c.virt));
+    EXPECT_EQ(with_record(fixture_file(c.world), c.virt, *kept), saved);
   }
 }
 

@@ -134,6 +134,30 @@ TEST(Identity, AWorldFileThatMayNotBeWrittenIsRefusedBeforeTheQuestion) {
   EXPECT_EQ(kept->rfind("#3099\n", 0), 0u);
 }
 
+// The builder learns as the editor opens, not after the work, that the
+// changes cannot be saved; standard output stays as it is.
+TEST(Identity, AnEditorOnAWorldFileThatMayNotBeWrittenSaysSoAsItOpens) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const std::string input = "iedit 3001\n0\nmedit 3000\n0\nquit\ny\n";
+  auto run_on = [&](mode_t mode, std::string& err) {
+    Session s(Overlay{{"iconfig.def", "MudName TestMud\nItemFile ro/tobj.obj\n"},
+                      {"ro/tobj.obj", fixture_file("tobj.obj")}});
+    open_to_all(s);
+    chmod((s.dir() + "/ro/tobj.obj").c_str(), mode);
+    chmod((s.dir() + "/ro").c_str(), 0755);
+    RunResult r = s.run(input, 10, {nullptr, {}, kNobody, kNobody});
+    err = r.err;
+    return r.out;
+  };
+  std::string writable_err, read_only_err;
+  const std::string writable = run_on(0666, writable_err);
+  EXPECT_EQ(run_on(0444, read_only_err), writable);
+  EXPECT_EQ(writable_err, "");
+  EXPECT_EQ(read_only_err,
+            "orvocli: ro/tobj.obj may not be written (Permission denied): what is changed here "
+            "goes to a rescue file\n");
+}
+
 }  // namespace
 
 }  // namespace identity_test

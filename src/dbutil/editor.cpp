@@ -2,7 +2,9 @@
 #include "editor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "savefiles.h"
@@ -72,6 +74,12 @@ std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
 }
 
 }  // namespace
+
+void tell_if_not_writable(const WorldFile& wf) {
+  if (wf.may_be_written()) return;
+  const std::string why = std::strerror(errno);
+  tell(wf.path + " may not be written (" + why + "): what is changed here goes to a rescue file");
+}
 
 void tell_text_cut_off(const char* noun, int16_t virt) {
   tell("the input ended inside a text of " + std::string(noun) + " #" + std::to_string(virt) +

@@ -80,7 +80,7 @@ bool may_change(const WorldFile& wf, int nr, StoreMode mode) {
                 wf.path.c_str(), kMaxRecords);
     return false;
   }
-  if (access(wf.path.c_str(), W_OK) != 0) {
+  if (!wf.may_be_written()) {
     int err = errno;
     std::printf("*** %s may not be written: not written.\n", wf.path.c_str());
     tell_cause(wf.path, err);

@@ -155,6 +155,10 @@ bool WorldFile::changed_on_disk() const {
   return stat(path.c_str(), &st) != 0 || !(identity_of(st) == indexed);
 }
 
+bool WorldFile::may_be_written() const {
+  return access(path.c_str(), W_OK) == 0;
+}
+
 void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   wf.f = fileops::open(wf.path.c_str(), "r");
   if (!wf.f) {

@@ -64,7 +64,14 @@ void print_usage(FILE* out) {
                "Options:\n"
                "  -C DIR     work in DIR: the world files are read and written there\n"
                "  --help     print this help and exit\n"
-               "  --version  print the version and exit\n");
+               "  --version  print the version and exit\n"
+               "\n"
+               "Rescue files:\n"
+               "  What a session could not save is kept in <world file>.rescue-XXXXXX, named\n"
+               "  on standard error: one record as the world file holds it. To put it back,\n"
+               "  with no session running on the world, replace the world file's record of\n"
+               "  that number (its # line up to the next # line) by the rescue file, or put it\n"
+               "  in before the record with the next higher number; then run 'orvocli check'.\n");
 }
 
 int usage_error(const char* what, const std::string& word) {
