@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_ptr.h"
@@ -131,8 +132,31 @@ bool zero_typed(std::string_view s);
 // status 0. An error number of 0 stands for an end of file where more was
 // due; the file being read, when one is named, is named in the report.
 [[noreturn]] void sys_error(const char* text);
-// Names the file whose reading a system error report interrupts (null: none).
-void set_file_being_read(const char* name);
+// Names the file whose reading a system error report interrupts (null: none),
+// and the stream it is read through, if any.
+void set_file_being_read(const char* name, FILE* stream = nullptr);
+// While it lives, names the file being read, as set_file_being_read does.
+class ReadingFile {
+ public:
+  ReadingFile(std::string name, FILE* stream) : name_(std::move(name)) {
+    set_file_being_read(name_.c_str(), stream);
+  }
+  ~ReadingFile() { set_file_being_read(nullptr); }
+  ReadingFile(const ReadingFile&) = delete;
+  ReadingFile& operator=(const ReadingFile&) = delete;
+
+ private:
+  std::string name_;
+};
+// The file a fatal ending last interrupted the reading of, where a mode
+// goes on after it (FatalEndingsThrow), and the offset it had reached there
+// (-1: not known); an empty name when it was reading none. Taking it
+// forgets it.
+struct ReadingEnded {
+  std::string file;
+  long offset = -1;
+};
+ReadingEnded take_reading_ended();
 // Tells on standard error which file an operation failed on and why (the
 // error number `err`), after whatever standard output already holds.
 void tell_cause(const std::string& file, int err);

@@ -61,17 +61,33 @@ WorldFile& world_file(Kind kind);
 // "item", "mobile", "room", "zone".
 const char* kind_name(Kind kind);
 
+// What the session would refuse to start on, met while the world was read:
+// the file, the offset reached there (-1: not known), what the session said
+// and the finding's code.
+struct Refusal {
+  std::string file;
+  long offset;
+  std::string said;
+  const char* code;
+};
+
 struct ReadOnlyWorld {
   WorldText files[kKinds];
+  std::vector<Refusal> refusals;
 };
 
 // Reads iconfig.def and the definition files, then the four world files into
 // memory, each opened for the readers as a stream over that memory (its
-// index is left to the caller). A file that changes while it is read, or that
-// a save is writing in place, is read again a few times. False, with a
-// message on standard error from `mode` ("check", "map"), when a world file
-// cannot be read, or never once stood still for the read.
+// index is left to the caller). What the session would refuse to start on
+// in iconfig.def and the definition files is noted in `world`. A file that changes while it is
+// read, or that a save is writing in place, is read again a few times. False, with a message on
+// standard error from `mode` ("check", "map"), when a world file cannot be read, or never once
+// stood still for the read.
 bool load_world(ReadOnlyWorld& world, const char* mode);
+
+// Reads the help file as the session does, noting in `world` what the
+// session would refuse to start on; what it says of the file is not told.
+void read_help(ReadOnlyWorld& world);
 
 // Builds every kind's index as the session does; false, with a message on
 // standard error, when a file cannot be indexed.

@@ -414,6 +414,59 @@ TEST(Check, JsonWritesEachByteThatIsNotUtf8AsItsHexDigits) {
   }
 }
 
+// An item file of `records` items and its end marker.
+std::string items(int records) {
+  std::string file;
+  for (int v = 0; v < records; ++v)
+    file += "#" + std::to_string(v) +
+            "\nthing~\na thing~\nA thing lies here.~\n~\n0 0 0\n0 0 0 0\n0 0 0\n";
+  return file + "#19999\n$~\n";
+}
+
+TEST(Check, WhatTheSessionRefusesToStartOnIsAnError) {
+  struct Refused {
+    const char* what;
+    Overlay files;
+    Where finding;
+  };
+  const std::string help = fixture_file("orvocli.hlp", "../../world");
+  const std::string weapons = fixture_file("iweapons.def", "../../world");
+  const Refused cases[] = {
+      {"a scratch path whose default names the item file",
+       {{"iconfig.def", "ItemFile ietemp.obj\n"},
+        {"ietemp.obj", fixture_file("tobj.obj", "../../world")}},
+       {"iconfig.def", 1, "error", "scratch-path"}},
+      {"fewer entries than the count",
+       {{"itypes.def", "5\nA~\nB~\n"}},
+       {"itypes.def", 3, "error", "definition-file"}},
+      {"a numbered list without its -1",
+       {{"iweapons.def", replaced(weapons, "-1\n", "")}},
+       {"iweapons.def", 10, "error", "definition-file"}},
+      {"a name too long",
+       {{"zdoors.def", "0\n" + std::string(5000, 'x') + "~\n"}},
+       {"zdoors.def", 2, "error", "definition-file"}},
+      {"a help text without its ~",
+       {{"orvocli.hlp", help + "LOOK\nLooks around.\n"}},
+       {"orvocli.hlp", static_cast<int>(lines_of(help).size()) + 2, "error", "help-file"}},
+      {"more records than an index counts",
+       {{"tobj.obj", items(32768)}},
+       {"tobj.obj", 1 + 8 * 32767, "error", "too-many-records"}},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s({}, "checkworld");
+    copy_sample_world(s);
+    for (const auto& [name, text] : c.files) s.write(name, *text);
+    const RunResult session = s.run("quit\ny\n");
+    ASSERT_EQ(session.out.find("Are you sure"), std::string::npos) << "the session starts";
+    const RunResult r = check(s);
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::vector<Where> found = findings(r.out);
+    EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end())
+        << r.out.substr(0, 2000);
+  }
+}
+
 TEST(Check, NeverChangesOrCreatesFiles) {
   Session s({}, "checkworld");
   std::map<std::string, std::string> before;

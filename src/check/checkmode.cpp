@@ -15,8 +15,8 @@ namespace {
 
 const char kCheckUsage[] = "usage: orvocli [-C DIR] check [--strict] [--json]\n";
 
-// The definition files beside the world, read for the one fault of theirs
-// that ends the session at start-up without saying which file it was.
+// The definition files beside the world, read for a last ~ without its line
+// end, which the reader runs past into the end of the file.
 void check_definition_files(Findings& out) {
   const std::string dir = ie_world.dbpath.empty() ? "." : ie_world.dbpath;
   std::vector<std::string> names;
@@ -32,6 +32,30 @@ void check_definition_files(Findings& out) {
   for (const std::string& n : names) {
     WorldText t;
     if (t.read(ie_world.dbpath + n)) check_last_line_end(t, out);
+  }
+}
+
+// What the session refuses to start on, where it stops reading: errors.
+// A definition file whose last ~ has no line end is told so already.
+void report_refusals(const ReadOnlyWorld& world, Findings& out) {
+  for (const Refusal& r : world.refusals) {
+    const std::string_view code = r.code;
+    WorldText t;
+    const bool read = !r.file.empty() && t.read(r.file);
+    if (read && code == "definition-file") {
+      Findings told;
+      check_last_line_end(t, told);
+      if (!told.take_sorted().empty()) continue;
+    }
+    const int line = read && r.offset >= 0 ? t.line_of(static_cast<size_t>(r.offset)) : 1;
+    const char* hint =
+        code == "definition-file"
+            ? "; each entry it counts needs a text closed by ~ within 4096 characters (iweapons.def"
+              " and itvals.def count up to their -1)"
+        : code == "help-file" ? "; each command's text needs its closing ~ within 4096 characters"
+                              : "";
+    out.error(r.file.empty() ? "iconfig.def" : r.file, line, r.code,
+              "the session stops at start-up here: " + r.said + hint);
   }
 }
 
@@ -68,6 +92,7 @@ void run_checks(const ReadOnlyWorld& world, Findings& out) {
   check_room_zones(c, found[kRooms]);
   for (Findings& f : found) out.add(std::move(f));
   check_definition_files(out);
+  report_refusals(world, out);
 }
 
 std::string counted(size_t n, const char* word) {
@@ -98,6 +123,7 @@ int check_command(const std::vector<std::string>& args) {
     StdoutToStderr quiet;
     readable = load_world(world, "check");
     if (readable) {
+      read_help(world);
       for (int k = 0; k < kKinds; ++k) out.name_file(world.files[k].path);
       run_checks(world, out);
     }

@@ -124,6 +124,20 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
                 "a line inside a text begins with $, and the session stops reading the file"
                 " here; indent the line or begin it otherwise");
   }
+  // The index counts every # line before the first $ line, the end marker too.
+  const size_t counted =
+      dollars.empty()
+          ? hashes.size()
+          : static_cast<size_t>(
+                std::lower_bound(hashes.begin(), hashes.end(), dollars.front().at,
+                                 [](const MarkLine& h, size_t at) { return h.at < at; }) -
+                hashes.begin());
+  if (counted > static_cast<size_t>(kMaxRecords) + 1)
+    out.error(path, t.line_of(hashes[kMaxRecords].at), "too-many-records",
+              "the file holds " + std::to_string(counted - 1) +
+                  " records, more than an index can count (" + std::to_string(kMaxRecords) +
+                  "): the session refuses to start on it; this is the first record past the"
+                  " count");
   std::vector<RecordSpan> entries;
   for (const MarkLine& line : hashes) {
     const size_t h = line.at;

@@ -204,19 +204,84 @@ Read read_settled(const WorldFile& wf, WorldText& t) {
   }
 }
 
+// What the session says while it lives goes into a file of its own, from
+// which its reasons are taken, and is told on standard error at the end
+// when `tell`.
+class SessionWords {
+ public:
+  explicit SessionWords(bool tell) : tell_(tell), kept_(std::tmpfile()) {
+    std::fflush(stdout);
+    saved_out_ = dup(STDOUT_FILENO);
+    saved_err_ = dup(STDERR_FILENO);
+    // Without a file to keep them in, they go to standard error at once.
+    const int to = kept_ ? fileno(kept_) : STDERR_FILENO;
+    dup2(to, STDOUT_FILENO);
+    dup2(to, STDERR_FILENO);
+  }
+  ~SessionWords() {
+    std::fflush(stdout);
+    dup2(saved_out_, STDOUT_FILENO);
+    dup2(saved_err_, STDERR_FILENO);
+    close(saved_out_);
+    close(saved_err_);
+    if (!kept_) return;
+    if (tell_) std::fputs(said_since(0).c_str(), stderr);
+    std::fclose(kept_);
+  }
+  SessionWords(const SessionWords&) = delete;
+  SessionWords& operator=(const SessionWords&) = delete;
+
+  // The last line said since the last call, without a leading "orvocli: ".
+  std::string last_line() {
+    const std::string said = said_since(taken_);
+    taken_ += static_cast<off_t>(said.size());
+    const size_t end = said.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return {};
+    const size_t begin = said.rfind('\n', end) + 1;  // npos + 1 is 0
+    std::string line = said.substr(begin, end + 1 - begin);
+    if (line.starts_with("orvocli: ")) line.erase(0, 9);
+    return line;
+  }
+
+ private:
+  std::string said_since(off_t from) {
+    std::fflush(stdout);
+    std::string said;
+    if (!kept_) return said;
+    char buf[4096];
+    ssize_t n;
+    while ((n = pread(fileno(kept_), buf, sizeof buf, from)) > 0) {
+      said.append(buf, static_cast<size_t>(n));
+      from += n;
+    }
+    return said;
+  }
+
+  bool tell_;
+  FILE* kept_;
+  int saved_out_, saved_err_;
+  off_t taken_ = 0;
+};
+
 }  // namespace
 
 bool load_world(ReadOnlyWorld& world, const char* mode) {
   {
     // The session's own words about the configuration and the definition
     // files; a definition file it cannot read is left out.
-    StdoutToStderr quiet;
+    SessionWords said(true);
     FatalEndingsThrow survive;
-    DoConfigFile();
+    try {
+      DoConfigFile();
+    } catch (const ProgramEnded&) {
+      world.refusals.push_back({"iconfig.def", -1, said.last_line(), "scratch-path"});
+    }
     for (void (*load)() : {ie_LoadDefs, me_LoadDefs, re_LoadDefs, ze_LoadDefs}) {
       try {
         load();
       } catch (const ProgramEnded&) {
+        const ReadingEnded ended = take_reading_ended();
+        world.refusals.push_back({ended.file, ended.offset, said.last_line(), "definition-file"});
         std::printf("orvocli: a definition file cannot be read whole; its names are left out\n");
       }
     }
@@ -254,6 +319,18 @@ bool load_world(ReadOnlyWorld& world, const char* mode) {
     }
   }
   return true;
+}
+
+void read_help(ReadOnlyWorld& world) {
+  SessionWords said(false);
+  FatalEndingsThrow survive;
+  try {
+    ReadHelpFile();
+  } catch (const ProgramEnded&) {
+    const ReadingEnded ended = take_reading_ended();
+    world.refusals.push_back({ended.file, ended.offset, said.last_line(), "help-file"});
+  }
+  FreeHelp();
 }
 
 bool index_world(ReadOnlyWorld& world) {

@@ -38,6 +38,7 @@ int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
   FilePtr file = open_def_file(a_fname, dbpath);
   if (!file) return 5;
   FILE* fl = file.get();
+  ReadingFile reading(dbpath + a_fname, fl);
   int n = 0;  // a file without a number reads one entry
   if (std::fscanf(fl, "%d\n", &n) != 1) n = 0;
   DefList loaded;

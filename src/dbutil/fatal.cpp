@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "dutil.h"
 #include "program.h"
@@ -12,13 +13,25 @@
 namespace {
 
 const char* file_being_read = nullptr;
+FILE* stream_being_read = nullptr;
+ReadingEnded reading_ended;
 int throwing_scopes = 0;  // FatalEndingsThrow objects alive
+
+// The program goes on past the ending: what was being read is read no more.
+[[noreturn]] void throw_ending(bool aborted) {
+  reading_ended = {};
+  if (file_being_read)
+    reading_ended = {file_being_read, stream_being_read ? std::ftell(stream_being_read) : -1};
+  file_being_read = nullptr;
+  stream_being_read = nullptr;
+  throw ProgramEnded{aborted};
+}
 
 [[noreturn]] void leave(bool aborted) {
 #ifdef ORVO_FATAL_THROWS
-  throw ProgramEnded{aborted};
+  throw_ending(aborted);
 #else
-  if (throwing_scopes > 0) throw ProgramEnded{aborted};
+  if (throwing_scopes > 0) throw_ending(aborted);
   if (aborted) std::abort();
   std::exit(0);
 #endif
@@ -44,8 +57,13 @@ void sys_error(const char* text) {
   end_program();
 }
 
-void set_file_being_read(const char* name) {
+void set_file_being_read(const char* name, FILE* stream) {
   file_being_read = name;
+  stream_being_read = name ? stream : nullptr;
+}
+
+ReadingEnded take_reading_ended() {
+  return std::exchange(reading_ended, {});
 }
 
 void end_program() {

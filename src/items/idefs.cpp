@@ -30,6 +30,7 @@ int16_t GetITWDef() {
   FilePtr file = open_def("iweapons.def");
   if (!file) return 5;
   FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "iweapons.def", fl);
   itw_entries.clear();
   int nr = 0;
   read_int(fl, nr);
@@ -48,6 +49,7 @@ int16_t GetITVDef() {
   FilePtr file = open_def("itvals.def");
   if (!file) return 5;
   FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "itvals.def", fl);
   itv_entries.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
                      itv_entry{{0, 0, 0, 0}, {}, {false, false, false, false}});
   int type = 0, value = 0, special = 0;
@@ -76,6 +78,7 @@ int16_t GetISDef() {
   FilePtr file = open_def("ispells.def");
   if (!file) return 5;
   FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "ispells.def", fl);
   is_entries.clear();
   int v[6];
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {

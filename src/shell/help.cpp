@@ -35,7 +35,7 @@ void ReadHelpFile() {
     report_unopened(kHelpFile);
     return;
   }
-  set_file_being_read(kHelpFile);
+  ReadingFile reading(kHelpFile, fl);
   std::string header;
   while (read_header(fl, header)) {
     Text text = fread_string(fl);
@@ -51,7 +51,6 @@ void ReadHelpFile() {
     else
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
   }
-  set_file_being_read(nullptr);
 }
 
 void FreeHelp() {
