@@ -30,7 +30,8 @@ struct GameCommand {
 struct GameZone {
   int16_t vnum = 0;
   int16_t top = 0;
-  int line = 0;  // of its # line
+  int line = 0;           // of its # line
+  int commands_from = 0;  // the line after its header
   std::vector<GameCommand> commands;
 };
 

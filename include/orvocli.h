@@ -17,8 +17,14 @@ using Handler = void (*)(std::string_view args);
 // A record command: one of the seven, over the kind its table entry carries.
 using RecordHandler = void (*)(const RecordKind& kind, std::string_view args);
 
+// Whether a command is one of the tool's first 49 or one added after them:
+// the added ones come last in their bucket and in the command list, so that
+// every abbreviation keeps the command it always meant.
+enum class CommandAge { kFirst, kAdded };
+
 struct command {
-  command(const char* name, Handler handler) : cmd(name), funct(handler) {}
+  command(const char* name, Handler handler, CommandAge age = CommandAge::kFirst)
+      : cmd(name), funct(handler), added(age == CommandAge::kAdded) {}
   command(const char* name, RecordHandler handler, const RecordKind& of)
       : cmd(name), record_funct(handler), kind(&of) {}
 
@@ -29,6 +35,7 @@ struct command {
   Handler funct = nullptr;
   RecordHandler record_funct = nullptr;
   const RecordKind* kind = nullptr;
+  bool added = false;
 };
 
 struct hashentry {
@@ -127,6 +134,15 @@ void dc_put(std::string_view args);
 void dc_wear(std::string_view args);
 void dc_purge(std::string_view args);
 void dc_doorstate(std::string_view args);
+
+// ---------------------------------------------------------------- the active zone's changes
+
+// The unified diff a save of the active zone would make of the zone file.
+void dc_diff(std::string_view args);
+// Takes back the latest simulation change of the active zone.
+void dc_undo(std::string_view args);
+// Lists a zone's reset command lines with their line numbers in the file.
+void dc_zcommands(std::string_view args);
 
 // Resolves a number with `by_number(value)`, any other word as a counted
 // pattern with `by_pattern(count, pattern)`.

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dutil.h"
+#include "linediff.h"
 #include "store.h"
 
 // The zone file, its scratch file and the definition-file prefix
@@ -187,6 +189,32 @@ void ze_RescueActiveZone();
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
 void ze_LoadZone(int16_t nr);
+// Keeps the active zone as it is before a simulation change (`what`, the
+// command that makes it); when the change altered the zone, `ze_undo` can
+// take it back.
+class ZoneUndoPoint {
+ public:
+  explicit ZoneUndoPoint(std::string what);
+  ~ZoneUndoPoint();
+  ZoneUndoPoint(const ZoneUndoPoint&) = delete;
+  ZoneUndoPoint& operator=(const ZoneUndoPoint&) = delete;
+
+ private:
+  std::string what_;
+  std::optional<zone_data> before_;
+  int16_t changed_ = 0;
+  std::string text_;  // the zone's record before, as a save would write it
+};
+// Takes back the latest change of the active zone that is still kept, changed
+// flag included, and gives the command that made it; none when there is none.
+std::optional<std::string> ze_undo();
+// Forgets the kept changes: the active zone was saved, dropped or replaced.
+void ze_forget_undo();
+// The unified diff of the zone file against what saving the active zone now
+// would write; empty when there is no active zone or a save changes nothing.
+std::string ze_active_diff();
+// How many lines of the zone file that save would remove and add.
+LineChanges ze_active_changes();
 // The active zone forgets what it placed in room `vnum`, deleted from the
 // room file, and its doors; ze_InitZEdit has the rooms call it.
 void ze_RoomDeleted(int16_t vnum);

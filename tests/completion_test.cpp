@@ -57,9 +57,9 @@ TEST_F(Completion, AnEmptyLineOffersEveryCommandInTableOrder) {
   size_t start = 999;
   Words all = complete_command_line("", start);
   EXPECT_EQ(start, 0u);
-  ASSERT_EQ(all.size(), 49u);
+  ASSERT_EQ(all.size(), 52u);
   EXPECT_EQ(all.front(), "cmds");
-  EXPECT_EQ(all.back(), "zshow");
+  EXPECT_EQ(all.back(), "zcmds");
 }
 
 }  // namespace

@@ -9,12 +9,14 @@ namespace shell_test {
 namespace {
 
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
-// What cmds prints: every command of every letter table, in table order.
+// What cmds prints: every command of every letter table, in table order,
+// and then the commands added after the first 49.
 const std::string kCommandList =
     "cmds  commands  credits  down  doorstate  east  exits  give  goto  help  iclone  icreate  "
     "iedit  ifind  ilist  ipurge  ishow  look  load  mclone  mcreate  medit  mfind  mlist  mpurge  "
     "mshow  north  purge  put  quit  rclone  rcreate  redit  rfind  rlist  rpurge  rshow  south  "
-    "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  \n";
+    "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  diff  undo  "
+    "zcmds  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

@@ -196,6 +196,21 @@ TEST_F(LineEditingTest, AHistoryNameThatIsALinkIsNeitherReadNorWritten) {
 
 // ---------------------------------------------------------------- interrupts
 
+// The prompt marks an active zone with unsaved changes, and loses the mark
+// when undo takes the zone back to what the file holds.
+TEST_F(TerminalTest, ThePromptMarksUnsavedChanges) {
+  START_OR_SKIP(run);
+  run->type("load obj bread\r");
+  ASSERT_TRUE(run->wait_for("Item loaded")) << run->output();
+  ASSERT_TRUE(run->wait_for("*> ")) << run->output();
+  run->type("undo\r");
+  ASSERT_TRUE(run->wait_for("Undone: load obj bread")) << run->output();
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  const std::string& out = run->output();
+  EXPECT_NE(out[out.rfind("> ") - 1], '*') << out;
+  quit(*run);
+}
+
 TEST_F(TerminalTest, CtrlCAbandonsTheLineAtThePrompt) {
   START_OR_SKIP(run);
   run->type("ishow 3020");

@@ -19,7 +19,8 @@ constexpr hashentry kEmpty = {0, nullptr};
 }  // namespace
 
 command dc_ccmds[] = {{"cmds", dc_commands}, {"commands", dc_commands}, {"credits", dc_credits}};
-command dc_dcmds[] = {{"down", dc_down}, {"doorstate", dc_doorstate}};
+command dc_dcmds[] = {
+    {"down", dc_down}, {"doorstate", dc_doorstate}, {"diff", dc_diff, CommandAge::kAdded}};
 command dc_ecmds[] = {{"east", dc_east}, {"exits", dc_exits}};
 command dc_gcmds[] = {{"give", dc_give}, {"goto", dc_goto}};
 command dc_hcmds[] = {{"help", dc_help}};
@@ -40,13 +41,13 @@ command dc_rcmds[] = {{"rclone", kind_clone, re_kind}, {"rcreate", kind_create, 
                       {"rlist", kind_list, re_kind},   {"rpurge", kind_purge, re_kind},
                       {"rshow", kind_show, re_kind}};
 command dc_scmds[] = {{"south", dc_south}};
-command dc_ucmds[] = {{"up", dc_up}};
+command dc_ucmds[] = {{"up", dc_up}, {"undo", dc_undo, CommandAge::kAdded}};
 command dc_vcmds[] = {{"version", dc_version}};
 command dc_wcmds[] = {{"west", dc_west}, {"wear", dc_wear}};
 command dc_zcmds[] = {{"zclone", kind_clone, ze_kind}, {"zcreate", kind_create, ze_kind},
                       {"zedit", kind_edit, ze_kind},   {"zfind", kind_find, ze_kind},
                       {"zlist", kind_list, ze_kind},   {"zpurge", kind_purge, ze_kind},
-                      {"zshow", kind_show, ze_kind}};
+                      {"zshow", kind_show, ze_kind},   {"zcmds", dc_zcommands, CommandAge::kAdded}};
 
 hashentry dc_cmdhash[26] = {
     kEmpty,            // A

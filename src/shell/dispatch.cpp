@@ -51,8 +51,11 @@ void dc_NotFound() {
 }
 
 void dc_commands(std::string_view) {
-  for (const hashentry& h : dc_cmdhash)
-    for (int i = 0; i < h.nr; ++i) std::printf("%s  ", h.cmds[i].cmd);
+  // The first commands in their buckets' order, then the added ones.
+  for (bool added : {false, true})
+    for (const hashentry& h : dc_cmdhash)
+      for (int i = 0; i < h.nr; ++i)
+        if (h.cmds[i].added == added) std::printf("%s  ", h.cmds[i].cmd);
   std::printf("\n");
 }
 

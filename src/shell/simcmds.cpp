@@ -252,6 +252,22 @@ void dc_down(std::string_view) {
 
 // ---------------------------------------------------------------- changing the active zone
 
+namespace {
+
+// Around every change of the active zone: the point `undo` goes back to, and
+// the notes of what the game does otherwise than the change would have it.
+class ZoneChange {
+ public:
+  ZoneChange() : undo_(lastcommand) {}
+  void done() const { game_.after_change(); }
+
+ private:
+  ZoneUndoPoint undo_;
+  FailuresBefore game_;
+};
+
+}  // namespace
+
 void dc_load(std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
@@ -267,19 +283,19 @@ void dc_load(std::string_view args) {
   }
   int nr;
   if (!in_file(kind, w[1], nr)) return;
-  const FailuresBefore before;
+  const ZoneChange change;
   (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
                                               *maxexist);
-  before.after_change();
+  change.done();
 }
 
 void dc_purge(std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const int16_t room = sim_get_curr_room();
   if (!w.empty() && first_letter(w[0]) == 'A') {
-    const FailuresBefore before;
+    const ZoneChange change;
     ze_PurgeAll(room);
-    before.after_change();
+    change.done();
     return;
   }
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
@@ -287,9 +303,9 @@ void dc_purge(std::string_view args) {
   if (!kind) {
     purge_syntax();
   } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
-    const FailuresBefore before;
+    const ZoneChange change;
     (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr));
-    before.after_change();
+    change.done();
     note_still_there(room, kind, static_cast<int16_t>(nr));
   }
 }
@@ -297,17 +313,17 @@ void dc_purge(std::string_view args) {
 void dc_give(std::string_view args) {
   int item, mob;
   if (!item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob)) return;
-  const FailuresBefore before;
+  const ZoneChange change;
   ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
-  before.after_change();
+  change.done();
 }
 
 void dc_put(std::string_view args) {
   int item, container;
   if (!item_and_target(split_words(args), item_in_room, put_syntax, item, container)) return;
-  const FailuresBefore before;
+  const ZoneChange change;
   ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
-  before.after_change();
+  change.done();
 }
 
 void dc_wear(std::string_view args) {
@@ -319,12 +335,12 @@ void dc_wear(std::string_view args) {
     std::printf("Unknown WearPosition.\n");
     return;
   }
-  const FailuresBefore before;
+  const ZoneChange change;
   if (w.size() < 3)
     ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
   else
     ze_WearItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob, pos);
-  before.after_change();
+  change.done();
 }
 
 void dc_doorstate(std::string_view args) {
@@ -348,8 +364,8 @@ void dc_doorstate(std::string_view args) {
     std::printf("%s", refusal);
     return;
   }
-  const FailuresBefore before;
+  const ZoneChange change;
   ze_DoorState(sim_get_curr_room(), dir, state);
-  before.after_change();
+  change.done();
   note_door(sim_get_curr_room(), dir, state);
 }

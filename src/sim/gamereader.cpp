@@ -172,6 +172,7 @@ std::vector<GameZone> read_game_zones(std::string_view text) {
     long rest[2];
     for (long& r : rest)
       if (!in.number(r)) break;
+    z.commands_from = in.line() + 1;
     read_commands(in, z);
     zones.push_back(std::move(z));
   }

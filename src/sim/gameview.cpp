@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "file_ptr.h"
+#include "filetext.h"
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
@@ -75,23 +75,13 @@ class SessionFacts final : public GameFacts {
   FileFacts<unsigned> exits_{re_world};
 };
 
-// The zone file's text as it stands on disk.
-std::string zone_file_text() {
-  std::string text;
-  FilePtr f(std::fopen(ze_world.path.c_str(), "rb"));
-  if (!f) return text;
-  char buf[1 << 16];
-  for (size_t got; (got = std::fread(buf, 1, sizeof buf, f.get())) > 0;) text.append(buf, got);
-  return text;
-}
-
 // The zone file as the game reads it, read again when it changed on disk.
 const std::vector<GameZone>& zones_on_disk() {
   static FileIdentity read_from;
   static std::vector<GameZone> zones;
   static bool read = false;
   if (!read || read_from != ze_world.indexed) {
-    zones = read_game_zones(zone_file_text());
+    zones = read_game_zones(file_text(ze_world.path));
     read_from = ze_world.indexed;
     read = true;
   }

@@ -11,6 +11,7 @@ void ze_saveactive() {
   }
   // Refused or not, the changes have had their offer.
   ze_activechanged = 0;
+  ze_forget_undo();
 }
 
 void ze_LoadZone(int16_t nr) {

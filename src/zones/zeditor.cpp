@@ -54,6 +54,7 @@ void save_header(int nr, StoreMode mode, const zone_data& wzon) {
   if (zone_data* active = active_with_header(wzon)) {
     SaveToZETemp(nr, mode, active);
     ze_activechanged = 0;
+    ze_forget_undo();
   } else {
     SaveToZETemp(nr, mode, &wzon);
   }

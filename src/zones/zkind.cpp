@@ -19,6 +19,7 @@ void drop_if_active(int nr) {
   if (ze_activezone && ze_GetRealNumber(ze_activezone->virt_number) == nr) {
     ze_activezone.reset();
     ze_activechanged = 0;
+    ze_forget_undo();
   }
 }
 

@@ -1,0 +1,73 @@
+// The commands that look at the active zone's changes and take them back,
+// and the listing of a zone's reset command lines.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "filetext.h"
+#include "gamereset.h"
+#include "orvocli.h"
+#include "orvosim.h"
+#include "redit.h"
+#include "strext.h"
+#include "zedit.h"
+
+void dc_diff(std::string_view args) {
+  if (!split_words(args).empty()) {
+    std::printf("*** Syntax: DIFF\n");
+    return;
+  }
+  if (!ze_activezone) {
+    std::printf("*** No active zone.\n");
+    return;
+  }
+  std::printf("%s", ze_active_diff().c_str());
+}
+
+void dc_undo(std::string_view args) {
+  if (!split_words(args).empty()) {
+    std::printf("*** Syntax: UNDO\n");
+    return;
+  }
+  if (std::optional<std::string> what = ze_undo())
+    std::printf("Undone: %s\n", what->c_str());
+  else
+    std::printf("Nothing to undo.\n");
+}
+
+void dc_zcommands(std::string_view args) {
+  const std::vector<std::string> w = split_words(args);
+  if (w.size() > 1 || (w.size() == 1 && !is_number(w[0]))) {
+    std::printf("*** Syntax: ZCMDS [ZoneNr]\n");
+    return;
+  }
+  const int16_t zone = !w.empty()      ? word_value(w[0])
+                       : ze_activezone ? ze_activezone->virt_number
+                                       : re_RoomZone(sim_get_curr_room());
+  const int nr = ze_GetRealNumber(zone);
+  if (nr < 0) {
+    dc_NotFound();
+    return;
+  }
+  // The record's lines as the file holds them, from the one after its header.
+  const std::string text = file_text(ze_world.path);
+  const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
+  const size_t end =
+      std::min(text.size(), static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos));
+  int from = 0;
+  for (const GameZone& z : read_game_zones(text))
+    if (z.vnum == zone) {
+      from = z.commands_from;
+      break;
+    }
+  int line = 1;
+  for (size_t p = 0; p < begin && p < text.size(); ++p) line += text[p] == '\n';
+  for (size_t p = begin; p < end; ++line) {
+    size_t nl = text.find('\n', p);
+    if (nl == std::string::npos || nl > end) nl = end;
+    std::string_view l(text.data() + p, nl - p);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    if (line >= from) std::printf("%5d  %.*s\n", line, static_cast<int>(l.size()), l.data());
+    p = nl + 1;
+  }
+}

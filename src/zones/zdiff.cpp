@@ -1,0 +1,43 @@
+// What saving the active zone now would change in the zone file.
+#include <string>
+#include <string_view>
+
+#include "filetext.h"
+#include "kinds.h"
+#include "linediff.h"
+#include "zedit.h"
+
+namespace {
+
+// The zone file as it stands, and as a save of the active zone would leave it.
+struct ZoneFileNow {
+  std::string before, after;
+};
+
+bool zone_file_now(ZoneFileNow& f) {
+  if (!ze_activezone) return false;
+  const int nr = ze_GetRealNumber(ze_activezone->virt_number);
+  if (nr < 0) return false;
+  f.before = file_text(ze_world.path);
+  const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
+  const size_t end = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos);
+  if (end > f.before.size() || begin > end) return false;
+  f.after = f.before.substr(0, begin) + ze_kind.text(*ze_activezone) + f.before.substr(end);
+  return true;
+}
+
+}  // namespace
+
+std::string ze_active_diff() {
+  ZoneFileNow f;
+  if (!zone_file_now(f)) return "";
+  const std::string hunks = unified_hunks(split_lines(f.before), split_lines(f.after));
+  if (hunks.empty()) return "";
+  return "--- a/" + ze_world.path + "\n+++ b/" + ze_world.path + "\n" + hunks;
+}
+
+LineChanges ze_active_changes() {
+  ZoneFileNow f;
+  if (!zone_file_now(f)) return {};
+  return count_changes(split_lines(f.before), split_lines(f.after));
+}
