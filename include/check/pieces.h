@@ -44,6 +44,13 @@ template <class Result, class Work>
 std::vector<Piece<Result>> run_pieces(size_t count, size_t pieces, Work work) {
   pieces = std::clamp<size_t>(pieces, 1, std::max<size_t>(count, 1));
   std::vector<Piece<Result>> all(pieces);
+  if (pieces == 1) {
+    // Work too small to share starts no threads: a session that scans one
+    // block keeps to its own thread and its own memory.
+    all[0].end = count;
+    work(all[0]);
+    return all;
+  }
   std::vector<std::function<void()>> tasks;
   tasks.reserve(pieces);
   for (size_t i = 0; i < pieces; ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <thread>
 
 #include "worldload.h"
@@ -13,13 +14,18 @@ struct References {
   int resets = 0;  // reset commands
 };
 
-// Counts, in the room and zone files as they stand on disk, what names the
-// item, mobile or room `virt`.
-References references_to(Kind kind, int16_t virt);
+// Counts, in the room and zone files at these paths as they stand on disk,
+// what names the item, mobile or room `virt`.
+References references_in(const std::string& rooms, const std::string& zones, Kind kind,
+                         int16_t virt);
+
+// Whether counting what names a record of `kind` reads the world file `wf`.
+bool counting_reads(Kind kind, const WorldFile& wf);
 
 // After a purge is confirmed: one line on standard error when anything still
-// names the record. The counting runs while the store rewrites the file; the
-// line comes when the warning goes out of scope, after the store.
+// names the record. The counting runs on a thread of its own while the store
+// writes; the line comes when the warning goes out of scope, after the store,
+// and only once the record is deleted.
 class ReferenceWarning {
  public:
   ReferenceWarning() = default;
@@ -28,10 +34,13 @@ class ReferenceWarning {
   ReferenceWarning& operator=(const ReferenceWarning&) = delete;
 
   void start(Kind kind, int16_t virt);
+  // The record is gone from its file: the line is due.
+  void deleted() { deleted_ = true; }
 
  private:
   Kind kind_ = kItems;
   int16_t virt_ = 0;
+  bool deleted_ = false;
   References found_;
   std::thread counting_;
 };

@@ -16,24 +16,27 @@ namespace {
 // file is read a block of records at a time: a session keeps its memory
 // small.
 template <class Shape, class Scan, class Use>
-void each_record(Kind kind, Scan scan, Use use) {
-  FilePtr f(std::fopen(world_file(kind).path.c_str(), "r"));
+void each_record(const std::string& path, Kind kind, Scan scan, Use use) {
+  FilePtr f(std::fopen(path.c_str(), "r"));
   if (!f) return;
-  constexpr size_t kBlock = 1 << 20;
-  std::string buf;
-  std::vector<char> chunk(kBlock);
+  constexpr size_t kBlock = 256 << 10;
+  std::string buf;    // what the last block left after its last whole record, and a block more
+  std::string block;  // the whole records, as one text
   Shape s;
   for (bool more = true; more;) {
-    const size_t got = std::fread(chunk.data(), 1, chunk.size(), f.get());
+    const size_t kept = buf.size();
+    buf.resize(kept + kBlock);
+    const size_t got = std::fread(buf.data() + kept, 1, kBlock, f.get());
+    buf.resize(kept + got);
     more = got > 0;
-    buf.append(chunk.data(), got);
     // The records up to the last # line begin and end in the block; the rest
     // waits for the next one.
     const size_t cut = more ? buf.rfind("\n#") : std::string::npos;
     const size_t take = cut == std::string::npos ? (more ? 0 : buf.size()) : cut + 1;
     if (take == 0) continue;
     // The block ends just before a record's # line, as the end marker would.
-    std::string block = buf.substr(0, take) + (more ? "#0\n$\n" : "");
+    block.assign(buf, 0, take);
+    if (more) block += "#0\n$\n";
     buf.erase(0, take);
     WorldText t;
     t.text = block;
@@ -70,35 +73,45 @@ std::string counted(int n, const char* word) {
 
 }  // namespace
 
-References references_to(Kind kind, int16_t virt) {
+References references_in(const std::string& rooms, const std::string& zones, Kind kind,
+                         int16_t virt) {
   References refs;
   if (kind != kMobiles) {
-    each_record<RecordShape>(kRooms, room_shape, [&](const RecordSpan& r, const RecordShape& s) {
-      if (!s.whole) return;
-      for (int at : s.exit_number) {
-        if (at < 0) continue;
-        const int16_t key = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 1]);
-        const int16_t to = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 2]);
-        if (kind == kItems && key == virt) ++refs.keys;
-        if (kind == kRooms && to == virt && r.virt != virt) ++refs.exits;
-      }
-    });
+    each_record<RecordShape>(
+        rooms, kRooms, room_shape, [&](const RecordSpan& r, const RecordShape& s) {
+          if (!s.whole) return;
+          for (int at : s.exit_number) {
+            if (at < 0) continue;
+            const int16_t key = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 1]);
+            const int16_t to = static_cast<int16_t>(s.numbers[static_cast<size_t>(at) + 2]);
+            if (kind == kItems && key == virt) ++refs.keys;
+            if (kind == kRooms && to == virt && r.virt != virt) ++refs.exits;
+          }
+        });
   }
-  each_record<ZoneShape>(kZones, zone_shape, [&](const RecordSpan&, const ZoneShape& z) {
+  each_record<ZoneShape>(zones, kZones, zone_shape, [&](const RecordSpan&, const ZoneShape& z) {
     for (const ResetLine& l : z.commands) refs.resets += names(kind, virt, l);
   });
   return refs;
 }
 
+bool counting_reads(Kind kind, const WorldFile& wf) {
+  return &wf == &world_file(kZones) || (kind != kMobiles && &wf == &world_file(kRooms));
+}
+
 void ReferenceWarning::start(Kind kind, int16_t virt) {
   kind_ = kind;
   virt_ = virt;
-  counting_ = std::thread([this] { found_ = references_to(kind_, virt_); });
+  // The paths are taken here: the thread touches nothing the session changes.
+  counting_ = std::thread([this, rooms = world_file(kRooms).path, zones = world_file(kZones).path] {
+    found_ = references_in(rooms, zones, kind_, virt_);
+  });
 }
 
 ReferenceWarning::~ReferenceWarning() {
   if (!counting_.joinable()) return;
   counting_.join();
+  if (!deleted_) return;
   const References& r = found_;
   std::vector<std::string> parts;
   for (auto [n, word] : {std::pair{r.exits, "exit"}, {r.keys, "key"}, {r.resets, "reset command"}})

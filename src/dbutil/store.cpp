@@ -169,9 +169,19 @@ std::string with_file_line_ends(const WorldFile& wf, const std::string& record) 
   return out;
 }
 
+// Starts counting what still names record `nr`, which a confirmed deletion
+// removes: while the file is written when the count reads other files (it
+// costs about what the write does), else once the file is replaced, since a
+// file written in place is half written meanwhile.
+void start_count(const RecordKind& kind, int nr, ReferenceWarning& warning, bool replaced) {
+  if (kind.referenced_as && counting_reads(*kind.referenced_as, kind.world) == replaced)
+    warning.start(*kind.referenced_as, kind.world.virtual_at(nr));
+}
+
 // What else a confirmed deletion of record `nr` does, before the index drops it.
 void deletion_follows(const RecordKind& kind, int nr, ReferenceWarning& warning) {
-  if (kind.referenced_as) warning.start(*kind.referenced_as, kind.world.virtual_at(nr));
+  start_count(kind, nr, warning, true);
+  warning.deleted();
   if (kind.deleted) kind.deleted(nr);
 }
 
@@ -220,6 +230,7 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
     return 0;
   }
   const SignalsDeferred until_written;  // a signal is acted on once the save is whole
+  if (mode == kStoreDelete) start_count(kind, nr, warning, false);
 
   std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
                                                 static_cast<int32_t>(text.size()));
