@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "../src/dbutil/journal.h"
@@ -73,8 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Readers, AJournalThere,
                          });
 
 // Writes `text` over the file from its start and cuts it there, as a save in
-// place does.
-void write_in_place(const std::string& path, const std::string& text) {
+// place does: its journal there from before the first byte to after the last.
+// (A writer that keeps none and stalls in the middle leaves a torn file that
+// stands still; no reader can tell it.)
+void write_in_place(const std::string& path, const std::string& journal, const std::string& text) {
+  const int j = open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(j, 0);
+  close(j);
   const int fd = open(path.c_str(), O_WRONLY);
   ASSERT_GE(fd, 0);
   for (size_t at = 0; at < text.size(); at += 4096) {
@@ -83,7 +89,28 @@ void write_in_place(const std::string& path, const std::string& text) {
   }
   ASSERT_EQ(ftruncate(fd, static_cast<off_t>(text.size())), 0);
   close(fd);
+  unlink(journal.c_str());
 }
+
+// Calls `write` over and over on a thread of its own, with true and false
+// in turn, until it goes.
+class Rewriter {
+ public:
+  explicit Rewriter(std::function<void(bool)> write)
+      : thread_([this, write] {
+          for (bool big = true; !stop_; big = !big) write(big);
+        }) {}
+  ~Rewriter() {
+    stop_ = true;
+    thread_.join();
+  }
+  Rewriter(const Rewriter&) = delete;
+  Rewriter& operator=(const Rewriter&) = delete;
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
 
 TEST(Readers, NeverDieOfNorReportOnAFileRewrittenUnderThem) {
   Session s;
@@ -105,11 +132,9 @@ TEST(Readers, NeverDieOfNorReportOnAFileRewrittenUnderThem) {
     s.write("twld.wld", small);
     const RunResult of_small = run_mode(s, mode);
     ASSERT_NE(of_large.out, of_small.out);
-    std::atomic<bool> stop = false;
-    std::thread writer([&] {
-      for (bool big = true; !stop; big = !big)
-        write_in_place(s.dir() + "/twld.wld", big ? large : small);
-    });
+    const std::string journal = journal_of(s, "twld.wld", "retemp.wld");
+    const Rewriter rewriter(
+        [&](bool big) { write_in_place(s.dir() + "/twld.wld", journal, big ? large : small); });
     for (int i = 0; i < 10; ++i) {
       const RunResult r = run_mode(s, mode);
       ASSERT_FALSE(r.timed_out);
@@ -125,8 +150,6 @@ TEST(Readers, NeverDieOfNorReportOnAFileRewrittenUnderThem) {
                                                                     << r.out.substr(0, 2000);
       }
     }
-    stop = true;
-    writer.join();
   }
 }
 
