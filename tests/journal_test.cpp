@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "rescue_files.h"
@@ -17,7 +18,9 @@ namespace journal_test {
 
 namespace {
 
-const char* const kSave = "iclone 3002 3003\n\n";
+// A save that makes the item file longer, and one that makes it shorter.
+const char* const kGrows = "iclone 3002 3003\n\n";
+const char* const kShrinks = "ipurge 3002\ny\n";
 
 // The item file's journal name in the session.
 std::string journal_name(const Session& s) {
@@ -27,21 +30,20 @@ std::string journal_name(const Session& s) {
          std::to_string(st.st_ino);
 }
 
-// A session whose hard-linked item file is saved in place by `kSave` and
+// A session whose hard-linked item file is saved in place by `save` and
 // killed at file operation `at`.
-void kill_save_at(Session& s, int at) {
+void kill_save_at(Session& s, const char* save, int at) {
   ASSERT_EQ(link((s.dir() + "/tobj.obj").c_str(), (s.dir() + "/tobj.link").c_str()), 0);
-  const RunResult r =
-      s.run(kSave, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_KILL_AT=" + std::to_string(at)}});
+  const RunResult r = s.run(save, 10, {ORVOCLI_FAULTS_BIN, {"ORVO_KILL_AT=" + std::to_string(at)}});
   ASSERT_NE(r.err.find("injected SIGKILL"), std::string::npos) << r.err;
 }
 
 // The first file operation before which a kill leaves a complete journal
 // and the world file still untouched.
-int first_kill_after_the_journal() {
+int first_kill_after_the_journal(const char* save) {
   for (int at = 1; at < 100; ++at) {
     Session s;
-    kill_save_at(s, at);
+    kill_save_at(s, save, at);
     const std::string journal = s.file(journal_name(s)).value_or("");
     if (journal.ends_with("end of journal\n") && s.file("tobj.obj") == fixture_file("tobj.obj"))
       return at;
@@ -52,6 +54,7 @@ int first_kill_after_the_journal() {
 
 struct AfterTheKill {
   const char* what;
+  const char* save;
   // Changes the world file (keeping its inode) or the journal; `saved` is
   // what the save would have written.
   std::function<void(const Session&, const std::string& saved)> change;
@@ -60,34 +63,40 @@ struct AfterTheKill {
 
 TEST(Journal, IsFinishedOnlyOnTheFileItWasWrittenFor) {
   const std::string old_file = fixture_file("tobj.obj");
-  std::string saved;
-  {
-    Session s;
-    ASSERT_EQ(s.run(kSave).status, 0);
-    saved = *s.file("tobj.obj");
-  }
+  const auto first_change = [&](const std::string& now) {
+    size_t first = 0;
+    while (old_file[first] == now[first]) ++first;
+    return first;
+  };
   const AfterTheKill cases[] = {
-      {"nothing", [](const Session&, const std::string&) {}, true},
-      {"the write cut short in the middle",
+      {"nothing", kGrows, [](const Session&, const std::string&) {}, true},
+      {"the write cut short in the middle", kGrows,
        [&](const Session& s, const std::string& now) {
-         // New up to halfway between the first byte the save changes and the old end.
-         size_t first = 0;
-         while (old_file[first] == now[first]) ++first;
-         const size_t half = first + (old_file.size() - first) / 2;
+         const size_t half = first_change(now) + (old_file.size() - first_change(now)) / 2;
          s.write("tobj.obj", now.substr(0, half) + old_file.substr(half));
        },
        true},
-      {"an outside edit in place",
+      {"the space reserved by writing zeros beyond the old end", kGrows,
+       [&](const Session& s, const std::string& now) {
+         s.write("tobj.obj", old_file + std::string(now.size() - old_file.size(), '\0'));
+       },
+       true},
+      {"a shorter file written but not yet cut", kShrinks,
+       [&](const Session& s, const std::string& now) {
+         s.write("tobj.obj", now + old_file.substr(now.size()));
+       },
+       true},
+      {"an outside edit in place", kGrows,
        [&](const Session& s, const std::string&) {
          s.write("tobj.obj", old_file + "a line of another tool\n");
        },
        false},
-      {"a restored backup that got the same inode",
+      {"a restored backup that got the same inode", kGrows,
        [&](const Session& s, const std::string&) {
          s.write("tobj.obj", replaced(old_file, "#3002\n", "#3004\n"));
        },
        false},
-      {"a journal of an earlier version, which cannot show its file",
+      {"a journal of an earlier version, which cannot show its file", kGrows,
        [&](const Session& s, const std::string& now) {
          struct stat st;
          ASSERT_EQ(stat((s.dir() + "/tobj.obj").c_str(), &st), 0);
@@ -97,12 +106,19 @@ TEST(Journal, IsFinishedOnlyOnTheFileItWasWrittenFor) {
        },
        false},
   };
-  const int at = first_kill_after_the_journal();
-  ASSERT_GT(at, 0);
+  // What each save writes when it is not killed, and where to kill it.
+  std::map<std::string, std::pair<std::string, int>> runs;
+  for (const char* save : {kGrows, kShrinks}) {
+    Session s;
+    ASSERT_EQ(s.run(save).status, 0);
+    runs[save] = {*s.file("tobj.obj"), first_kill_after_the_journal(save)};
+    ASSERT_GT(runs[save].second, 0);
+  }
   for (const AfterTheKill& c : cases) {
     SCOPED_TRACE(c.what);
+    const auto& [saved, at] = runs[c.save];
     Session s;
-    kill_save_at(s, at);
+    kill_save_at(s, c.save, at);
     c.change(s, saved);
     const std::string before_start = *s.file("tobj.obj");
     const std::string journal = journal_name(s);
