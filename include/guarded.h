@@ -15,7 +15,7 @@ struct Guarded {
 
 // The same file: where either exists, by identity (which also tells a hard
 // link or a symbolic one); where neither does, by name once `.`, `..` and
-// links in the directories are resolved.
+// links, to the directories or to a file not there yet, are resolved.
 bool same_file(const std::string& a, const std::string& b);
 
 // Adds every definition file the path prefix `prefix` can name.

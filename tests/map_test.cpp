@@ -174,8 +174,10 @@ TEST(Map, WithoutGraphvizARenderingIsWrittenAsDotAndSaysHowToRenderIt) {
 // Every file of the scratch directory and what it holds.
 std::map<std::string, std::string> files_of(const Session& s) {
   std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(s.dir()))
-    files[e.path().filename().string()] = *s.file(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(s.dir())) {
+    const std::string name = e.path().filename().string();
+    files[name] = s.file(name).value_or("(a link to nothing)");
+  }
   return files;
 }
 
@@ -184,6 +186,7 @@ TEST(Map, NeverWritesOverAFileOfTheWorld) {
   const std::string dir = s.dir() + "/";
   ASSERT_EQ(link((dir + "tobj.obj").c_str(), (dir + "items.link").c_str()), 0);
   ASSERT_EQ(symlink("tmob.mob", (dir + "mobiles.link").c_str()), 0);
+  ASSERT_EQ(symlink("retemp.wld", (dir + "scratch.link").c_str()), 0);
   struct stat items;
   ASSERT_EQ(stat((dir + "tobj.obj").c_str(), &items), 0);
   const std::string journal =
@@ -195,9 +198,9 @@ TEST(Map, NeverWritesOverAFileOfTheWorld) {
   const std::string parent = std::filesystem::path(s.dir()).filename().string();
   for (const std::string& out :
        {std::string("twld.wld"), std::string("./tzon.zon"), "../" + parent + "/twld.wld",
-        std::string("items.link"), std::string("mobiles.link"), std::string("retemp.wld"), journal,
-        std::string("iconfig.def"), std::string("orvocli.hlp"), std::string("rflags.def"),
-        std::string("other.wld")}) {
+        std::string("items.link"), std::string("mobiles.link"), std::string("retemp.wld"),
+        std::string("scratch.link"), journal, std::string("iconfig.def"),
+        std::string("orvocli.hlp"), std::string("rflags.def"), std::string("other.wld")}) {
     SCOPED_TRACE(out);
     const auto before = files_of(s);
     RunResult r = s.run("", 20, Launch{.args = {"map", "-o", out, "31"}});

@@ -24,14 +24,29 @@ void add_definition_files(const std::string& prefix, std::vector<Guarded>& files
   }
 }
 
+namespace {
+
+// The path a name leads to: a symbolic link whose target does not exist yet
+// leads to that target, where a write through it would create the file.
+fs::path led_to(fs::path p) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return fs::weakly_canonical(p, ec);
+}
+
+}  // namespace
+
 bool same_file(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   const bool a_exists = stat(a.c_str(), &sa) == 0, b_exists = stat(b.c_str(), &sb) == 0;
   if (a_exists || b_exists)
     return a_exists && b_exists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  std::error_code ea, eb;
-  fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-  return !ea && !eb && ca == cb;
+  const fs::path ca = led_to(a), cb = led_to(b);
+  return !ca.empty() && ca == cb;
 }
 
 std::vector<Guarded> guarded_files(const std::string& dbpath, const WorldFile* own) {
