@@ -32,6 +32,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A console editor of the files a game is built from: not a game itself.
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The library the maps render with is opened, not linked, so the shared
+# library dependencies do not name it: Debian's package of libgvc.so.6 is libgvc6.
+if(ORVO_GVC_SONAME MATCHES "^libgvc\\.so\\.([0-9]+)$")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgvc${CMAKE_MATCH_1}")
+endif()
 set(CPACK_STRIP_FILES ON)
 # Read by the staging script below.
 set(CPACK_ORVO_COPYRIGHT ${CMAKE_BINARY_DIR}/packaging/copyright)

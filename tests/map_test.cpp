@@ -162,6 +162,28 @@ TEST(Map, WritesTheFileItNamesInTheFormatOfItsName) {
   EXPECT_EQ(png->substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The dynamic loader names every library it loads on standard error.
+bool loads_graphviz(const std::vector<std::string>& args, const std::string& input) {
+  Session s;
+  Launch l;
+  l.env = {"LD_DEBUG=files"};
+  l.args = {"-C", kSampleWorld};
+  l.args.insert(l.args.end(), args.begin(), args.end());
+  const RunResult r = s.run(input, 20, l);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("file=libstdc++"), std::string::npos) << "no loader trace: " << r.err;
+  return r.err.find("file=libgvc") != std::string::npos;
+}
+
+TEST(Map, OnlyARenderingLoadsGraphviz) {
+  EXPECT_FALSE(loads_graphviz({}, "look\nzlist\nquit\ny\n"));
+  EXPECT_FALSE(loads_graphviz({"check"}, ""));
+  EXPECT_FALSE(loads_graphviz({"map", "31"}, ""));  // DOT needs no rendering
+#ifdef ORVO_HAVE_GVC
+  EXPECT_TRUE(loads_graphviz({"map", "-T", "svg", "31"}, ""));
+#endif
+}
+
 #ifndef ORVO_HAVE_GVC
 TEST(Map, WithoutGraphvizARenderingIsWrittenAsDotAndSaysHowToRenderIt) {
   RunResult r = map({"-T", "svg", "31"});

@@ -169,14 +169,15 @@ int map_command(const std::vector<std::string>& args) {
     const std::string to = req.file.empty() ? "map." + req.format : req.file;
     if (dot_file.empty())
       std::fprintf(stderr,
-                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
-                   " the map as DOT; pipe it into: neato -T%s -o %s\n",
-                   req.format.c_str(), to.c_str());
+                   "orvocli map: this orvocli %s, so it wrote the map as DOT; pipe it into:"
+                   " neato -T%s -o %s\n",
+                   why_not_rendered(), req.format.c_str(), to.c_str());
     else
       std::fprintf(stderr,
-                   "orvocli map: this orvocli was built without Graphviz's library, so it wrote"
-                   " the map as DOT to %s; render it with: neato -T%s %s -o %s\n",
-                   dot_file.c_str(), req.format.c_str(), dot_file.c_str(), to.c_str());
+                   "orvocli map: this orvocli %s, so it wrote the map as DOT to %s; render it"
+                   " with: neato -T%s %s -o %s\n",
+                   why_not_rendered(), dot_file.c_str(), req.format.c_str(), dot_file.c_str(),
+                   to.c_str());
     return 0;
   }
   std::string rendered;

@@ -1,9 +1,12 @@
-// Rendering through Graphviz's library, in a build that found it.
+// Rendering through Graphviz's library, in a build that found its headers.
+// The library is opened when a map is rendered, not linked: a session that
+// renders nothing loads none of it.
 #include "map/render.h"
 
 #include <cstdio>
 
 #ifdef ORVO_HAVE_GVC
+#include <dlfcn.h>
 #include <graphviz/gvc.h>
 #endif
 
@@ -21,24 +24,70 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+namespace {
+
+// The library's functions the rendering calls, found in the opened library
+// (and the libraries it needs); null when it cannot be opened.
+struct Graphviz {
+  decltype(&gvContext) context;
+  decltype(&agmemread) read;
+  decltype(&gvLayout) layout;
+  decltype(&gvRenderData) render_data;
+  decltype(&gvFreeRenderData) free_render_data;
+  decltype(&gvFreeLayout) free_layout;
+  decltype(&agclose) close;
+  decltype(&gvFreeContext) free_context;
+};
+
+template <class Function>
+bool find(void* library, const char* name, Function& f) {
+  f = reinterpret_cast<Function>(dlsym(library, name));
+  return f != nullptr;
+}
+
+// Opened once, and kept open to the end of the process: the memory it keeps
+// lives in it.
+const Graphviz* graphviz() {
+  static const Graphviz* const opened = []() -> const Graphviz* {
+    void* lib = dlopen(ORVO_GVC_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static Graphviz g;
+    const bool all = find(lib, "gvContext", g.context) && find(lib, "agmemread", g.read) &&
+                     find(lib, "gvLayout", g.layout) && find(lib, "gvRenderData", g.render_data) &&
+                     find(lib, "gvFreeRenderData", g.free_render_data) &&
+                     find(lib, "gvFreeLayout", g.free_layout) && find(lib, "agclose", g.close) &&
+                     find(lib, "gvFreeContext", g.free_context);
+    return all ? &g : nullptr;
+  }();
+  return opened;
+}
+
+}  // namespace
+
 bool can_render() {
-  return true;
+  return graphviz() != nullptr;
+}
+
+const char* why_not_rendered() {
+  return "finds no Graphviz library (" ORVO_GVC_LIBRARY ")";
 }
 
 bool render(const std::string& dot, const std::string& format, std::string& out) {
-  GVC_t* gvc = gvContext();
-  Agraph_t* g = agmemread(dot.c_str());
-  bool ok = g && gvLayout(gvc, g, "neato") == 0;
+  const Graphviz* gv = graphviz();
+  bool ok = gv != nullptr;
+  GVC_t* gvc = ok ? gv->context() : nullptr;
+  Agraph_t* g = ok ? gv->read(dot.c_str()) : nullptr;
+  ok = g && gv->layout(gvc, g, "neato") == 0;
   if (ok) {
     char* data = nullptr;
     unsigned int length = 0;
-    ok = gvRenderData(gvc, g, format.c_str(), &data, &length) == 0;
+    ok = gv->render_data(gvc, g, format.c_str(), &data, &length) == 0;
     if (ok) out.assign(data, length);
-    gvFreeRenderData(data);
-    gvFreeLayout(gvc, g);
+    gv->free_render_data(data);
+    gv->free_layout(gvc, g);
   }
-  if (g) agclose(g);
-  gvFreeContext(gvc);
+  if (g) gv->close(g);
+  if (gvc) gv->free_context(gvc);
   if (!ok)
     std::fprintf(stderr, "orvocli map: Graphviz cannot render the map as %s\n", format.c_str());
   return ok;
@@ -48,6 +97,10 @@ bool render(const std::string& dot, const std::string& format, std::string& out)
 
 bool can_render() {
   return false;
+}
+
+const char* why_not_rendered() {
+  return "was built without Graphviz's library";
 }
 
 bool render(const std::string&, const std::string&, std::string&) {
