@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -140,6 +141,23 @@ TEST(Journal, IsFinishedOnlyOnTheFileItWasWrittenFor) {
       EXPECT_EQ(rescued(s, next.err), saved) << next.err;
     }
   }
+}
+
+// Lengths that wrap around when added up to the journal's size.
+TEST(Journal, OneWhoseLengthsTheFileCannotHoldIsDroppedAsUnfinished) {
+  Session s;
+  struct stat st;
+  ASSERT_EQ(stat((s.dir() + "/tobj.obj").c_str(), &st), 0);
+  const std::string body = "#1\nsome contents\n";
+  s.write(journal_name(s), "orvocli journal " + std::to_string(st.st_dev) + " " +
+                               std::to_string(st.st_ino) + " " + std::to_string(SIZE_MAX) + " 0 " +
+                               std::to_string(body.size() + 1) + "\n" + body + "end of journal\n");
+  const RunResult r = s.run("quit\ny\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("the unfinished journal of an interrupted save"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(s.file("tobj.obj"), fixture_file("tobj.obj"));
+  EXPECT_FALSE(s.file(journal_name(s)));
 }
 
 }  // namespace

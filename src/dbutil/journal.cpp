@@ -53,9 +53,11 @@ ReadJournal read_journal(FILE* j, const struct stat& st) {
     return r;
   r.shows_old = fields == 5;
   if (!r.shows_old) from = old_length = 0;
-  const long header_end = std::ftell(j);
-  const size_t body = new_length + old_length;
-  if (from > new_length || file_length(j) != header_end + static_cast<long>(body + kTrailerLength))
+  // Lengths the file cannot hold are refused before they are added up.
+  const size_t header_end = static_cast<size_t>(std::ftell(j));
+  const size_t size = static_cast<size_t>(file_length(j));
+  if (from > new_length || new_length > size || old_length > size ||
+      size != header_end + new_length + old_length + kTrailerLength)
     return r;
   std::string trailer;
   r.w.from = from;
