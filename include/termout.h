@@ -1,6 +1,7 @@
-// Standard output on a terminal. World texts reach it through many printf
-// calls; this one stream shows their control characters as text, and holds
-// the unfinished last line back for the line editor to show as its prompt.
+// Standard output and error on a terminal. World texts reach them through
+// many printf calls; these two streams show their control characters as
+// text, and standard output holds the unfinished last line back for the line
+// editor to show as its prompt.
 #pragma once
 
 #include <cstdio>
@@ -8,15 +9,18 @@
 
 namespace termout {
 
-// When standard output is a terminal, puts a stream in its place that shows
-// the control characters of what is printed (ShownControls, in the
-// terminal's character set as the locale names it) for as long as it goes to
-// a terminal. Does nothing when standard output is no terminal, so that piped
-// output keeps every byte, or when the stream is in place already.
+// Puts a stream in the place of standard output, and one in the place of
+// standard error, where it is a terminal; each shows the control characters
+// of what is printed (ShownControls, in the terminal's character set as the
+// locale names it) for as long as it goes to a terminal. A stream that is no
+// terminal is left as it is, so that piped output keeps every byte. Does
+// nothing the second time.
 void start();
-// The stream `start` replaced, which writes to the terminal unchanged: the
-// line editor draws with it. Null when no stream was put in place.
+// The standard output `start` replaced, which writes to the terminal
+// unchanged: the line editor draws with it. Null when it was not replaced.
 FILE* terminal();
+// Standard error unchanged: the one `start` replaced, or standard error.
+FILE* unshown_stderr();
 // From now on the unfinished last line is held back; it is written at exit if
 // no read takes it.
 void hold_last_line();

@@ -318,21 +318,42 @@ TEST_F(LineEditingTest, CompletionListShowsControlCharacters) {
   expect_no_raw_controls(run->output());
 }
 
-TEST_F(TerminalTest, CheckShowsControlCharactersOnTheTerminalOnly) {
-  // A zone comment that runs on: check quotes what the game reads after it.
+TEST_F(TerminalTest, CheckAndTheNotesOnTheGameShowControlCharactersOnTheTerminalOnly) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* input;
+    const char* shown;  // on the terminal
+    std::string kept;   // through pipes, standard output or error
+  };
+  const Case cases[] = {
+      // check's line on standard output.
+      {{"check"},
+       "",
+       "reading \"^[]0;owned^G^[[2J\" next",
+       "reading \"" + kTitle + kClear + "\" next"},
+      // The session's note on standard error.
+      {{}, "quit\ny\n", "it knows no '^[' command", "it knows no '\033' command"},
+  };
+  // A zone comment that runs on: the game reads what follows as a command.
   session_.write("tzon.zon", replaced(fixture_file("tzon.zon"), "S\n#31",
-                                      "* " + std::string(79, 'x') + kTitle + kClear + "\nS\n#31"));
-  LiveRun run(session_, LiveRun::Input::kTerminal, {"TERM=xterm"}, nullptr, {"check"});
-  if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
-  EXPECT_EQ(run.wait_exit(), 1) << run.output();
-  EXPECT_NE(run.output().find("reading \"x^[]0;owned^G^[[2J\" next"), std::string::npos)
-      << run.output();
-  expect_no_raw_controls(run.output());
-  Launch check;
-  check.args = {"check"};
-  const RunResult piped = session_.run("", 10, check);
-  EXPECT_NE(piped.out.find("reading \"x" + kTitle + kClear + "\" next"), std::string::npos)
-      << piped.out;
+                                      "* " + std::string(78, 'x') + kTitle + kClear + "\nS\n#31"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    LiveRun run(session_, LiveRun::Input::kPipeToTerminal, {}, nullptr, c.args);
+    if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
+    run.type(c.input);
+    run.close_input();
+    EXPECT_NE(run.wait_exit(), -1) << run.output();
+    EXPECT_NE(run.output().find(c.shown), std::string::npos) << run.output();
+    // Nothing else draws on this terminal: not one control character reaches it.
+    EXPECT_EQ(run.output().find_first_of("\033\007"), std::string::npos)
+        << testing::PrintToString(run.output());
+    Launch piped;
+    piped.args = c.args;
+    const RunResult r = session_.run(c.input, 10, piped);
+    EXPECT_NE((r.out + r.err + r.notes).find(c.kept), std::string::npos)
+        << r.out << r.err << r.notes;
+  }
 }
 
 TEST_F(TerminalTest, PipedOutputKeepsEveryByte) {

@@ -229,7 +229,7 @@ bool start() {
   // those of the texts.
   terminal = termout::terminal();
   if (!terminal) return false;
-  el = el_init("orvocli", stdin, terminal, stderr);
+  el = el_init("orvocli", stdin, terminal, termout::unshown_stderr());
   if (!el) return false;
   termout::hold_last_line();
   commands = new_history();

@@ -1,6 +1,6 @@
-// A cookie stream: what the program prints through stdio comes here, and
-// goes on to standard output's file descriptor, up to the last line end
-// while a line is held.
+// Cookie streams: what the program prints through stdio comes here, and
+// goes on to the file descriptor of standard output or error, up to the last
+// line end while a line is held.
 #include "termout.h"
 
 #include <langinfo.h>
@@ -17,16 +17,24 @@
 namespace termout {
 namespace {
 
-FILE* original = nullptr;
-std::optional<ShownControls> shown;
-bool holding = false;
-std::string held;
+// One of the two streams, while it is replaced.
+struct Shown {
+  explicit Shown(int descriptor) : fd(descriptor) {}
+  int fd;
+  FILE* original = nullptr;
+  std::optional<ShownControls> controls;
+  bool holding = false;
+  std::string held;
+};
+
+Shown out(STDOUT_FILENO);
+Shown err(STDERR_FILENO);
 // A prompt is short: text without a line end beyond this is no prompt.
 constexpr size_t kLongestPrompt = 4096;
 
-bool write_all(const char* p, size_t n) {
+bool write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
-    ssize_t w = ::write(STDOUT_FILENO, p, n);
+    ssize_t w = ::write(fd, p, n);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return false;
     p += w;
@@ -45,69 +53,86 @@ bool locale_is_utf8() {
   return utf8;
 }
 
-ssize_t write_out(void*, const char* buf, size_t n) {
+ssize_t write_shown(void* cookie, const char* buf, size_t n) {
+  Shown& s = *static_cast<Shown*>(cookie);
   // Standard output may be pointed elsewhere for a while (check sends the
   // session's own messages to standard error so): only a terminal gets the
   // shown form.
-  if (isatty(STDOUT_FILENO)) {
-    shown->add({buf, n}, held);
+  if (isatty(s.fd)) {
+    s.controls->add({buf, n}, s.held);
   } else {
-    shown->finish(held);
-    held.append(buf, n);
+    s.controls->finish(s.held);
+    s.held.append(buf, n);
   }
   // A carriage return starts the line afresh too: only what follows it is
   // on the line the prompt stands on.
-  size_t end = held.size();
-  if (holding) {
-    const size_t cut = held.find_last_of("\n\r");
+  size_t end = s.held.size();
+  if (s.holding) {
+    const size_t cut = s.held.find_last_of("\n\r");
     if (cut != std::string::npos)
       end = cut + 1;
-    else if (held.size() <= kLongestPrompt)
+    else if (s.held.size() <= kLongestPrompt)
       end = 0;
   }
-  const bool written = write_all(held.data(), end);
-  held.erase(0, end);
+  const bool written = write_all(s.fd, s.held.data(), end);
+  s.held.erase(0, end);
   // A write error is the stream's: whoever prints learns that the terminal
   // is gone.
   return written ? static_cast<ssize_t>(n) : -1;
 }
 
 void write_rest() {
-  std::fflush(stdout);
-  shown->finish(held);
-  write_all(held.data(), held.size());
-  held.clear();
+  for (Shown* s : {&out, &err}) {
+    if (!s->original) continue;
+    std::fflush(s == &out ? stdout : stderr);
+    s->controls->finish(s->held);
+    write_all(s->fd, s->held.data(), s->held.size());
+    s->held.clear();
+  }
+}
+
+// The stream that replaces `original` when its file descriptor is a
+// terminal; `original` itself otherwise.
+FILE* replace(Shown& s, FILE* original, int buffering, bool utf8) {
+  if (!isatty(s.fd)) return original;
+  cookie_io_functions_t io{};
+  io.write = write_shown;
+  FILE* shown = fopencookie(&s, "w", io);
+  if (!shown) return original;
+  std::setvbuf(shown, nullptr, buffering, buffering == _IONBF ? 0 : BUFSIZ);
+  s.controls.emplace(utf8);
+  std::fflush(original);
+  s.original = original;
+  return shown;
 }
 
 }  // namespace
 
 void start() {
-  if (original || !isatty(STDOUT_FILENO)) return;
-  cookie_io_functions_t io{};
-  io.write = write_out;
-  FILE* out = fopencookie(nullptr, "w", io);
-  if (!out) return;
-  std::setvbuf(out, nullptr, _IOLBF, BUFSIZ);
-  shown.emplace(locale_is_utf8());
-  std::fflush(stdout);
-  original = stdout;
-  stdout = out;
-  std::atexit(write_rest);
+  if (out.original || err.original) return;
+  const bool utf8 = locale_is_utf8();
+  stdout = replace(out, stdout, _IOLBF, utf8);
+  stderr = replace(err, stderr, _IONBF, utf8);
+  if (out.original || err.original) std::atexit(write_rest);
 }
 
 FILE* terminal() {
-  return original;
+  return out.original;
+}
+
+FILE* unshown_stderr() {
+  return err.original ? err.original : stderr;
 }
 
 void hold_last_line() {
   std::fflush(stdout);
-  holding = true;
+  out.holding = true;
 }
 
 std::string take_held() {
   std::fflush(stdout);
   std::string prompt;
-  prompt.swap(held);
+  prompt.swap(out.held);
   return prompt;
 }
 
