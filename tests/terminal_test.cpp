@@ -289,13 +289,17 @@ TEST_F(TerminalTest, WorldTextsShowTheirControlCharactersOnTheTerminal) {
   };
   write_hostile_world(session_);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.locale);
-    const std::string enter = c.input == LiveRun::Input::kTerminal ? "\r" : "\n";
+    const bool typed = c.input == LiveRun::Input::kTerminal;
+    SCOPED_TRACE(std::string(c.locale) + (typed ? ", typed" : ", piped in"));
+    const std::string enter = typed ? "\r" : "\n";
     START_OR_SKIP(run, {c.locale}, c.input);
     const std::string name = std::string("The ^[]0;owned^GTemple^[[2J Square ") + c.c1_shown;
     // The look at start-up, the room display, and a prompt (the line editor's
     // own on a terminal) that names the sector.
     EXPECT_NE(run->output().find(name + " [3001]"), std::string::npos) << run->output();
+    // The texts' own line ends still work (the terminal shows LF as CR LF).
+    EXPECT_NE(run->output().find("before the old temple.\r\n\r"), std::string::npos)
+        << run->output();
     run->type("rshow 3001" + enter);
     EXPECT_TRUE(run->wait_for(" 2.)  Room-Name     : " + name)) << run->output();
     EXPECT_TRUE(run->wait_for(" 6.)  Room-Sector   : CI^[[31mTY")) << run->output();
