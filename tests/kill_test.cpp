@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -101,8 +102,12 @@ void kill_while_saving(const KillCase& c, const Overlay& big, KillCounts& n) {
   ASSERT_NE(new_file, old_file);
   ASSERT_TRUE(indexes_cleanly(new_file));
 
-  std::uniform_int_distribution<long> delay(duration_cast<microseconds>(start_up).count() / 2,
-                                            duration_cast<microseconds>(whole_run).count());
+  // On a loaded machine half a start-up can take longer than the whole run
+  // did: the range must not be empty, or the delays are of any length at all.
+  const long earliest = duration_cast<microseconds>(start_up).count() / 2;
+  std::uniform_int_distribution<long> delay(
+      earliest,
+      std::max(earliest, static_cast<long>(duration_cast<microseconds>(whole_run).count())));
   for (int k = 0; k < kKillsPerCase; ++k) {
     s.write(c.file, old_file);
     for (const char* scratch : {"/ietemp.obj", "/zetemp.zon"})
