@@ -53,6 +53,10 @@ size_t text_end_mark(std::string_view line);
 struct TextCutOff {
   Text typed;  // the lines read before the end
 };
+// Thrown by read_multi_string for a text longer than a file's text may be,
+// once the rest of it, up to its ~ line, was read and dropped: the field
+// keeps its old text.
+struct TextTooLong {};
 // Reads lines from the keyboard until one ends with ~.
 Text read_multi_string();
 // Prints a text; continuation lines are indented by `space` blanks.

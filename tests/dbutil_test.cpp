@@ -392,22 +392,29 @@ TEST(Prompt, MultiLineTexts) {
 }
 
 // The keyboard takes a text only when the file reader will take it back:
-// each line counted with its line end, as the file holds it.
+// each line counted with its line end, as the file holds it. A longer one is
+// refused, and the rest of it, up to its ~ line, read and dropped.
 TEST(Prompt, MultiLineTextsAtTheLimit) {
   auto typed_length = [] {
-    Text t = read_multi_string();  // too long: the program ends, nothing is returned
-    return std::to_string(t ? t->size() : 0);
+    try {
+      Text t = read_multi_string();
+      return std::to_string(t ? t->size() : 0);
+    } catch (const TextTooLong&) {
+      std::string next;
+      read_line(next, 80);
+      return "refused, then " + next;
+    }
   };
   const std::string a4092(4092, 'a'), a4094(4094, 'a');
   const struct {
     std::string typed;
-    const char* length;  // "" when refused
+    const char* length;  // or what is read after a refused text
   } cases[] = {
-      {a4094 + "~\n", "4094"},    // the file line "a...a~\n" is 4096 long
-      {a4094 + "a~\n", ""},       // 4097
-      {a4092 + "\n~\n", "4094"},  // 4093, a CR, then "~\n": 4096
-      {a4092 + "a\n~\n", ""},     // 4097
-      {a4092 + "\nb~\n", ""},     // 4093 + 1 + "b~\n"
+      {a4094 + "~\n", "4094"},                       // the file line "a...a~\n" is 4096 long
+      {a4094 + "a~\nnext\n", "refused, then next"},  // 4097
+      {a4092 + "\n~\n", "4094"},                     // 4093, a CR, then "~\n": 4096
+      {a4092 + "a\nmore\n~\nnext\n", "refused, then next"},  // 4097
+      {a4092 + "\nb~\nnext\n", "refused, then next"},        // 4093 + 1 + "b~\n"
   };
   for (const auto& c : cases)
     EXPECT_EQ(with_stdin(c.typed, typed_length), c.length) << c.typed.size();

@@ -237,10 +237,21 @@ TEST(FaithfulRecords, TextsAtTheLimitReadBack) {
   EXPECT_EQ(again.status, 0);
   EXPECT_NE(again.out.find(longest), std::string::npos);
 
-  Session over;
-  RunResult refused = over.run("redit 3001\n3\n" + longest + "a~\n0\n\nquit\ny\n");
-  EXPECT_NE(refused.out.find("***ERROR: fread_string: string too large\n"), std::string::npos);
-  EXPECT_EQ(over.file("twld.wld"), fixture_file("twld.wld"));
+  // A longer one is refused with the reader's message, the rest of it up to
+  // its ~ line dropped, and the editor goes on with the old text: the
+  // session and its unsaved zone survive it.
+  for (const std::string& typed : {longest + "a~\n", "first\n" + longest + "\nmore\n~\n"}) {
+    Session over;
+    RunResult refused =
+        over.run("load obj bread\nredit 3001\n3\n" + typed + "0\nno\nlook\nquit\ny\n\n");
+    EXPECT_EQ(refused.status, 0);
+    const size_t error = refused.out.find("***ERROR: fread_string: string too large\n");
+    ASSERT_NE(error, std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("Room-Values", error), std::string::npos) << "the menu again";
+    EXPECT_NE(refused.out.find("A loaf of bread lies here.", error), std::string::npos);
+    EXPECT_EQ(over.file("twld.wld"), fixture_file("twld.wld"));
+    EXPECT_NE(over.file("tzon.zon")->find("O 0 3002 99 3001\n"), std::string::npos);
+  }
 }
 
 // A world file whose lines end in CR LF keeps them: the record a save writes

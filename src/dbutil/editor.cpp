@@ -34,8 +34,9 @@ std::optional<std::string> ask_text_line(const char* field) {
 }
 
 // Reads a multi-line text ending with ~. Nothing when a line would break the
-// file format (refused with a message naming `field`); an absent text when
-// only ~ was typed. A text that the input cuts off goes into `field_text` as
+// file format (refused with a message naming `field`) or the text is longer
+// than the file's texts may be (refused with the reader's message); an
+// absent text when only ~ was typed. A text that the input cuts off goes into `field_text` as
 // far as it was typed (when any of it was, and it keeps the file format), so
 // that the editor can keep it, unsaved, and the cut goes on to the editor.
 std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
@@ -45,6 +46,8 @@ std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
   } catch (TextCutOff& cut) {
     if (cut.typed && !breaks_record_format(*cut.typed)) field_text = std::move(cut.typed);
     throw;
+  } catch (const TextTooLong&) {
+    return std::nullopt;
   }
   if (t && breaks_record_format(*t)) {
     refuse_line(field);

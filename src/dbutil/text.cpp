@@ -135,7 +135,11 @@ Text read_multi_string() {
     // have after the line, so that whatever is taken here reads back.
     if (text.size() + line.size() + 1 > kMaxTextLength) {
       std::printf("***ERROR: fread_string: string too large\n");
-      end_program();
+      // The rest of the text goes with it, up to its ~ line, so that none of
+      // it is taken for the editor's next answers.
+      while (text_end_mark(line) == std::string::npos)
+        if (!next_text_line(line)) throw TextCutOff{};
+      throw TextTooLong{};
     }
     const size_t line_start = text.size();
     text += line;
