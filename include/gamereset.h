@@ -17,15 +17,18 @@
 // the zone file its letter stands on.
 struct GameCommand {
   char letter = 0;
-  int if_flag = 0;
-  int16_t arg[3] = {};  // the numbers after the if-flag
-  int numbers = 0;      // how many numbers were read, the if-flag included
-  int line = 0;         // from 1, in the zone file
   // The game takes what follows the numbers as a comment only up to 79
   // characters; the rest of such a line it reads as further commands.
   bool overlong = false;
   bool from_rest = false;  // read from such a rest
+  uint8_t numbers = 0;     // how many numbers were read, the if-flag included
+  int16_t arg[3] = {};     // the numbers after the if-flag
+  int if_flag = 0;
+  int line = 0;  // from 1, in the zone file
 };
+// A world holds as many as 166 400 of them, in the view and in the zone
+// file's copy of it: kept small.
+static_assert(sizeof(GameCommand) <= 20);
 
 struct GameZone {
   int16_t vnum = 0;
@@ -99,7 +102,7 @@ struct GameRoom {
 };
 
 // What became of one command.
-enum class GameOutcome {
+enum class GameOutcome : uint8_t {
   kRan,           // it did what it says
   kNowhere,       // an O line that loaded its item nowhere, for the lines after it
   kDropped,       // an E whose item the mobile may not wear: it lies on the floor
@@ -111,7 +114,7 @@ enum class GameOutcome {
 };
 
 // Why a command did not do what it says.
-enum class GameWhy {
+enum class GameWhy : uint8_t {
   kNone,
   kSkipped,       // v[0]: the line its if-flag follows
   kMaxReached,    // v[0]: 'M' or 'O' (mobile or item), v[1]: its number, v[2]: count, v[3]: max
@@ -133,14 +136,16 @@ enum class GameWhy {
 struct GameResult {
   GameOutcome outcome = GameOutcome::kRan;
   GameWhy why = GameWhy::kNone;
-  int v[4] = {};
   // It loaded or set what it names, so that a line after it with an if-flag
   // runs. A line naming a mobile or an item the files lack crashes the game,
   // yet loads a stand-in here, so that the rest of the zone can be seen.
   bool acted = true;
+  int v[4] = {};
 
   bool failed() const { return why != GameWhy::kNone; }
 };
+// One for every command of the world: kept small.
+static_assert(sizeof(GameResult) <= 20);
 
 // The world after the boot-time reset.
 class GameState {
@@ -151,6 +156,7 @@ class GameState {
   // The room's contents and doors; an empty room for one nothing touched.
   const GameRoom& room(int16_t vnum) const;
   GameRoom& room_for_change(int16_t vnum);
+  void reserve_rooms(size_t rooms) { rooms_.reserve(rooms); }
 
   // Per zone in file order, per command: what became of it.
   std::vector<std::vector<GameResult>> results;

@@ -174,6 +174,7 @@ std::vector<GameZone> read_game_zones(std::string_view text) {
       if (!in.number(r)) break;
     z.commands_from = in.line() + 1;
     read_commands(in, z);
+    z.commands.shrink_to_fit();  // the view holds every zone's: no room to grow
     zones.push_back(std::move(z));
   }
   return zones;

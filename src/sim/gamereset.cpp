@@ -27,7 +27,7 @@ std::string num(long n) {
 // A line that did nothing, and why; the words are made only when asked for,
 // as a large world has many such lines.
 GameResult failed(GameOutcome o, GameWhy why, int a = 0, int b = 0, int c = 0, int d = 0) {
-  return {o, why, {a, b, c, d}, false};
+  return {o, why, false, {a, b, c, d}};
 }
 GameResult crash(GameWhy why, int a = 0, int b = 0, int c = 0) {
   return failed(GameOutcome::kCrash, why, a, b, c);
@@ -147,7 +147,7 @@ class ZoneReset {
     const int id = new_item(nr);
     if (exists && forbidden(m.nr, nr)) {
       s_.room_for_change(m.room).items.push_back(id);
-      r = {GameOutcome::kDropped, GameWhy::kDropped, {nr, m.nr, f_.mobile_alignment(m.nr)}, true};
+      r = {GameOutcome::kDropped, GameWhy::kDropped, true, {nr, m.nr, f_.mobile_alignment(m.nr)}};
       return r;
     }
     m.eq.push_back({pos, id});
@@ -202,6 +202,27 @@ const char* kind_word(int kind) {
 
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts) {
   GameState s;
+  // Each command loads at most one mobile or item: room for all at once, as
+  // lists grown by doubling held up to twice what a large world needs.
+  // Rooms are touched only by the rooms M, O and D lines name.
+  size_t mobiles_loaded = 0, items_loaded = 0, rooms = 0;
+  std::vector<bool> named(1 << 16);
+  auto name_room = [&](int16_t room) {
+    const uint16_t at = static_cast<uint16_t>(room);
+    rooms += !named[at];
+    named[at] = true;
+  };
+  for (const GameZone& z : zones)
+    for (const GameCommand& c : z.commands) {
+      mobiles_loaded += c.letter == 'M';
+      items_loaded += c.letter == 'O' || c.letter == 'G' || c.letter == 'E' || c.letter == 'P';
+      if (c.letter == 'M' || c.letter == 'O') name_room(c.arg[2]);
+      if (c.letter == 'D') name_room(c.arg[0]);
+    }
+  s.mobiles.reserve(mobiles_loaded);
+  s.items.reserve(items_loaded);
+  s.reserve_rooms(rooms);
+  s.results.reserve(zones.size());
   std::vector<int> mobs(1 << 16, 0), items(1 << 16, 0), latest(1 << 16, -1);
   for (const GameZone& z : zones) {
     ZoneReset reset(s, facts, mobs, items, latest, z.vnum);

@@ -76,17 +76,15 @@ class SessionFacts final : public GameFacts {
 };
 
 // The zone file as the game reads it, read again when it changed on disk.
-const std::vector<GameZone>& zones_on_disk() {
-  static FileIdentity read_from;
-  static std::vector<GameZone> zones;
-  static bool read = false;
-  if (!read || read_from != ze_world.indexed) {
-    zones = read_game_zones(file_text(ze_world.path));
-    read_from = ze_world.indexed;
-    read = true;
-  }
-  return zones;
-}
+// While no zone holds changes the view shows these very zones, and holds
+// them (`lent`) until it is made again: a large world's commands are held
+// once, not twice.
+struct DiskZones {
+  FileIdentity read_from;
+  bool read = false;
+  bool lent = false;
+  std::vector<GameZone> zones;
+};
 
 // What the view was made from: the world files, and the active zone's record
 // as a save would write it while it holds changes.
@@ -110,16 +108,29 @@ Made made_now() {
 
 // The zones of the file with the active zone's record as a save would write
 // it: that record read again, the lines of the zones after it moved by as
-// many lines as it grew.
-std::vector<GameZone> zones_now(const Made& m) {
-  std::vector<GameZone> zones = zones_on_disk();
-  if (m.active_record.empty()) return zones;
+// many lines as it grew. `zones` holds the view's zones before and after.
+void make_zones(const Made& m, DiskZones& disk, std::vector<GameZone>& zones) {
+  if (disk.lent) disk.zones = std::move(zones);
+  disk.lent = false;
+  zones.clear();
+  if (!disk.read || disk.read_from != ze_world.indexed) {
+    disk.zones.clear();
+    disk.zones = read_game_zones(file_text(ze_world.path));
+    disk.read_from = ze_world.indexed;
+    disk.read = true;
+  }
+  if (m.active_record.empty()) {
+    zones = std::move(disk.zones);
+    disk.lent = true;
+    return;
+  }
+  zones = disk.zones;
   for (size_t i = 0; i < zones.size(); ++i) {
     if (zones[i].vnum != m.active_zone) continue;
     const int first = zones[i].line;
     const int next = i + 1 < zones.size() ? zones[i + 1].line : first;
     std::vector<GameZone> made = read_game_zones(m.active_record + "#0\n$~\n");
-    if (made.empty()) return zones;
+    if (made.empty()) return;
     const int grown =
         static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n')) -
         (next - first);
@@ -132,7 +143,6 @@ std::vector<GameZone> zones_now(const Made& m) {
     }
     break;
   }
-  return zones;
 }
 
 // The position of the n-th of `ids` whose entry in `all` `fits`, or -1.
@@ -166,7 +176,9 @@ const GameView& game_view() {
   static GameView view;
   Made now = made_now();
   if (made && *made == now) return view;
-  view.zones = zones_now(now);
+  static DiskZones disk;
+  view.state = {};  // the old state's memory goes before the new one's comes
+  make_zones(now, disk, view.zones);
   view.state = run_boot_reset(view.zones, facts);
   made = std::move(now);
   return view;
