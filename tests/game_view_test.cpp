@@ -113,6 +113,48 @@ TEST(GameView, TheSimulatorShowsTheGamesWorld) {
   }
 }
 
+TEST(GameView, AWornItemsFlagsAreReadAsTheSessionReadsTheRecords) {
+  // The guard wears scroll 3010; the game drops an item whose flags forbid
+  // it to the guard's alignment. However the records are written, the flags
+  // and the alignment decide.
+  const std::string head =
+      "#3010\nscroll parchment~\na parchment scroll~\nA parchment scroll lies rolled up "
+      "here.~\nThe ink is still fresh.\n~\n";
+  const std::string good = "2 0 500 S\n", evil = "2 0\n-500 S\n";
+  const std::string drops = "the game drops item 3010 to the floor: mobile 3000 is ";
+  const struct {
+    const char* form;
+    std::string item, alignment;
+    std::string note;  // after `drops`, or "" when the guard wears it
+  } cases[] = {
+      {"anti-good on a good guard", head + "2 512 1\n12 1 7 -1\n1 50 5\n", good, "good"},
+      {"anti-evil on a good guard", head + "2 1024 1\n12 1 7 -1\n1 50 5\n", good, ""},
+      {"anti-evil on an evil guard", head + "2 1024 1\n12 1 7 -1\n1 50 5\n", evil, "evil"},
+      {"the flags on a line of their own", head + "2\n   512\n1 12 1 7 -1 1 50 5\n", good, "good"},
+      {"parts after the last one the reader takes",
+       head + "2 512 1\n12 1 7 -1\n1 50 5\nA\n1 1\nA\n2 2\nA\n3 3\n", good, "good"},
+      {"an apply without its modifier", head + "2 512 1\n12 1 7 -1\n1 50 5\nA\n1\n", good, "good"},
+      {"a description without its ~", head + "2 512 1\n12 1 7 -1\n1 50 5\nE\nink~\nFresh.\n", good,
+       "good"},
+  };
+  for (const auto& c : cases) {
+    std::string items = fixture_file("tobj.obj"), mobiles = fixture_file("tmob.mob");
+    const size_t at = items.find("#3010\n");
+    items.replace(at, items.find("#3012\n") - at, c.item);
+    mobiles.replace(mobiles.find(good), good.size(), c.alignment);
+    Session s(
+        Overlay{{"tobj.obj", items}, {"tmob.mob", mobiles}, {"tzon.zon", zone_file(kGuard, "")}});
+    const RunResult r = s.run("quit\ny\n");
+    const size_t told = r.notes.find(drops);
+    if (c.note.empty())
+      EXPECT_EQ(told, std::string::npos) << c.form << "\n" << r.notes;
+    else
+      EXPECT_EQ(r.notes.substr(told == std::string::npos ? 0 : told + drops.size(), 4), c.note)
+          << c.form << "\n"
+          << r.notes;
+  }
+}
+
 }  // namespace
 
 }  // namespace game_view_test

@@ -51,6 +51,7 @@ class Findings {
   void warning(const std::string& file, int line, const char* code, std::string message) {
     all_.push_back({file, line, Severity::kWarning, code, std::move(message)});
   }
+  bool empty() const { return all_.empty() && added_.empty(); }
   // Adds another's findings after these, without moving them in memory:
   // they are moved once, when sorted.
   void add(Findings&& other);

@@ -1,14 +1,12 @@
 // Name searches over a world file. Every search reads the names straight from
 // the file in index order; nothing is cached, so nothing can go stale.
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "chars.h"
+#include "recordblock.h"
 #include "store.h"
 #include "strext.h"
 
@@ -54,18 +52,17 @@ void skip_hash_line(Chars& in) {
     }
 }
 
-// Reads the first strings of records in index order. The records' bytes are
-// read in blocks straight from the file, past its stream: a list then costs
-// little more than reading the file once.
+// Reads the first strings of records in index order, from blocks of the
+// file's bytes.
 class NameScan {
  public:
-  explicit NameScan(const WorldFile& wf) : wf_(wf), block_(kBlock) {}
+  explicit NameScan(const WorldFile& wf) : block_(wf) {}
 
   // Record `nr`'s first string, when the record holds all of it and fits a
   // block; false when it must be read through the stream (WorldFile::first_string).
   bool take(int nr, Text& name) {
     std::string_view record;
-    if (!load(wf_.index[nr].pos, wf_.index[static_cast<size_t>(nr) + 1].pos, record)) return false;
+    if (!block_.record(nr, record)) return false;
     MemoryChars chars{record};
     skip_hash_line(chars);
     // Where the # line ran to the record's end, nothing is left for the
@@ -75,27 +72,7 @@ class NameScan {
   }
 
  private:
-  static constexpr long kBlock = 64 * 1024;
-
-  // The file's bytes from `from` to `to`, read ahead from `from` when the
-  // block does not hold them.
-  bool load(long from, long to, std::string_view& bytes) {
-    if (to < from || to - from > kBlock) return false;
-    if (from < base_ || to > base_ + length_) {
-      ssize_t n = pread(fileno(wf_.f), block_.data(), kBlock, from);
-      base_ = from;
-      length_ = n < 0 ? 0 : n;
-      if (to > base_ + length_) return false;
-    }
-    bytes = std::string_view(&block_[static_cast<size_t>(from - base_)],
-                             static_cast<size_t>(to - from));
-    return true;
-  }
-
-  const WorldFile& wf_;
-  std::vector<char> block_;
-  long base_ = 0;    // file offset of the block's first byte
-  long length_ = 0;  // bytes in the block
+  RecordBlock block_;
 };
 
 // The lines "[%4.4d] %s\n" of a list, printed a block at a time: a printf

@@ -4,75 +4,158 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
+#include "check/shape.h"
 #include "filetext.h"
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
+#include "recordblock.h"
 #include "redit.h"
 #include "strext.h"
 #include "zedit.h"
 
 namespace {
 
-// A table of what one world file says of its records, kept while the file
-// stays as it is.
-template <class Value>
-class FileFacts {
+// True when the record's bytes begin with a # line of a number alone, as
+// the session's reader takes it.
+bool plain_hash_line(std::string_view bytes) {
+  size_t i = 1;
+  if (bytes.size() < 2 || bytes[0] != '#') return false;
+  if (bytes[i] == '-') ++i;
+  const size_t digits = i;
+  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') ++i;
+  if (i == digits) return false;
+  while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r')) ++i;
+  return i < bytes.size() && bytes[i] == '\n';
+}
+
+// The real number of each record number, as the file's index finds it,
+// kept while the file stays as it is: the reset asks for every command.
+class RealNumbers {
  public:
-  explicit FileFacts(const WorldFile& wf) : wf_(wf) {}
-  // The value for `vnum`, read with `read` the first time it is asked for.
-  template <class Read>
-  Value get(int16_t vnum, Read read) const {
-    if (wf_.indexed != read_from_) {
-      values_.clear();
+  explicit RealNumbers(const WorldFile& wf) : wf_(wf) {}
+  int operator()(int16_t vnum) const {
+    if (wf_.indexed != read_from_ || real_.empty()) {
+      real_.assign(1 << 16, kUnknown);
       read_from_ = wf_.indexed;
     }
-    auto [at, fresh] = values_.try_emplace(vnum, Value{});
-    if (fresh) at->second = read(vnum);
-    return at->second;
+    int16_t& nr = real_[static_cast<uint16_t>(vnum)];
+    if (nr == kUnknown) nr = static_cast<int16_t>(wf_.real_number(vnum));
+    return nr;
   }
 
  private:
+  static constexpr int16_t kUnknown = -2;  // an index holds fewer than 2^15 records
   const WorldFile& wf_;
   mutable FileIdentity read_from_;
-  mutable std::unordered_map<int16_t, Value> values_;
+  mutable std::vector<int16_t> real_;  // by number; -1 for none
 };
+
+// A table of what one world file says of its records, kept while the file
+// stays as it is. A record is read from its bytes by the check's reader,
+// which takes no texts apart, when it is whole and that reader finds nothing
+// wrong with it (the session's reader reads the same values from it then),
+// and else by the session's reader.
+template <class Value>
+class FileFacts {
+ public:
+  using Shape = void (*)(const WorldText&, const RecordSpan&, Findings&, RecordShape&);
+  FileFacts(const WorldFile& wf, const RealNumbers& real, Shape shape)
+      : wf_(wf), real_(real), shape_(shape), block_(wf) {}
+
+  // The value for `vnum`, the first time it is asked for taken from the
+  // record's shape with `from_shape`, or read with `read`.
+  template <class FromShape, class Read>
+  Value get(int16_t vnum, FromShape from_shape, Read read) const {
+    if (wf_.indexed != read_from_ || values_.empty()) {
+      values_.assign(1 << 16, Value{});
+      known_.assign(1 << 16, false);
+      block_.forget();
+      read_from_ = wf_.indexed;
+    }
+    const uint16_t at = static_cast<uint16_t>(vnum);
+    if (!known_[at]) {
+      values_[at] = clean(vnum) ? from_shape(last_) : read(vnum);
+      known_[at] = true;
+    }
+    return values_[at];
+  }
+
+ private:
+  bool clean(int16_t vnum) const {
+    const int nr = real_(vnum);
+    std::string_view bytes;
+    if (nr < 0 || !block_.record(nr, bytes) || !plain_hash_line(bytes)) return false;
+    WorldText t;
+    t.text = bytes;
+    Findings found;
+    shape_(t, RecordSpan{vnum, 0, bytes.size()}, found, last_);
+    return last_.whole && found.empty();
+  }
+
+  const WorldFile& wf_;
+  const RealNumbers& real_;
+  const Shape shape_;
+  mutable RecordBlock block_;
+  mutable RecordShape last_;  // of the record last read
+  mutable FileIdentity read_from_;
+  mutable std::vector<Value> values_;  // by number
+  mutable std::vector<bool> known_;
+};
+
+void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
+  item_shape(t, r, ie_affbitvec != 0, out, s);
+}
 
 // What the reset asks of the item, mobile and room files.
 class SessionFacts final : public GameFacts {
  public:
-  bool mobile_exists(int16_t v) const override { return me_world.real_number(v) >= 0; }
+  bool mobile_exists(int16_t v) const override { return mobile_real_(v) >= 0; }
   int16_t mobile_alignment(int16_t v) const override {
-    return alignment_.get(v, [](int16_t nr) -> int16_t {
-      MobPtr m = read_mobile(nr, RecordNumber::kVirtual);
-      return m ? m->alignment : 0;
-    });
+    return alignment_.get(
+        v, [](const RecordShape& s) { return static_cast<int16_t>(s.numbers[2]); },
+        [](int16_t nr) -> int16_t {
+          MobPtr m = read_mobile(nr, RecordNumber::kVirtual);
+          return m ? m->alignment : 0;
+        });
   }
-  bool item_exists(int16_t v) const override { return ie_world.real_number(v) >= 0; }
+  bool item_exists(int16_t v) const override { return item_real_(v) >= 0; }
   uint32_t item_extra_flags(int16_t v) const override {
-    return extras_.get(v, [](int16_t nr) -> uint32_t {
-      auto o = read_object(nr, RecordNumber::kVirtual);
-      return o ? o->obj_flags.extra_flags : 0;
-    });
+    return extras_.get(
+        v, [](const RecordShape& s) { return static_cast<uint32_t>(s.numbers[1]); },
+        [](int16_t nr) -> uint32_t {
+          auto o = read_object(nr, RecordNumber::kVirtual);
+          return o ? o->obj_flags.extra_flags : 0;
+        });
   }
-  bool room_exists(int16_t v) const override { return re_world.real_number(v) >= 0; }
+  bool room_exists(int16_t v) const override { return room_real_(v) >= 0; }
   bool room_has_exit(int16_t v, int dir) const override {
-    const unsigned exits = exits_.get(v, [](int16_t nr) {
-      unsigned set = 0;
-      if (auto r = read_room(nr, RecordNumber::kVirtual))
-        for (int d = 0; d < kDirections; ++d)
-          if (r->exits[d].isset == 1) set |= 1u << d;
-      return set;
-    });
+    const unsigned exits = exits_.get(
+        v,
+        [](const RecordShape& s) {
+          unsigned set = 0;
+          for (int d = 0; d < kDirections; ++d)
+            if (s.exit_number[static_cast<size_t>(d)] >= 0) set |= 1u << d;
+          return set;
+        },
+        [](int16_t nr) {
+          unsigned set = 0;
+          if (auto r = read_room(nr, RecordNumber::kVirtual))
+            for (int d = 0; d < kDirections; ++d)
+              if (r->exits[d].isset == 1) set |= 1u << d;
+          return set;
+        });
     return exits >> dir & 1u;
   }
 
  private:
-  FileFacts<int16_t> alignment_{me_world};
-  FileFacts<uint32_t> extras_{ie_world};
-  FileFacts<unsigned> exits_{re_world};
+  RealNumbers mobile_real_{me_world}, item_real_{ie_world}, room_real_{re_world};
+  FileFacts<int16_t> alignment_{me_world, mobile_real_, mobile_shape};
+  FileFacts<uint32_t> extras_{ie_world, item_real_, item_shape_here};
+  FileFacts<unsigned> exits_{re_world, room_real_, room_shape};
 };
 
 // The zone file as the game reads it, read again when it changed on disk.
@@ -171,12 +254,14 @@ auto numbered(int16_t nr) {
 }  // namespace
 
 const GameView& game_view() {
-  static const SessionFacts facts;
+  // Never destroyed: freeing a large world's view at the end of the session
+  // costs time and gives nothing back.
+  static const SessionFacts& facts = *new SessionFacts;
   static std::optional<Made> made;
-  static GameView view;
+  static GameView& view = *new GameView;
   Made now = made_now();
   if (made && *made == now) return view;
-  static DiskZones disk;
+  static DiskZones& disk = *new DiskZones;
   view.state = {};  // the old state's memory goes before the new one's comes
   make_zones(now, disk, view.zones);
   view.state = run_boot_reset(view.zones, facts);
