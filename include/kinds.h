@@ -41,6 +41,9 @@ struct KindFacts {
   void (*deleted)(int nr);
   // Refuses, with a message, the purge of record `nr` (null: never).
   bool (*purge_refused)(int nr);
+  // A confirmed save tells how many lines of the record it added and
+  // removed: the builder reads a zone's reset commands line by line.
+  bool tells_lines = false;
 };
 
 // A record as the store takes it: its number and the faults of its reading,

@@ -161,7 +161,7 @@ RunResult Session::finish(pid_t pid, int timeout_seconds) const {
   }
   if (!r.timed_out && WIFEXITED(status)) r.status = WEXITSTATUS(status);
   r.out = slurp(files.out);
-  split_game_notes(slurp(files.err), r.err, r.notes);
+  split_game_notes(slurp(files.err), r.err, r.notes, &r.saved);
   for (const fs::path& p : {files.in, files.out, files.err}) fs::remove(p);
   return r;
 }
@@ -227,15 +227,22 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
   return s;
 }
 
-void split_game_notes(const std::string& err, std::string& rest, std::string& notes) {
+void split_game_notes(const std::string& err, std::string& rest, std::string& notes,
+                      std::string* saved) {
   rest.clear();
   notes.clear();
+  if (saved) saved->clear();
   for (size_t at = 0; at < err.size();) {
     size_t end = err.find('\n', at);
     end = end == std::string::npos ? err.size() : end + 1;
     const std::string line = err.substr(at, end - at);
-    const bool note = line.rfind("orvocli: ", 0) == 0 && line.find("the game") != std::string::npos;
-    (note ? notes : rest) += line;
+    const bool ours = line.rfind("orvocli: ", 0) == 0;
+    if (ours &&
+        (line.rfind("orvocli: saved ", 0) == 0 || line.rfind("orvocli: deleted ", 0) == 0)) {
+      if (saved) *saved += line;
+    } else {
+      (ours && line.find("the game") != std::string::npos ? notes : rest) += line;
+    }
     at = end;
   }
 }

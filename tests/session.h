@@ -18,7 +18,8 @@ struct RunResult {
   // The lines of standard error that tell where the game does otherwise
   // than the view ("orvocli: zone 30, line 6: the game crashes at boot: ...").
   std::string notes;
-  int status = -1;  // exit status; -1 when killed or timed out
+  std::string saved;  // the lines that say what each confirmed save wrote
+  int status = -1;    // exit status; -1 when killed or timed out
   bool timed_out = false;
 };
 
@@ -60,7 +61,10 @@ class Session {
 };
 
 // Splits the notes on the game from the other lines of a standard error.
-void split_game_notes(const std::string& err, std::string& rest, std::string& notes);
+// The lines that say what a confirmed save wrote ("orvocli: saved room 3001
+// to twld.wld") go to `saved` when given, and never to `rest`.
+void split_game_notes(const std::string& err, std::string& rest, std::string& notes,
+                      std::string* saved = nullptr);
 
 // The contents of a fixture file.
 std::string fixture_file(const std::string& name, const std::string& fixture = "world");

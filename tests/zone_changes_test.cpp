@@ -85,6 +85,30 @@ TEST(ZoneChanges, ZcmdsListsAZonesLinesWithTheirNumbers) {
   EXPECT_EQ(s.run(sc.input).out, sc.output);
 }
 
+// A confirmed save says on standard error what it wrote; for a zone, how
+// many lines it added and removed. A declined one says nothing.
+TEST(ZoneChanges, AConfirmedSaveSaysWhatItWrote) {
+  const struct {
+    const char* input;
+    const char* saved;
+  } cases[] = {
+      {"load obj bread\nquit\ny\n\n", "orvocli: saved zone 30 to tzon.zon, 1 line added\n"},
+      {"doorstate s locked\nquit\ny\n\n",
+       "orvocli: saved zone 30 to tzon.zon, 1 line added, 1 line removed\n"},
+      {"purge obj 3020\nquit\ny\n\n", "orvocli: saved zone 30 to tzon.zon, 2 lines removed\n"},
+      {"load obj bread\nquit\ny\nno\n", ""},
+      {"redit 3001\n2\nThe Square\n0\n\nquit\ny\n", "orvocli: saved room 3001 to twld.wld\n"},
+      {"icreate 3099\n\nipurge 3099\ny\nquit\ny\n",
+       "orvocli: saved new item 3099 to tobj.obj\norvocli: deleted item 3099 from tobj.obj\n"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    const RunResult r = s.run(c.input);
+    EXPECT_EQ(r.status, 0) << c.input;
+    EXPECT_EQ(r.saved, c.saved) << c.input;
+  }
+}
+
 }  // namespace
 
 }  // namespace zone_changes_test

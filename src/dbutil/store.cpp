@@ -8,16 +8,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/references.h"
 #include "fileops.h"
 #include "interrupts.h"
 #include "kinds.h"
+#include "linediff.h"
 #include "newfile.h"
 #include "replace.h"
 #include "rescue.h"
@@ -185,6 +189,43 @@ void deletion_follows(const RecordKind& kind, int nr, ReferenceWarning& warning)
   if (kind.deleted) kind.deleted(nr);
 }
 
+// Record `nr` as the world file holds it, read beside the file's stream.
+std::string stored_record(const WorldFile& wf, int nr) {
+  const int32_t from = wf.index[static_cast<size_t>(nr)].pos;
+  std::string text(static_cast<size_t>(wf.index[static_cast<size_t>(nr) + 1].pos - from), '\0');
+  const ssize_t got = pread(fileno(wf.f), text.data(), text.size(), from);
+  text.resize(got < 0 ? 0 : static_cast<size_t>(got));
+  return text;
+}
+
+std::string counted_lines(size_t n) {
+  return std::to_string(n) + (n == 1 ? " line" : " lines");
+}
+
+// What a confirmed change wrote, on standard error: "saved zone 30 to
+// tzon.zon, 1 line added". `before` is the record as the file held it.
+void tell_saved(const RecordKind& kind, StoreMode mode, int16_t virt, const std::string& before,
+                const std::string& after) {
+  std::string noun = kind.noun;
+  for (char& c : noun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string what =
+      mode == kStoreDelete
+          ? "deleted " + noun + " " + std::to_string(virt) + " from " + kind.world.path
+      : mode == kStoreCreate
+          ? "saved new " + noun + " " + std::to_string(virt) + " to " + kind.world.path
+          : "saved " + noun + " " + std::to_string(virt) + " to " + kind.world.path;
+  if (kind.tells_lines && mode != kStoreDelete) {
+    const LineChanges c = count_changes(split_lines(before), split_lines(after));
+    std::vector<std::string> parts;
+    if (c.added) parts.push_back(counted_lines(c.added) + " added");
+    if (c.removed) parts.push_back(counted_lines(c.removed) + " removed");
+    what += parts.empty() ? ", no line changed" : ", " + parts[0];
+    if (parts.size() > 1) what += ", " + parts[1];
+  }
+  std::fflush(stdout);
+  std::fprintf(stderr, "orvocli: %s\n", what.c_str());
+}
+
 }  // namespace
 
 std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
@@ -230,6 +271,9 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
     return 0;
   }
   const SignalsDeferred until_written;  // a signal is acted on once the save is whole
+  const int16_t virt = mode == kStoreCreate ? record->virt : wf.virtual_at(nr);
+  const std::string before =
+      kind.tells_lines && mode == kStoreSave ? stored_record(wf, nr) : std::string();
   if (mode == kStoreDelete) start_count(kind, nr, warning, false);
 
   std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
@@ -273,6 +317,7 @@ int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRec
     case Placed::kDone:
       break;
   }
+  tell_saved(kind, mode, virt, before, record ? record->text : std::string());
   if (mode == kStoreDelete) deletion_follows(kind, nr, warning);
   wf.index = std::move(index);
   wf.top = static_cast<int16_t>(wf.index.size() - 2);

@@ -52,6 +52,7 @@ const KindOf<zone_data> ze_kind{
         std::nullopt,  // nothing else refers to a zone
         drop_if_active,
         nullptr,
+        true,
     },
     // Shown and cloned from its header; saved with its model.
     {ze_defaultzone, read_zone, ze_WriteZoneRecord, print_zon, header_of, ze_load_zone},
