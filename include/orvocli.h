@@ -50,6 +50,11 @@ extern hashentry dc_cmdhash[26];
 command* find_command(char letter, const char* word);
 
 void DoCmdLine(const std::string& line);
+// The one command whose name, or a beginning of it, `typed` comes closest
+// to: within one slip (a letter added, dropped, changed or two swapped) for a
+// word of up to four letters, two for a longer one. Null when no command is
+// that close or two are equally close.
+const char* meant_command(std::string_view typed);
 void dc_NotFound();
 
 // The command handlers, each taking the text that follows the command word.

@@ -110,6 +110,35 @@ TEST(Shell, Dispatching) {
                          "Unknown command!!!\n"}));
 }
 
+// A misspelt command keeps its message on standard output; standard error
+// names the one command it is closest to, when one is.
+TEST(Shell, UnknownCommandSaysWhatWasMeant) {
+  struct Case {
+    const char* typed;
+    const char* meant;  // null: nothing is said
+  };
+  const Case cases[] = {
+      {"lokk", "look"},       // a letter changed
+      {"lookx", "look"},      // one added
+      {"ishwo", "ishow"},     // two swapped
+      {"xits", "exits"},      // one dropped, in a letter without commands
+      {"dwn", "down"},        // an abbreviation with a slip
+      {"qiut", "quit"},       //
+      {"zlsit", "zlist"},     // a swap and a change in a longer word
+      {"x", nullptr},         // one letter is a slip from every command
+      {"xyz", nullptr},       // too far from all
+      {"iclonee", "iclone"},  //
+      {"mxyz", nullptr},      // a slip in a short word, but from seven commands at once
+  };
+  for (const Case& c : cases) {
+    Session s;
+    RunResult r = s.run(std::string(c.typed) + "\nquit\ny\n");
+    EXPECT_EQ(r.out, session_out({"Unknown command!!!\n"})) << c.typed;
+    EXPECT_EQ(r.err, c.meant ? "orvocli: did you mean " + std::string(c.meant) + "?\n" : "")
+        << c.typed;
+  }
+}
+
 TEST(Shell, EmptyLineGivesANewPrompt) {
   Session s;
   EXPECT_EQ(s.run("\n\nquit\ny\n").out, startup() + "> > > Are you sure (yes/NO)? \n");

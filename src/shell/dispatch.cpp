@@ -13,6 +13,16 @@ int bucket_of(char c) {
   return -1;
 }
 
+// Standard output keeps its message; what was probably meant goes to
+// standard error.
+void unknown_command(const std::string& word) {
+  std::printf("Unknown command!!!\n");
+  if (const char* meant = meant_command(word)) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "orvocli: did you mean %s?\n", meant);
+  }
+}
+
 }  // namespace
 
 command* find_command(char letter, const char* word) {
@@ -37,7 +47,7 @@ void DoCmdLine(const std::string& line) {
     if (c)
       c->run(std::string_view(line).substr(end));
     else
-      std::printf("Unknown command!!!\n");
+      unknown_command(word);
   } else if (first == '!') {
     // The remembered line never begins with '!', so this cannot recurse further.
     if (!lastcommand.empty()) DoCmdLine(std::string(lastcommand));
