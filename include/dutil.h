@@ -109,9 +109,17 @@ LineResult read_command_line(std::string& line, size_t limit);
 // True once standard input has ended.
 bool console_at_end();
 
+// A word Tab may complete to, and how the list of candidates shows it
+// (empty: as the word itself).
+struct Candidate {
+  std::string word;
+  std::string shown;
+  bool operator==(const Candidate&) const = default;
+};
+
 // Completion of the word before the cursor: gives the candidates for the
 // word that begins at `word_start` (set by the completer) of `before_cursor`.
-using Completer = std::vector<std::string> (*)(std::string_view before_cursor, size_t& word_start);
+using Completer = std::vector<Candidate> (*)(std::string_view before_cursor, size_t& word_start);
 // The completer of the line editor (none at first: Tab completes nothing).
 void set_completer(Completer completer);
 

@@ -80,9 +80,11 @@ void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
 void SimulateOrvoCli();
 
 // Tab completion of a command line (a Completer, see dutil.h): the command
-// names, and the direction, door-state and wear-position words where the
-// command takes one.
-std::vector<std::string> complete_command_line(std::string_view before_cursor, size_t& word_start);
+// names; the direction, door-state and wear-position words where the
+// command takes one; the numbers and name words of the records the record
+// and simulation commands take (of the files, or placed in the current
+// room where the command takes those); and the help topics.
+std::vector<Candidate> complete_command_line(std::string_view before_cursor, size_t& word_start);
 
 void ReadHelpFile();
 void FreeHelp();

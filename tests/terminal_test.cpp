@@ -141,6 +141,11 @@ TEST_F(LineEditingTest, CompletesArgumentWords) {
       {"doorstate north clo", "doorstate north closed "},
       {"look e", "look east "},
       {"wear 3020 guard sh", "wear 3020 guard shield "},
+      {"ishow br", "ishow bread "},
+      {"goto 310", "goto 3100 "},
+      {"give 3010 gu", "give 3010 guard "},  // the guard the zone places here
+      {"put 3010 sw", "put 3010 sword "},    // the short sword lying here
+      {"help zcm", "help zcmds "},
   };
   START_OR_SKIP(run);
   for (const Case& c : cases) {
@@ -150,6 +155,23 @@ TEST_F(LineEditingTest, CompletesArgumentWords) {
     run->type(std::string(kClearLine) + "\r");
     ASSERT_TRUE(run->wait_for("> ")) << run->output();
   }
+  quit(*run);
+}
+
+// Where names do not agree, Tab lists them with the records' numbers.
+TEST_F(LineEditingTest, CandidateListShowsRecordNumbers) {
+  START_OR_SKIP(run);
+  run->type("ishow s\t");
+  EXPECT_TRUE(run->wait_for("sword [3001]  scroll [3010]  skin [3012]  sword [3020]  short [3020]"))
+      << run->output();
+  run->type(std::string(kClearLine) + "\r");
+  // Two swords: the word is completed without the blank of a finished one,
+  // and the next Tab tells them apart.
+  run->type("ishow sw\t");
+  EXPECT_TRUE(run->wait_for("ishow sword")) << run->output();
+  run->type("\t");
+  EXPECT_TRUE(run->wait_for("sword [3001]  sword [3020]")) << run->output();
+  run->type(std::string(kClearLine) + "\r");
   quit(*run);
 }
 

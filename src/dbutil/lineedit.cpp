@@ -62,10 +62,11 @@ int read_char(EditLine*, wchar_t* wc) {
 
 // Through standard output: the candidates come from definition files, whose
 // control characters are shown like those of every world text.
-void list_candidates(const std::vector<std::string>& candidates) {
+void list_candidates(const std::vector<Candidate>& candidates) {
   std::fflush(terminal);
   std::putchar('\n');
-  for (const std::string& c : candidates) std::printf("%s  ", c.c_str());
+  for (const Candidate& c : candidates)
+    std::printf("%s  ", (c.shown.empty() ? c.word : c.shown).c_str());
   std::putchar('\n');
   std::fflush(stdout);
 }
@@ -75,11 +76,11 @@ char lower(char c) {
 }
 
 // The longest beginning all candidates share.
-std::string common_start(const std::vector<std::string>& candidates) {
-  std::string common = candidates.front();
-  for (const std::string& c : candidates) {
+std::string common_start(const std::vector<Candidate>& candidates) {
+  std::string common = candidates.front().word;
+  for (const Candidate& c : candidates) {
     size_t n = 0;
-    while (n < common.size() && n < c.size() && lower(common[n]) == lower(c[n])) ++n;
+    while (n < common.size() && n < c.word.size() && lower(common[n]) == lower(c.word[n])) ++n;
     common.resize(n);
   }
   return common;
@@ -87,16 +88,18 @@ std::string common_start(const std::vector<std::string>& candidates) {
 
 // Tab: completes the word before the cursor as far as the candidates agree,
 // with a blank after a word that is complete; lists them when they agree no
-// further than what is typed.
+// further than what is typed. Two records of one name word are two
+// candidates: the word gets no blank, and the next Tab lists both.
 unsigned char complete(EditLine* e, int) {
   if (!completer) return CC_ERROR;
   const LineInfo* li = el_line(e);
   std::string_view before(li->buffer, static_cast<size_t>(li->cursor - li->buffer));
   size_t start = before.size();
-  std::vector<std::string> candidates = completer(before, start);
+  std::vector<Candidate> candidates = completer(before, start);
   if (candidates.empty()) return CC_ERROR;
   const size_t typed = before.size() - start;
-  std::string word = candidates.size() == 1 ? candidates.front() + " " : common_start(candidates);
+  std::string word =
+      candidates.size() == 1 ? candidates.front().word + " " : common_start(candidates);
   if (word.size() <= typed) {
     list_candidates(candidates);
     return CC_REDISPLAY;

@@ -1,27 +1,40 @@
 // What Tab completes: the command word, then the words of the commands that
-// take a direction, a door state or a wear position.
+// take a direction, a door state or a wear position, the records the record
+// and simulation commands take, and the help topics.
+
+#include <string>
 
 #include "chars.h"
+#include "iedit.h"
+#include "kinds.h"
+#include "medit.h"
 #include "orvocli.h"
+#include "orvosim.h"
+#include "shown_controls.h"
 #include "zedit.h"
 
 namespace {
+
+using Candidates = std::vector<Candidate>;
 
 bool begins_with(std::string_view name, std::string_view typed) {
   return typed.size() <= name.size() &&
          strnccmp(typed.data(), name.data(), static_cast<int>(typed.size())) == 0;
 }
 
-void add_matching(std::vector<std::string>& out, std::string_view name, std::string_view typed) {
-  if (!begins_with(name, typed)) return;
-  for (const std::string& have : out)
-    if (have == name) return;
-  out.emplace_back(name);
+void add_candidate(Candidates& out, Candidate c) {
+  for (const Candidate& have : out)
+    if (have == c) return;
+  out.push_back(std::move(c));
+}
+
+void add_matching(Candidates& out, std::string_view name, std::string_view typed) {
+  if (begins_with(name, typed)) add_candidate(out, {std::string(name), {}});
 }
 
 // A definition list's names up to their first blank: the command takes one
 // word and compares it with the beginning of the names.
-void add_list_words(std::vector<std::string>& out, const DefList& list, std::string_view typed) {
+void add_list_words(Candidates& out, const DefList& list, std::string_view typed) {
   for (int k = 0; list.has(k); ++k) {
     if (!list.str[k]) continue;
     std::string_view name = *list.str[k];
@@ -29,15 +42,100 @@ void add_list_words(std::vector<std::string>& out, const DefList& list, std::str
   }
 }
 
-void add_directions(std::vector<std::string>& out, std::string_view typed) {
+void add_directions(Candidates& out, std::string_view typed) {
   for (const char* d : kDirectionWords) add_matching(out, d, typed);
 }
 
-// The candidates for argument `n` (from 0) of command `cmd`.
-std::vector<std::string> argument_words(const command& cmd, size_t n, std::string_view typed) {
-  std::vector<std::string> out;
+// The line editor draws the words it puts into the line itself: a word with
+// a control character in it is not offered.
+bool drawable(std::string_view word) {
+  std::string shown;
+  ShownControls controls(false);
+  controls.add(word, shown);
+  controls.finish(shown);
+  return shown == word;
+}
+
+// Record `virt` named `name` as a candidate: a typed number completes to
+// its number, shown with the name; a typed word to each word of the name
+// that it begins, shown with the number (the commands take any one word of
+// a name). Nothing typed offers nothing.
+void add_record(Candidates& out, int16_t virt, const Text& name, std::string_view typed) {
+  if (typed.empty() || !name) return;
+  const std::string number = std::to_string(virt);
+  if (is_digit(typed[0])) {
+    if (number.compare(0, typed.size(), typed) == 0)
+      add_candidate(out, {number, number + " " + *name});
+    return;
+  }
+  for (const std::string& word : split_words(*name))
+    if (begins_with(word, typed) && drawable(word))
+      add_candidate(out, {word, word + " [" + number + "]"});
+}
+
+void add_records(Candidates& out, const WorldFile& world, std::string_view typed) {
+  if (typed.empty()) return;
+  for (int nr = 0; nr <= world.top && !world.index.empty(); ++nr)
+    add_record(out, world.virtual_at(nr), world.first_string(nr), typed);
+}
+
+// What the active zone placed in the current room: so few that they are
+// offered with nothing typed too.
+template <class Placed>
+void add_placed(Candidates& out, const std::vector<Placed>& placed, Text (*name)(int16_t),
+                std::string_view typed) {
+  for (const Placed& p : placed) {
+    const Text n = name(p.nr);
+    if (typed.empty()) {
+      if (n) add_candidate(out, {std::to_string(p.nr), std::to_string(p.nr) + " " + *n});
+    } else {
+      add_record(out, p.nr, n, typed);
+    }
+  }
+}
+
+Text mobile_name(int16_t virt) {
+  return me_ReadName(virt);
+}
+
+const WorldFile* kind_file(std::string_view kind_word) {
+  const char c = kind_word.empty() ? '\0' : kind_word[0];
+  if (c == 'm' || c == 'M') return &me_world;
+  if (c == 'o' || c == 'O') return &ie_world;
+  return nullptr;
+}
+
+bool takes_a_record(const command& cmd) {
+  return cmd.kind && (cmd.record_funct == kind_show || cmd.record_funct == kind_edit ||
+                      cmd.record_funct == kind_clone || cmd.record_funct == kind_purge);
+}
+
+// The candidates for the argument of command `cmd` that follows the
+// arguments `before`.
+Candidates argument_words(const command& cmd, const std::vector<std::string_view>& before,
+                          std::string_view typed) {
+  Candidates out;
+  const size_t n = before.size();
   const std::string_view name = cmd.cmd;
-  if (name == "look" && n == 0) {
+  if (takes_a_record(cmd) && n == 0) {
+    add_records(out, cmd.kind->world, typed);
+  } else if (name == "goto" && n == 0) {
+    add_records(out, re_world, typed);
+  } else if ((name == "load" || name == "purge") && n == 0) {
+    for (const char* w : {"mob", "obj"}) add_matching(out, w, typed);
+    if (name == "purge") add_matching(out, "all", typed);
+  } else if ((name == "load" || name == "purge") && n == 1) {
+    if (const WorldFile* file = kind_file(before[0])) add_records(out, *file, typed);
+  } else if ((name == "give" || name == "put" || name == "wear") && n == 0) {
+    add_records(out, ie_world, typed);
+  } else if ((name == "give" || name == "wear") && n == 1) {
+    if (const ze_zone* here = sim_current_node()) add_placed(out, here->mobs, mobile_name, typed);
+  } else if (name == "put" && n == 1) {
+    if (const ze_zone* here = sim_current_node()) add_placed(out, here->objs, ie_ReadName, typed);
+  } else if (name == "help" && n == 0) {
+    for (const hashentry& h : dc_cmdhash)
+      for (int k = 0; k < h.nr; ++k) add_matching(out, h.cmds[k].cmd, typed);
+  } else if (name == "look" && n == 0) {
     for (const char* w : {"at", "in"}) add_matching(out, w, typed);
     add_directions(out, typed);
   } else if (name == "doorstate" && n == 0) {
@@ -52,7 +150,7 @@ std::vector<std::string> argument_words(const command& cmd, size_t n, std::strin
 
 }  // namespace
 
-std::vector<std::string> complete_command_line(std::string_view before_cursor, size_t& word_start) {
+std::vector<Candidate> complete_command_line(std::string_view before_cursor, size_t& word_start) {
   std::vector<std::string_view> words;
   size_t i = 0;
   for (;;) {
@@ -66,7 +164,7 @@ std::vector<std::string> complete_command_line(std::string_view before_cursor, s
     words.push_back(before_cursor.substr(start, i - start));
   }
   const std::string_view typed = before_cursor.substr(word_start);
-  std::vector<std::string> out;
+  Candidates out;
   if (words.empty()) {
     for (const hashentry& h : dc_cmdhash)
       for (int k = 0; k < h.nr; ++k) add_matching(out, h.cmds[k].cmd, typed);
@@ -75,5 +173,6 @@ std::vector<std::string> complete_command_line(std::string_view before_cursor, s
   const std::string first(words.front());
   const command* cmd = find_command(first[0], first.c_str());
   if (!cmd) return out;
-  return argument_words(*cmd, words.size() - 1, typed);
+  words.erase(words.begin());
+  return argument_words(*cmd, words, typed);
 }
