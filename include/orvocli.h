@@ -151,6 +151,14 @@ void dc_undo(std::string_view args);
 // Lists a zone's reset command lines with their line numbers in the file.
 void dc_zcommands(std::string_view args);
 
+// ---------------------------------------------------------------- searching
+
+// Lists every line of every record's texts (names, descriptions, extra
+// descriptions, action texts, exit texts and door names, of items,
+// mobiles, rooms and zones) that holds a word matching the name pattern of
+// the first word.
+void dc_grep(std::string_view args);
+
 // Resolves a number with `by_number(value)`, any other word as a counted
 // pattern with `by_pattern(count, pattern)`.
 template <class ByNumber, class ByPattern>

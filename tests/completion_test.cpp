@@ -78,7 +78,7 @@ TEST_F(Completion, AnEmptyLineOffersEveryCommandInTableOrder) {
   size_t start = 999;
   Words all = words_for("", start);
   EXPECT_EQ(start, 0u);
-  ASSERT_EQ(all.size(), 52u);
+  ASSERT_EQ(all.size(), 53u);
   EXPECT_EQ(all.front(), "cmds");
   EXPECT_EQ(all.back(), "zcmds");
 }

@@ -15,8 +15,8 @@ const std::string kCommandList =
     "cmds  commands  credits  down  doorstate  east  exits  give  goto  help  iclone  icreate  "
     "iedit  ifind  ilist  ipurge  ishow  look  load  mclone  mcreate  medit  mfind  mlist  mpurge  "
     "mshow  north  purge  put  quit  rclone  rcreate  redit  rfind  rlist  rpurge  rshow  south  "
-    "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  diff  undo  "
-    "zcmds  \n";
+    "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  diff  grep  "
+    "undo  zcmds  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

@@ -22,7 +22,7 @@ command dc_ccmds[] = {{"cmds", dc_commands}, {"commands", dc_commands}, {"credit
 command dc_dcmds[] = {
     {"down", dc_down}, {"doorstate", dc_doorstate}, {"diff", dc_diff, CommandAge::kAdded}};
 command dc_ecmds[] = {{"east", dc_east}, {"exits", dc_exits}};
-command dc_gcmds[] = {{"give", dc_give}, {"goto", dc_goto}};
+command dc_gcmds[] = {{"give", dc_give}, {"goto", dc_goto}, {"grep", dc_grep, CommandAge::kAdded}};
 command dc_hcmds[] = {{"help", dc_help}};
 command dc_icmds[] = {{"iclone", kind_clone, ie_kind}, {"icreate", kind_create, ie_kind},
                       {"iedit", kind_edit, ie_kind},   {"ifind", kind_find, ie_kind},

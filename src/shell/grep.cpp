@@ -1,0 +1,151 @@
+// The grep command: the words of every text of every record, matched with
+// the name patterns.
+#include <cstdio>
+#include <string>
+
+#include "iedit.h"
+#include "medit.h"
+#include "orvocli.h"
+#include "redit.h"
+#include "strext.h"
+#include "zedit.h"
+
+namespace {
+
+// The blanks and the punctuation around words in a description; a `'` or
+// `-` inside a word belongs to it.
+bool ends_a_word(char c) {
+  static constexpr std::string_view kBetween = " \t\r\n.,;:!?\"()[]{}<>/";
+  return kBetween.find(c) != std::string_view::npos;
+}
+
+bool word_matches(const std::string& pattern, std::string_view line) {
+  std::string word;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && ends_a_word(line[i])) ++i;
+    const size_t start = i;
+    while (i < line.size() && !ends_a_word(line[i])) ++i;
+    if (i == start) continue;
+    word.assign(line, start, i - start);
+    if (strpcmp(pattern.c_str(), word.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+// Prints each line of one record's texts that holds a matching word.
+class RecordSearch {
+ public:
+  RecordSearch(const std::string& pattern, const char* kind, int16_t number, const Text& name)
+      : pattern_(pattern), kind_(kind), number_(number), name_(name ? *name : "") {}
+
+  // A text's lines end in LF CR in memory, or LF alone.
+  void text(const char* field, const Text& text) {
+    if (!text) return;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+      const size_t end = rest.find('\n');
+      std::string_view line = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      if (!rest.empty() && rest.front() == '\r') rest.remove_prefix(1);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!word_matches(pattern_, line)) continue;
+      std::printf("%s [%d] %s (%s): %.*s\n", kind_, number_, name_.c_str(), field,
+                  static_cast<int>(line.size()), line.data());
+      found_ = true;
+    }
+  }
+  bool found() const { return found_; }
+
+ private:
+  const std::string& pattern_;
+  const char* kind_;
+  int16_t number_;
+  std::string name_;
+  bool found_ = false;
+};
+
+bool search_items(const std::string& pattern) {
+  bool found = false;
+  for (int nr = 0; nr <= ie_world.top; ++nr) {
+    const std::unique_ptr<obj_data> item = read_object(nr, RecordNumber::kReal);
+    if (!item) continue;
+    RecordSearch s(pattern, "item", item->virt_number, item->name);
+    s.text("names", item->name);
+    s.text("description", item->description);
+    s.text("short description", item->short_description);
+    s.text("action description", item->action_description);
+    for (const extra_descr_data& extra : item->ex_description) {
+      s.text("extra keywords", extra.keyword);
+      s.text("extra description", extra.description);
+    }
+    found |= s.found();
+  }
+  return found;
+}
+
+bool search_mobiles(const std::string& pattern) {
+  bool found = false;
+  for (int nr = 0; nr <= me_world.top; ++nr) {
+    const MobPtr mob = read_mobile(nr, RecordNumber::kReal);
+    if (!mob) continue;
+    RecordSearch s(pattern, "mobile", mob->virt_number, mob->name);
+    s.text("names", mob->name);
+    s.text("short description", mob->short_descr);
+    s.text("long description", mob->long_descr);
+    s.text("description", mob->description);
+    found |= s.found();
+  }
+  return found;
+}
+
+bool search_rooms(const std::string& pattern) {
+  bool found = false;
+  for (int nr = 0; nr <= re_world.top; ++nr) {
+    const std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
+    if (!room) continue;
+    RecordSearch s(pattern, "room", room->virt_number, room->name);
+    s.text("name", room->name);
+    s.text("description", room->description);
+    for (int dir = 0; dir < kDirections; ++dir) {
+      const dirs& exit = room->exits[dir];
+      if (exit.isset != 1) continue;
+      const std::string way = kDirectionWords[dir];
+      s.text((way + " exit").c_str(), exit.gen_desc);
+      s.text((way + " door").c_str(), exit.doorname);
+    }
+    for (const extra_desc& extra : room->extra) {
+      s.text("extra keywords", extra.key);
+      s.text("extra description", extra.desc);
+    }
+    found |= s.found();
+  }
+  return found;
+}
+
+bool search_zones(const std::string& pattern) {
+  bool found = false;
+  for (int nr = 0; nr <= ze_world.top; ++nr) {
+    const std::unique_ptr<zone_data> zone = read_zone(nr, RecordNumber::kReal);
+    if (!zone) continue;
+    RecordSearch s(pattern, "zone", zone->virt_number, zone->name);
+    s.text("name", zone->name);
+    found |= s.found();
+  }
+  return found;
+}
+
+}  // namespace
+
+void dc_grep(std::string_view args) {
+  const std::vector<std::string> w = split_words(args);
+  if (w.empty()) {
+    std::printf("*** Syntax: GREP <Pattern>\n");
+    return;
+  }
+  bool found = false;
+  for (bool (*search)(const std::string&) :
+       {search_items, search_mobiles, search_rooms, search_zones})
+    found |= search(w[0]);
+  if (!found) dc_NotFound();
+}
