@@ -49,6 +49,11 @@ int run_unread(const Session& s, const std::string& input, std::string& err) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return -2;
   close(out[0]);
+  // The input waits in the pipe before the tool starts: written after, it
+  // could meet a tool already gone, and the broken pipe would end the test.
+  const bool written =
+      write(in[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  close(in[1]);
   const std::string err_path = s.dir() + "/.stderr-unread";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -62,9 +67,6 @@ int run_unread(const Session& s, const std::string& input, std::string& err) {
   }
   close(in[0]);
   close(out[1]);
-  const bool written =
-      write(in[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
-  close(in[1]);
   int status = 0;
   waitpid(pid, &status, 0);
   std::string rest, notes;
