@@ -16,8 +16,9 @@ checked first, so that no figure comes from a command that failed.
 
 Figures are medians over the runs, in milliseconds. A command's own cost is
 the median of (session - bare start-up) taken within each round. Growth is
-the exponent k in cost ~ n^k between the two sizes. Peak memory is the
-largest resident set of the tool over all its runs on the large worlds.
+the exponent k in cost ~ n^k between the two sizes. Each session's peak
+memory is its largest resident set over its runs on the large world; the
+shared objects a plain start loads are those the dynamic loader names.
 """
 
 import argparse
@@ -41,6 +42,8 @@ WALK_STEPS = 1000
 MIB = 1024 * 1024
 NOISE_MS = 1.0  # costs below this are lost in the variation between runs
 MAX_GROWTH = 1.15  # the exponent that still counts as linear, given that variation
+STORE_RATIO = 1.5  # a store operation's own cost against two copies of its file
+PEAK_LIMIT = 8 * MIB  # the most memory a session (not a mode) may take
 KEYS = ["startup", "ilist", "ishow", "icreate", "ipurge", "rlist", "goto", "changed", "walk",
         "check", "map", "onezone"]
 TIMER = None  # the process timer built beside the tool
@@ -126,23 +129,23 @@ def sessions(world):
     return [
         Session("startup", "start-up and quit", [],
                 lambda out, d: out.endswith("> Are you sure (yes/NO)? \n"),
-                limit=("wc", WORLD_FILES), target=("whole", 3.0)),
+                limit=("wc", WORLD_FILES), target=("whole", 1.5)),
         Session("ilist", "ilist", ["ilist"], has_lines(r"^\[\d{4,}\] ", n),
                 limit=("wc", ["tobj.obj"]), target=("cost", 4.0)),
         Session("ishow", f"ishow {last_item} (the last item)", [f"ishow {last_item}"],
                 lambda out, d: f" i{last_item}" in out),
         Session("icreate", f"icreate {hole}, confirmed", [f"icreate {hole}", "y"],
                 item_file_has(hole, True), changes=["tobj.obj"], limit=("cp2", "tobj.obj"),
-                target=("cost", 2.5)),
+                target=("cost", STORE_RATIO)),
         Session("ipurge", f"ipurge {hole}, confirmed", [f"ipurge {hole}", "y"],
                 item_file_has(hole, False), changes=["tobj.obj"],
                 start={"tobj.obj": world.created}, limit=("cp2", "tobj.obj"),
-                target=("cost", 2.5)),
+                target=("cost", STORE_RATIO)),
         Session("rlist", "rlist", ["rlist"], has_lines(r"^\[\d{4,}\] ", n),
                 limit=("wc", ["twld.wld"]), target=("cost", 4.0)),
         Session("goto", f"goto {far_room} (another zone), changed zone saved",
                 ["load mob 5", f"goto {far_room}", "y"], goto_saved, changes=["tzon.zon"],
-                limit=("cp2", "tzon.zon"), target=("cost", 2.5)),
+                limit=("cp2", "tzon.zon"), target=("cost", STORE_RATIO)),
         Session("changed", f"icreate {hole}, then ilist", [f"icreate {hole}", "y", "ilist"],
                 has_lines(r"^\[\d{4,}\] ", n + 1), changes=["tobj.obj"]),
         Session("walk", f"walk of {WALK_STEPS} steps", steps,
@@ -219,7 +222,7 @@ def check_session(binary, world, s, base):
 
 
 def measure(binary, world, runs, keys, base):
-    """Gives, per session key, its median figures, and the peak resident set."""
+    """Gives, per session key, its median figures and its peak resident set."""
     if "ipurge" in keys:
         world.prepare_created(binary, base)
     chosen = [s for s in sessions(world) if s.key in keys or s.key == "startup"]
@@ -231,20 +234,17 @@ def measure(binary, world, runs, keys, base):
         with open(inputs[s.key], "w") as f:
             f.write(s.input)
     times, costs, limits, starts = ({s.key: [] for s in chosen} for _ in range(4))
-    peak = 0
+    peaks = {s.key: 0 for s in chosen}
     for _ in range(runs):
         world.restore(bare)
-        bare_ms, peak_rss = run_timed([binary], world.work, inputs[bare.key])
-        peak = max(peak, peak_rss)
+        bare_ms, bare_rss = run_timed([binary], world.work, inputs[bare.key])
         for s in chosen:
             if s is bare:
-                ms = bare_ms
+                ms, rss = bare_ms, bare_rss
             else:
                 world.restore(s)
-                ms, peak_rss = run_timed([binary] + s.args, world.work, inputs[s.key])
-                # The memory target is the session's: a mode holds whole files.
-                if not s.args:
-                    peak = max(peak, peak_rss)
+                ms, rss = run_timed([binary] + s.args, world.work, inputs[s.key])
+            peaks[s.key] = max(peaks[s.key], rss)
             times[s.key].append(ms)
             costs[s.key].append(ms - bare_ms)
             if s.limit:
@@ -257,7 +257,8 @@ def measure(binary, world, runs, keys, base):
         "cost": statistics.median(costs[s.key]) if s is not bare else None,
         "limit": statistics.median(limits[s.key]) if limits[s.key] else None,
         "start": statistics.median(starts[s.key]) if starts[s.key] else None,
-    } for s in chosen}, peak
+        "peak": peaks[s.key],
+    } for s in chosen}
 
 
 def ms(value):
@@ -305,26 +306,39 @@ def row(name, big, small, missed, targeted):
     if s.limit:
         kind, what = s.limit
         limit_work = f"wc -l {' '.join(what)}" if kind == "wc" else f"2 × cp {what}"
+    # The memory target is the sessions': a mode holds whole files.
+    peak = f"{big['peak'] / MIB:.1f}"
+    if not s.args:
+        peak += f" (≤ {PEAK_LIMIT // MIB})"
+        if big["peak"] > PEAK_LIMIT:
+            missed.append(name + " (memory)")
     cells = [name, ms(big["whole"]), ms(big["cost"]), ms(big["limit"]), limit_work, ratio, target,
-             strict, grown]
+             strict, grown, peak]
     print("| " + " | ".join(cells) + " |")
 
 
-def report(rows, peak, n, runs):
+def loaded_objects(binary, work):
+    """The shared objects a plain start and quit loads, as the dynamic loader
+    names them."""
+    r = subprocess.run([binary], cwd=work, input="quit\ny\n", capture_output=True, text=True,
+                       env=dict(os.environ, LD_DEBUG="files"), errors="replace")
+    names = re.findall(r"\bfile=(\S+) \[\d+\];  (?:needed by|dynamically loaded by)", r.stderr)
+    return sorted(set(names))
+
+
+def report(rows, n, runs, objects):
     print(f"{platform.node()}: {platform.processor() or platform.machine()}, "
           f"{os.cpu_count()} CPUs, Linux {platform.release()}")
     print(f"Worlds of {n} records of each kind ({n // genworld.ROOMS_PER_ZONE} zones, and "
           f"one zone of all rooms); medians of {runs} runs, ms.\n")
     print(f"| session | whole process | own cost | limit | limit work | ratio | target | "
-          f"ratio, limit's start taken off | growth {n // 4} → {n} |")
-    print("|---|---|---|---|---|---|---|---|---|")
+          f"ratio, limit's start taken off | growth {n // 4} → {n} | peak MiB (target) |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     missed = []
     for name, big, small, targeted in rows:
         row(name, big, small, missed, targeted)
-    print(f"\nPeak resident memory of the tool on the large worlds: {peak / MIB:.1f} MiB "
-          f"(target < 16 MiB).")
-    if peak >= 16 * MIB:
-        missed.append("peak memory")
+    print("\nPeak MiB is the largest resident set of the tool over the runs on the large world.")
+    print(f"Shared objects a plain start loads ({len(objects)}): {', '.join(objects)}.")
     print("Every target is met." if not missed else "Missed: " + ", ".join(missed))
 
 
@@ -342,24 +356,21 @@ def main():
         binary = os.path.abspath(args.tool)
     base = tempfile.mkdtemp(prefix="orvo-bench-")
     try:
-        rows, peak = [], 0
-        results = []
+        rows = []
+        results, worlds = [], []
         for n in [args.records, args.records // 4]:
-            result, p = measure(binary, World(base, n, genworld.ROOMS_PER_ZONE), args.runs, keys, base)
-            results.append(result)
-            peak = max(peak, p) if n == args.records else peak
+            worlds.append(World(base, n, genworld.ROOMS_PER_ZONE))
+            results.append(measure(binary, worlds[-1], args.runs, keys, base))
         big, small = results
         rows += [(big[k]["session"].name, big[k], small[k], True) for k in big]
         if "onezone" in keys:
             results = []
             for n in [args.records, args.records // 4]:
-                result, p = measure(binary, World(base, n, n), args.runs, ["walk"], base)
-                results.append(result)
-                peak = max(peak, p) if n == args.records else peak
+                results.append(measure(binary, World(base, n, n), args.runs, ["walk"], base))
             big, small = results
             rows += [(big[k]["session"].name + ", all rooms in one zone", big[k], small[k], False)
                      for k in big]
-        report(rows, peak, args.records, args.runs)
+        report(rows, args.records, args.runs, loaded_objects(binary, worlds[0].work))
     finally:
         shutil.rmtree(base)
 
