@@ -103,6 +103,10 @@ bool session_ending();
 // it gives an empty line and returns false; an interrupt, or a lost standard
 // output, throws InputInterrupted.
 bool read_line(std::string& line, size_t limit);
+// The same past the line editor, for the answer to a question asked on
+// standard error: the editor knows only standard output's line as its prompt,
+// and would draw its line over the question.
+bool read_unedited_line(std::string& line, size_t limit);
 // The command loop's reader: the same, but an interrupt is a result, and a
 // line read through the line editor is kept in the command history.
 LineResult read_command_line(std::string& line, size_t limit);
@@ -181,6 +185,8 @@ void tell_cause(const std::string& file, int err);
 
 // Reads an answer; 1 when it is a non-empty case-insensitive prefix of `wstr`.
 int16_t AskYesNo(const char* wstr);
+// True when `answer` is such a prefix of `wstr`.
+bool is_answer_for(const std::string& answer, const char* wstr);
 // 0 when the strings agree, ignoring case, in their first `wint` characters.
 int16_t strnccmp(const char* wstr1, const char* wstr2, int wint);
 

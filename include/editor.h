@@ -140,6 +140,9 @@ struct RecordEditing {
   // Keeps a changed record that is not to be saved (see edit_record); null:
   // a rescue file does.
   void (*keep)(const Record& rec) = nullptr;
+  // Runs once the kind's store has written the changed record, with the
+  // record as the editor read it (null: nothing more).
+  void (*saved)(const Record& as_read, const Record& written) = nullptr;
 };
 
 // Tells on standard error, as an editor opens, that the world file may not
@@ -171,6 +174,8 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
     else
       write_rescue(kind.world, now);
   };
+  std::optional<Record> read_as = editing.saved ? std::optional<Record>(*rec) : std::nullopt;
+  bool written = false;
   EditSession session;
   try {
     StoreMode mode = run_field_menu(session, *rec, editing.menu);
@@ -180,7 +185,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
     if (editing.store)
       editing.store(at, mode, *rec);
     else
-      kind.save(at, mode, rec.get());
+      written = kind.save(at, mode, rec.get()) == 1;
   } catch (const TextCutOff&) {
     // A signal or a lost output cuts a text too; the command loop then ends.
     if (!session_ending()) tell_text_cut_off(kind.noun, rec->virt_number);
@@ -190,4 +195,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
     if (session_ending()) keep_unsaved();
     throw;
   }
+  // Past the rescue above: the record is in its file, and nothing of it is
+  // lost when what follows is interrupted.
+  if (written && editing.saved) editing.saved(*read_as, *rec);
 }

@@ -119,6 +119,10 @@ void re_EditRoom(int nr);
 // The exit sub-menu of direction `idir`.
 void re_EditDoor(EditSession& s, room_data& wroom, int idir);
 void print_door(const room_data& wroom, int idir);
+// After the save of `written`, on a terminal: offers, for each exit it has
+// that `as_read` had not, the opposite exit of the room it leads to when that
+// one is free, and saves that room when the builder takes it.
+void re_OfferWaysBack(const room_data& as_read, const room_data& written);
 
 // The description field of the room, of its exits and of its extra
 // descriptions: a multi-line text that may be cleared.

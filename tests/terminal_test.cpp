@@ -2,6 +2,7 @@
 // driven through a pseudo-terminal as a builder's keys would drive it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -274,6 +275,115 @@ TEST_F(TerminalTest, SecondCtrlCWithinASecondOffersTheZoneAndEnds) {
   run->type("\r");
   EXPECT_EQ(run->wait_exit(), 0) << run->output();
   EXPECT_NE(session_.file("tzon.zon")->find("M 0 3000 99 3001\n"), std::string::npos);
+}
+
+// -------------------------------------------------------------- the way back
+
+const std::string kRoomSave = "Do you really want to save the changes (YES/no)? ";
+
+// Opens five exits of the vault 3003, one through a locked gate, and turns
+// its old exit north from the square to the hall; `enter` ends each line.
+std::string vault_exits_edit(const std::string& enter) {
+  struct NewExit {
+    const char* selection;
+    const char* target;
+    std::string fields;  // the exit's other fields, set through its sub-menu
+  };
+  const NewExit exits[] = {
+      {"8", "3002", ""},
+      {"9", "3999", ""},  // no such room
+      {"10", "3050", ""},
+      {"11", "-1", ""},
+      {"12", "3100",
+       "3" + enter + "gate" + enter + "4" + enter + "3021" + enter + "5" + enter + "1" + enter +
+           "0" + enter},
+  };
+  std::string keys = "redit 3003" + enter;
+  for (const NewExit& e : exits)
+    keys += std::string(e.selection) + enter + "y" + enter + "1" + enter + e.target + enter +
+            e.fields + "0" + enter;
+  return keys + "7" + enter + "1" + enter + "3100" + enter + "0" + enter + "0" + enter;
+}
+
+// The world after that edit, with the hall's way back up when it was taken.
+std::string world_after_vault_edit(bool way_back) {
+  std::string world =
+      replaced(fixture_file("twld.wld"), "door oak~\n3 3021 3001\nS\n",
+               "door oak~\n3 3021 3100\nD1\n~\n~\n0 0 3002\nD2\n~\n~\n0 0 3999\n"
+               "D3\n~\n~\n0 0 3050\nD4\n~\n~\n0 0 -1\nD5\n~\ngate~\n1 3021 3100\nS\n");
+  if (!way_back) return world;
+  return replaced(world, "0 -1 3001\nS\n#9999", "0 -1 3001\nD4\n~\ngate~\n1 3021 3003\nS\n#9999");
+}
+
+TEST_F(TerminalTest, NewExitsOfferTheWayBackWhereItIsFree) {
+  START_OR_SKIP(run);
+  run->type(vault_exits_edit("\r"));
+  ASSERT_TRUE(run->wait_for(kRoomSave)) << run->output();
+  run->type("y\r");
+  // The avenue's west, the hut's east and the hall's up are free; the
+  // square's south is not new, the rest lead nowhere.
+  struct Question {
+    const char* room;
+    const char* keys;
+    bool taken;
+  };
+#ifdef ORVO_LINE_EDITING
+  const char* const no_answer = "\004";  // Ctrl-D, after which the next question still waits
+#else
+  const char* const no_answer = "\r";  // a Ctrl-D ends the input, as at every question
+#endif
+  const Question questions[] = {
+      {"room 3002 (west)", no_answer, false},
+      {"room 3050 (east)", "\r", false},
+      {"room 3100 (up)", "yx\177\r", true},
+  };
+  for (const Question& q : questions) {
+    ASSERT_TRUE(run->wait_for(std::string("Make the way back from ") + q.room + "? (y/N) "))
+        << run->output();
+    run->type(q.keys);
+    // Written as every record is, after the store's own question.
+    if (q.taken) {
+      ASSERT_TRUE(run->wait_for(kRoomSave)) << run->output();
+      run->type("\r");
+    }
+  }
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  quit(*run);
+  // One question for each, each on a line of its own with its answer, which
+  // is edited beside it (an erased character leaves a blank).
+  const std::vector<std::string> asked = {
+      kRoomSave + "y",
+      "orvocli: saved room 3003 to twld.wld",
+      "Make the way back from room 3002 (west)? (y/N) ",
+      "Make the way back from room 3050 (east)? (y/N) ",
+      "Make the way back from room 3100 (up)? (y/N) y ",
+      kRoomSave,
+      "orvocli: saved room 3100 to twld.wld",
+      "",
+      "> quit",
+  };
+  const std::vector<std::string> screen = screen_lines(run->output());
+  EXPECT_NE(std::search(screen.begin(), screen.end(), asked.begin(), asked.end()), screen.end())
+      << without_cr(run->output());
+  EXPECT_EQ(session_.file("twld.wld"), world_after_vault_edit(true));
+}
+
+TEST_F(TerminalTest, PipedInputIsNotAskedForTheWayBack) {
+  const std::string keys = vault_exits_edit("\n") + "y\nquit\ny\n";
+  {
+    LiveRun run(session_, LiveRun::Input::kPipeToTerminal);
+    if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
+    run.type(keys);
+    run.close_input();
+    EXPECT_EQ(run.wait_exit(), 0) << run.output();
+    EXPECT_EQ(run.output().find("way back"), std::string::npos) << run.output();
+    EXPECT_EQ(session_.file("twld.wld"), world_after_vault_edit(false));
+  }
+  session_.write("twld.wld", fixture_file("twld.wld"));
+  const RunResult r = session_.run(keys);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ((r.out + r.err).find("way back"), std::string::npos) << r.out << r.err;
+  EXPECT_EQ(session_.file("twld.wld"), world_after_vault_edit(false));
 }
 
 // --------------------------------------------------------------- world texts

@@ -11,6 +11,7 @@
 #include "interrupts.h"
 #ifdef ORVO_LINE_EDITING
 #include "lineedit.h"
+#include "termout.h"
 #endif
 
 namespace {
@@ -100,6 +101,29 @@ bool console_started() {
 bool read_line(std::string& line, size_t limit) {
   LineResult r = next_line(line, limit, false);
   if (r == LineResult::kInterrupted) throw InputInterrupted{};
+  return r == LineResult::kLine;
+}
+
+bool read_unedited_line(std::string& line, size_t limit) {
+  line.clear();
+  if (output_lost()) throw InputInterrupted{};
+#ifdef ORVO_LINE_EDITING
+  // What standard output holds for the editor's prompt is shown as it is.
+  if (FILE* terminal = editing ? termout::terminal() : nullptr) {
+    std::fputs(termout::take_held().c_str(), terminal);
+    std::fflush(terminal);
+  }
+#endif
+  LineResult r = plain_line(line, limit);
+  if (r == LineResult::kInterrupted) throw InputInterrupted{};
+#ifdef ORVO_LINE_EDITING
+  // A Ctrl-D is an empty answer, as at the editor's questions: the terminal
+  // goes on, on a line of its own.
+  if (editing && r == LineResult::kEnd) {
+    std::clearerr(stdin);
+    std::fputc('\n', stderr);
+  }
+#endif
   return r == LineResult::kLine;
 }
 

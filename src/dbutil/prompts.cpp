@@ -10,8 +10,11 @@ char lower(char c) {
 int16_t AskYesNo(const char* wstr) {
   std::string line;
   read_line(line, 254);
-  if (line.empty()) return 0;
-  return strnccmp(line.c_str(), wstr, static_cast<int>(line.size())) == 0 ? 1 : 0;
+  return is_answer_for(line, wstr) ? 1 : 0;
+}
+
+bool is_answer_for(const std::string& answer, const char* wstr) {
+  return !answer.empty() && strnccmp(answer.c_str(), wstr, static_cast<int>(answer.size())) == 0;
 }
 
 int16_t strnccmp(const char* wstr1, const char* wstr2, int wint) {

@@ -65,6 +65,7 @@ const RecordEditing<room_data> room_editing{
     .kind = re_kind,
     .tells_read_faults = true,
     .menu = {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
+    .saved = re_OfferWaysBack,
 };
 
 }  // namespace
