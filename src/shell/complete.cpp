@@ -10,6 +10,7 @@
 #include "medit.h"
 #include "orvocli.h"
 #include "orvosim.h"
+#include "redit.h"
 #include "shown_controls.h"
 #include "zedit.h"
 
