@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kinds.h"
+#include "smalllist.h"
 
 // ---------------------------------------------------------------- reading
 
@@ -71,7 +72,7 @@ struct GameOrigin {
 
 struct GameItem {
   int16_t nr;
-  std::vector<int> contents;  // indexes into GameState::items
+  SmallList<int, 2> contents;  // indexes into GameState::items
   GameOrigin from;
 };
 
@@ -83,8 +84,8 @@ struct GameWorn {
 struct GameMobile {
   int16_t nr;
   int16_t room;
-  std::vector<GameWorn> eq;
-  std::vector<int> inv;  // indexes into GameState::items
+  SmallList<GameWorn, 1> eq;
+  SmallList<int, 2> inv;  // indexes into GameState::items
   GameOrigin from;
 };
 
@@ -96,8 +97,8 @@ struct GameDoor {
 };
 
 struct GameRoom {
-  std::vector<int> mobiles;  // indexes into GameState::mobiles, in loading order
-  std::vector<int> items;    // on the floor, in loading order
+  SmallList<int, 2> mobiles;  // indexes into GameState::mobiles, in loading order
+  SmallList<int, 2> items;    // on the floor, in loading order
   GameDoor doors[kDirections];
 };
 

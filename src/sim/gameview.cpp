@@ -229,8 +229,8 @@ void make_zones(const Made& m, DiskZones& disk, std::vector<GameZone>& zones) {
 }
 
 // The position of the n-th of `ids` whose entry in `all` `fits`, or -1.
-template <class Entry, class Fits>
-int find_nth(const std::vector<int>& ids, const std::vector<Entry>& all, int n, Fits fits) {
+template <class Ids, class Entry, class Fits>
+int find_nth(const Ids& ids, const std::vector<Entry>& all, int n, Fits fits) {
   int count = 0;
   for (size_t i = 0; i < ids.size(); ++i)
     if (fits(all[static_cast<size_t>(ids[i])].nr) && ++count == n) return static_cast<int>(i);

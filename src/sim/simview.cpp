@@ -37,7 +37,7 @@ const GameItem& item_of(int id) {
   return game_view().state.items[static_cast<size_t>(id)];
 }
 
-void sim_lookinv(const std::vector<int>& inv) {
+void sim_lookinv(const SmallList<int, 2>& inv) {
   for (int id : inv) look_item_line(item_of(id).nr);
 }
 
