@@ -22,9 +22,15 @@ class FailuresBefore {
   void after_change() const;
 
  private:
+  // A command that failed, and why, at its place among the zone's commands.
+  struct Failed {
+    size_t at;
+    std::array<int, 6> key;
+  };
   struct Zone {
     int16_t vnum;
-    std::vector<std::array<int, 6>> lines;  // each command and why it failed
+    size_t commands;
+    std::vector<Failed> failed;  // in line order; most lines of a world do not fail
   };
   std::vector<Zone> zones_;
 };

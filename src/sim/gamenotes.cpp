@@ -61,10 +61,11 @@ FailuresBefore::FailuresBefore() {
   const GameView& v = game_view();
   zones_.reserve(v.zones.size());
   for (size_t z = 0; z < v.zones.size(); ++z) {
-    Zone& before = zones_.emplace_back(Zone{v.zones[z].vnum, {}});
-    before.lines.reserve(v.zones[z].commands.size());
-    for (size_t i = 0; i < v.zones[z].commands.size(); ++i)
-      before.lines.push_back(key_of(v.zones[z].commands[i], v.state.results[z][i]));
+    const std::vector<GameCommand>& commands = v.zones[z].commands;
+    Zone& before = zones_.emplace_back(Zone{v.zones[z].vnum, commands.size(), {}});
+    for (size_t i = 0; i < commands.size(); ++i)
+      if (v.state.results[z][i].failed())
+        before.failed.push_back({i, key_of(commands[i], v.state.results[z][i])});
   }
 }
 
@@ -76,16 +77,20 @@ void FailuresBefore::after_change() const {
     const Zone* before = z < zones_.size() && zones_[z].vnum == zone.vnum ? &zones_[z] : nullptr;
     // A zone whose lines stayed is held line against line; one that gained or
     // lost lines, each failing line against one that failed alike before.
-    const bool same_lines = before && before->lines.size() == zone.commands.size();
+    const bool same_lines = before && before->commands == zone.commands.size();
     std::vector<std::array<int, 6>> unanswered;
     if (before && !same_lines)
-      for (const std::array<int, 6>& k : before->lines)
-        if (k[5] != static_cast<int>(GameWhy::kNone)) unanswered.push_back(k);
+      for (const Failed& f : before->failed) unanswered.push_back(f.key);
+    size_t next = 0;  // the first failure before at or after line i
     for (size_t i = 0; i < zone.commands.size(); ++i) {
       if (!results[i].failed()) continue;
       const std::array<int, 6> key = key_of(zone.commands[i], results[i]);
-      if (same_lines && before->lines[i] == key) continue;
-      if (!same_lines) {
+      if (same_lines) {
+        while (next < before->failed.size() && before->failed[next].at < i) ++next;
+        if (next < before->failed.size() && before->failed[next].at == i &&
+            before->failed[next].key == key)
+          continue;
+      } else {
         auto at = std::find(unanswered.begin(), unanswered.end(), key);
         if (at != unanswered.end()) {
           unanswered.erase(at);
