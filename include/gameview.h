@@ -19,6 +19,8 @@ const GameView& game_view();
 // The zone whose range holds room `vnum` as the game counts ranges (the
 // zones' top rooms in file order), or -1 when none does.
 int16_t game_zone_of_room(int16_t vnum);
+// The same for every room, in file order.
+std::vector<int16_t> game_zones_of_rooms();
 
 // The game's room `vnum` now.
 const GameRoom& game_room(int16_t vnum);

@@ -1,5 +1,4 @@
-// What a map of a zone shows: its rooms, where the compass puts them, and
-// their exits, doors and resets.
+// What a map of a zone shows: its rooms, their exits, doors and resets.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,6 @@
 struct MapRoom {
   int16_t virt = 0;
   std::string name;
-  bool placed = false;              // the compass gives it a place on the grid
-  int x = 0, y = 0;                 // its column (east is +) and row (north is +)
   std::vector<std::string> resets;  // what the zone places in it, one a line
 };
 
@@ -25,6 +22,7 @@ struct MapExit {
   int back_dir = -1;        // the exit back, drawn with this one; -1: one-way
   bool other_zone = false;  // leads out of the zone: drawn to a stub
   std::string stub;         // the room it leads to, for the stub
+  std::string stub_note;    // that room's zone, or that there is no such room
   bool door = false;
   std::string door_state;  // from the zone's D commands, "" without one
   int16_t key = -1;
@@ -41,17 +39,15 @@ struct ZoneMap {
 struct RoomTable {
   std::vector<std::unique_ptr<room_data>> rooms;  // in file order
   std::vector<int> at = std::vector<int>(1 << 16, -1);
-  // For each zone number, its rooms' places in `rooms`, in file order: a map
-  // of every zone reads each room once.
+  // For each zone number, the places in `rooms` of the rooms the game counts
+  // in it, in file order: a map of every zone reads each room once.
   std::vector<std::vector<int>> in_zone = std::vector<std::vector<int>>(1 << 16);
+  std::vector<int16_t> zone_of;  // of each room in `rooms`; -1 for none
 
   const room_data* find(int16_t virt) const;
+  int16_t zone_of_room(int16_t virt) const;  // of the room find() finds
 };
 RoomTable read_all_rooms();
 
 // The map of a zone read with its model; `resets` fills the rooms' reset lines.
 ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool resets);
-
-// Gives rooms linked north-south and east-west places on a grid, one
-// connected group after another, where the exits agree.
-void place_by_compass(ZoneMap& map);

@@ -77,7 +77,7 @@ bool render(const std::string& dot, const std::string& format, std::string& out)
   bool ok = gv != nullptr;
   GVC_t* gvc = ok ? gv->context() : nullptr;
   Agraph_t* g = ok ? gv->read(dot.c_str()) : nullptr;
-  ok = g && gv->layout(gvc, g, "neato") == 0;
+  ok = g && gv->layout(gvc, g, "nop2") == 0;
   if (ok) {
     char* data = nullptr;
     unsigned int length = 0;

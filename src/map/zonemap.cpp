@@ -3,11 +3,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
-#include <map>
-#include <queue>
-#include <set>
-#include <tuple>
 #include <utility>
 
 #include "gameview.h"
@@ -15,9 +10,6 @@
 #include "medit.h"
 
 namespace {
-
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {1, 0, -1, 0};
 
 // The first line of a text, without its line-break characters.
 std::string first_line(const Text& t) {
@@ -66,13 +58,20 @@ const room_data* RoomTable::find(int16_t virt) const {
   return i < 0 ? nullptr : rooms[static_cast<size_t>(i)].get();
 }
 
+int16_t RoomTable::zone_of_room(int16_t virt) const {
+  const int i = at[static_cast<uint16_t>(virt)];
+  return i < 0 ? -1 : zone_of[static_cast<size_t>(i)];
+}
+
 RoomTable read_all_rooms() {
   RoomTable t;
+  t.zone_of = game_zones_of_rooms();
   for (int i = 0; i <= re_world.top; ++i) {
     t.rooms.push_back(read_room(i, RecordNumber::kReal));
     int& at = t.at[static_cast<uint16_t>(t.rooms.back()->virt_number)];
     if (at < 0) at = i;
-    t.in_zone[static_cast<uint16_t>(t.rooms.back()->zone_nr)].push_back(i);
+    const int16_t zone = t.zone_of[static_cast<size_t>(i)];
+    if (zone != -1) t.in_zone[static_cast<uint16_t>(zone)].push_back(i);
   }
   return t;
 }
@@ -99,11 +98,13 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
       x.dir = d;
       x.to = e.toroomno;
       const room_data* to = rooms.find(e.toroomno);
-      if (!to || to->zone_nr != zone.virt_number) {
+      const int16_t to_zone = to ? rooms.zone_of_room(e.toroomno) : -1;
+      if (!to || to_zone != zone.virt_number) {
         x.other_zone = true;
-        x.stub = std::to_string(e.toroomno) + " " +
-                 (to ? first_line(to->name) + " (zone " + std::to_string(to->zone_nr) + ")"
-                     : "(no such room)");
+        x.stub = std::to_string(e.toroomno) + (to ? " " + first_line(to->name) : "");
+        x.stub_note = !to             ? "no such room"
+                      : to_zone == -1 ? "in no zone"
+                                      : "zone " + std::to_string(to_zone);
       } else {
         const dirs& back = to->exits[kReverseDirection[d]];
         if (back.isset == 1 && back.toroomno == room->virt_number) {
@@ -121,85 +122,5 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
       map.exits.push_back(std::move(x));
     }
   }
-  place_by_compass(map);
   return map;
-}
-
-void place_by_compass(ZoneMap& map) {
-  std::map<int16_t, size_t> index;
-  for (size_t i = 0; i < map.rooms.size(); ++i) index.emplace(map.rooms[i].virt, i);
-  // The compass neighbours of every room, both ways of each exit.
-  std::vector<std::vector<std::pair<int, size_t>>> next(map.rooms.size());
-  std::vector<std::vector<size_t>> near(map.rooms.size());  // any exit within the zone
-  for (const MapExit& e : map.exits) {
-    if (e.other_zone) continue;
-    auto a = index.find(e.from), b = index.find(e.to);
-    if (a == index.end() || b == index.end() || a->second == b->second) continue;
-    near[a->second].push_back(b->second);
-    near[b->second].push_back(a->second);
-    if (e.dir > 3) continue;
-    next[a->second].emplace_back(e.dir, b->second);
-    if (e.back_dir >= 0) next[b->second].emplace_back(e.back_dir, a->second);
-  }
-  int left = 0;  // the first free column east of the groups placed so far
-  for (size_t start = 0; start < map.rooms.size(); ++start) {
-    if (map.rooms[start].placed) continue;
-    // One connected group on a grid of its own: a room whose place is taken
-    // by another (where the exits disagree) stays off the grid.
-    std::map<std::pair<int, int>, size_t> taken;
-    std::vector<size_t> group;
-    std::queue<size_t> todo;
-    auto place = [&](size_t i, int x, int y) {
-      if (taken.count({x, y})) return;
-      map.rooms[i].placed = true;
-      map.rooms[i].x = x;
-      map.rooms[i].y = y;
-      taken.emplace(std::pair(x, y), i);
-      group.push_back(i);
-      todo.push(i);
-    };
-    place(start, 0, 0);
-    while (!todo.empty()) {
-      const size_t i = todo.front();
-      todo.pop();
-      for (auto [dir, j] : next[i])
-        if (!map.rooms[j].placed) place(j, map.rooms[i].x + kDx[dir], map.rooms[i].y + kDy[dir]);
-    }
-    // A room joined to the others only up or down is left to the layout,
-    // which puts it beside them.
-    if (group.size() == 1 && !near[start].empty()) {
-      map.rooms[start].placed = false;
-      continue;
-    }
-    // Then east of the groups before it.
-    int min_x = 0, max_x = 0;
-    for (size_t i : group)
-      min_x = std::min(min_x, map.rooms[i].x), max_x = std::max(max_x, map.rooms[i].x);
-    for (size_t i : group) map.rooms[i].x += left - min_x;
-    left += max_x - min_x + 2;
-  }
-  // Rooms off the grid (joined up or down, or where the exits disagree) go
-  // to a free place beside a room they are joined to.
-  std::set<std::pair<int, int>> taken;
-  for (const MapRoom& r : map.rooms)
-    if (r.placed) taken.emplace(r.x, r.y);
-  static constexpr int kBeside[8][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1},
-                                        {0, 1}, {1, 0},  {0, -1}, {-1, 0}};
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (size_t i = 0; i < map.rooms.size(); ++i) {
-      if (map.rooms[i].placed) continue;
-      for (size_t j : near[i]) {
-        if (!map.rooms[j].placed || map.rooms[i].placed) continue;
-        for (const auto& d : kBeside) {
-          const std::pair cell(map.rooms[j].x + d[0], map.rooms[j].y + d[1]);
-          if (taken.insert(cell).second) {
-            map.rooms[i].placed = moved = true;
-            std::tie(map.rooms[i].x, map.rooms[i].y) = cell;
-            break;
-          }
-        }
-      }
-    }
-  }
 }

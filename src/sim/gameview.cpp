@@ -269,17 +269,24 @@ const GameView& game_view() {
   return view;
 }
 
-int16_t game_zone_of_room(int16_t vnum) {
+std::vector<int16_t> game_zones_of_rooms() {
   // Rooms are counted into zones in file order, as the game reads them: a
   // room goes to the first zone, from the previous room's, whose top holds it.
   const std::vector<GameZone>& zones = game_view().zones;
+  std::vector<int16_t> of(static_cast<size_t>(re_world.top + 1), -1);
   size_t z = 0;
   for (int nr = 0; nr <= re_world.top; ++nr) {
     const int16_t v = re_world.virtual_at(nr);
     while (z < zones.size() && v > zones[z].top) ++z;
-    if (z == zones.size()) return -1;
-    if (v == vnum) return zones[z].vnum;
+    if (z == zones.size()) break;
+    of[static_cast<size_t>(nr)] = zones[z].vnum;
   }
+  return of;
+}
+
+int16_t game_zone_of_room(int16_t vnum) {
+  for (int nr = 0; nr <= re_world.top; ++nr)
+    if (re_world.virtual_at(nr) == vnum) return game_zones_of_rooms()[static_cast<size_t>(nr)];
   return -1;
 }
 
