@@ -13,6 +13,8 @@
 #include "../src/dbutil/journal.h"
 #include "check/records.h"
 #include "check/shape.h"
+#include "live_run.h"
+#include "map/render.h"
 #include "session.h"
 #include "text_scan.h"
 
@@ -191,7 +193,47 @@ TEST(Map, WithoutGraphvizARenderingIsWrittenAsDotAndSaysHowToRenderIt) {
   EXPECT_EQ(r.out.rfind("digraph", 0), 0u) << r.out;
   EXPECT_NE(r.err.find("neato -Tsvg"), std::string::npos) << r.err;
 }
+
+TEST(Map, WithoutGraphvizAFileNamedForARenderingIsNotWritten) {
+  Session s;
+  RunResult r = s.run("", 20, Launch{.args = {"map", "-o", "zone31.png", "31"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, std::string("orvocli map: this orvocli ") + why_not_rendered() +
+                       ", so it cannot write zone31.png; orvocli map -o zone31.dot writes the map"
+                       " as DOT, and neato -Tpng zone31.dot -o zone31.png renders it\n");
+  EXPECT_FALSE(s.file("zone31.png"));
+  EXPECT_FALSE(s.file("zone31.dot"));
+}
 #endif
+
+TEST(Map, BinaryOutputIsNotWrittenToATerminal) {
+  struct Case {
+    const char* format;
+    bool refused;
+  };
+  for (const Case& c : {Case{"png", true}, Case{"pdf", true}, Case{"svg", false}}) {
+    SCOPED_TRACE(c.format);
+    Session s;
+    LiveRun run(s, LiveRun::Input::kPipeToTerminal, {}, nullptr,
+                {"-C", kSampleWorld, "map", "-T", c.format, "31"});
+    if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
+    run.close_input();
+    const int status = run.wait_exit();
+    if (c.refused) {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(without_cr(run.output()),
+                std::string("orvocli map: ") + c.format +
+                    " output is not written to a terminal; name a file with -o or redirect"
+                    " standard output\n");
+    } else {
+      EXPECT_EQ(status, 0) << run.output();
+#ifdef ORVO_HAVE_GVC
+      EXPECT_NE(run.output().find("<svg"), std::string::npos) << run.output();
+#endif
+    }
+  }
+}
 
 // Every file of the scratch directory and what it holds.
 std::map<std::string, std::string> files_of(const Session& s) {
@@ -244,8 +286,8 @@ TEST(Map, TheDotFileInPlaceOfARenderingNeverNamesAWorldFile) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(s.file("rooms.svg"));
 #else
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "orvocli map: rooms.dot is the room file: the map is not written\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(s.file("rooms.svg"));
 #endif
 }
 

@@ -125,11 +125,6 @@ std::string world_file_named(const std::string& out) {
   return held_by_another_orvocli(out) ? "a world file another orvocli holds" : "";
 }
 
-// The DOT file a build without Graphviz writes in place of `file`.
-std::string dot_file_for(const std::string& file) {
-  return std::filesystem::path(file).replace_extension(".dot").string();
-}
-
 bool write_out(const std::string& file, const std::string& data) {
   FILE* f = file.empty() ? stdout : std::fopen(file.c_str(), "wb");
   if (!f) {
@@ -148,15 +143,32 @@ bool write_out(const std::string& file, const std::string& data) {
 int map_command(const std::vector<std::string>& args) {
   MapRequest req;
   if (!parse(args, req)) return 2;
-  // Without the library a rendering is written as DOT, beside the file asked for.
+  // As a compressor does: binary output would only garble the terminal.
+  if (req.file.empty() && (req.format == "png" || req.format == "pdf") && isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "orvocli map: %s output is not written to a terminal; name a file with -o or"
+                 " redirect standard output\n",
+                 req.format.c_str());
+    return 1;
+  }
+  // Without the library a rendering is written as DOT, on standard output
+  // only: a file named for a rendering never holds anything else.
   const bool as_dot = !req.format.empty() && !can_render();
-  const std::string out_file = as_dot && !req.file.empty() ? dot_file_for(req.file) : req.file;
+  if (as_dot && !req.file.empty()) {
+    const std::string dot_file = std::filesystem::path(req.file).replace_extension(".dot");
+    std::fprintf(stderr,
+                 "orvocli map: this orvocli %s, so it cannot write %s; orvocli map -o %s writes"
+                 " the map as DOT, and neato -T%s %s -o %s renders it\n",
+                 why_not_rendered(), req.file.c_str(), dot_file.c_str(), req.format.c_str(),
+                 dot_file.c_str(), req.file.c_str());
+    return 1;
+  }
   std::vector<ZoneMap> maps;
   if (!read_maps(req, maps)) return 2;
-  if (!out_file.empty()) {
-    const std::string named = world_file_named(out_file);
+  if (!req.file.empty()) {
+    const std::string named = world_file_named(req.file);
     if (!named.empty()) {
-      std::fprintf(stderr, "orvocli map: %s is %s: the map is not written\n", out_file.c_str(),
+      std::fprintf(stderr, "orvocli map: %s is %s: the map is not written\n", req.file.c_str(),
                    named.c_str());
       return 2;
     }
@@ -164,20 +176,11 @@ int map_command(const std::vector<std::string>& args) {
   const std::string dot = map_dot(maps);
   if (req.format.empty()) return write_out(req.file, dot) ? 0 : 1;
   if (as_dot) {
-    const std::string& dot_file = out_file;
-    if (!write_out(dot_file, dot)) return 1;
-    const std::string to = req.file.empty() ? "map." + req.format : req.file;
-    if (dot_file.empty())
-      std::fprintf(stderr,
-                   "orvocli map: this orvocli %s, so it wrote the map as DOT; pipe it into:"
-                   " neato -T%s -o %s\n",
-                   why_not_rendered(), req.format.c_str(), to.c_str());
-    else
-      std::fprintf(stderr,
-                   "orvocli map: this orvocli %s, so it wrote the map as DOT to %s; render it"
-                   " with: neato -T%s %s -o %s\n",
-                   why_not_rendered(), dot_file.c_str(), req.format.c_str(), dot_file.c_str(),
-                   to.c_str());
+    if (!write_out("", dot)) return 1;
+    std::fprintf(stderr,
+                 "orvocli map: this orvocli %s, so it wrote the map as DOT; pipe it into:"
+                 " neato -T%s -o map.%s\n",
+                 why_not_rendered(), req.format.c_str(), req.format.c_str());
     return 0;
   }
   std::string rendered;
