@@ -178,6 +178,9 @@ ReadingEnded take_reading_ended();
 void tell_cause(const std::string& file, int err);
 // Ends the program with status 0 (after a message printed by the caller).
 [[noreturn]] void end_program();
+// Ends the program with status 1: it was refused what it needs to start, as
+// when another orvocli holds the world.
+[[noreturn]] void end_program_refused();
 // Reports "malloc failure" as a system error and aborts.
 [[noreturn]] void malloc_failure();
 

@@ -18,7 +18,7 @@ TEST(Writers, ASecondToolOnTheSameWorldStopsBeforeChangingAnything) {
   const std::string before = *s.file("tobj.obj");
   RunResult second = s.run("ipurge 3001\ny\nquit\ny\n");
   EXPECT_EQ(second.out, "*** tobj.obj is in use by another orvocli.\n");
-  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.status, 1);
   EXPECT_EQ(s.file("tobj.obj"), before);
   // The first tool still saves, and still holds the world after its save.
   first.send("icreate 3099\n\n");

@@ -27,13 +27,14 @@ int throwing_scopes = 0;  // FatalEndingsThrow objects alive
   throw ProgramEnded{aborted};
 }
 
-[[noreturn]] void leave(bool aborted) {
+[[noreturn]] void leave(bool aborted, int status = 0) {
 #ifdef ORVO_FATAL_THROWS
+  (void)status;
   throw_ending(aborted);
 #else
   if (throwing_scopes > 0) throw_ending(aborted);
   if (aborted) std::abort();
-  std::exit(0);
+  std::exit(status);
 #endif
 }
 
@@ -68,6 +69,10 @@ ReadingEnded take_reading_ended() {
 
 void end_program() {
   leave(false);
+}
+
+void end_program_refused() {
+  leave(false, 1);
 }
 
 void malloc_failure() {

@@ -179,7 +179,7 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   use_read_buffer(wf);
   if (!lock_file(fileno(wf.f))) {
     std::printf("*** %s is in use by another orvocli.\n", wf.path.c_str());
-    end_program();
+    end_program_refused();
   }
   recover_interrupted_write(wf);
   remove_leftovers(wf);
