@@ -179,6 +179,12 @@ extern std::unique_ptr<zone_data> ze_activezone;
 // be attached are reported and kept where they stand. None when there is no
 // such zone.
 std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by);
+// Where ze_load_zone's reports go: by default the session's own words on
+// standard output. A mode that reads the world only to look at it takes each
+// with the zone, the offset of its line in the zone file and what the session
+// would say (without its line end); nullptr gives the default back.
+using ZoneReadingNote = void (*)(int16_t zone, long offset, const std::string& said);
+void ze_note_zone_reading(ZoneReadingNote note);
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
 void ze_saveactive();

@@ -291,6 +291,27 @@ TEST(Map, TheDotFileInPlaceOfARenderingNeverNamesAWorldFile) {
 #endif
 }
 
+TEST(Map, WhatReadingAZoneSaysNamesTheZoneAndTheLine) {
+  // Zone 30 with lines the model cannot take, zone 31 without its S line.
+  const std::string zones =
+      replaced(replaced(fixture_file("tzon.zon"), "D 0 3001 2 1\n",
+                        "D 0 3001 2 1\nD 0 3001 9 1\nM 0 3000\nR 0 3001 3002\n"),
+               "3199 10 1\nS\n", "3199 10 1\nG 1 3011 99\n");
+  Session s({{"tzon.zon", zones}});
+  RunResult r = s.run("", 20, Launch{.args = {"map", "--resets"}});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("digraph", 0), 0u) << r.out;
+  EXPECT_EQ(r.err,
+            "orvocli map: tzon.zon:10: zone 30: Error in Zonefile, D-command with invalid"
+            " direction!! Ignoring.\n"
+            "orvocli map: tzon.zon:11: zone 30: Error in Zonefile, incomplete M-command!!"
+            " Ignoring.\n"
+            "orvocli map: tzon.zon:12: zone 30: R-command ignored.\n"
+            "orvocli map: tzon.zon:17: zone 31: Error in Zonefile, lonely G-command!! Ignoring.\n"
+            "orvocli map: tzon.zon:18: zone 31: Error in Zonefile, zone 31 has no S-command!!"
+            " Using what was read.\n");
+}
+
 TEST(Map, UnknownZoneOrArgumentGivesStatusTwo) {
   RunResult none = map({"77"});
   EXPECT_EQ(none.status, 2);

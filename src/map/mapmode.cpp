@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "../dbutil/journal.h"
 #include "guarded.h"
@@ -18,6 +20,7 @@
 #include "orvocli.h"
 #include "program.h"
 #include "worldload.h"
+#include "zedit.h"
 
 namespace {
 
@@ -65,6 +68,31 @@ bool parse(const std::vector<std::string>& args, MapRequest& req) {
   return true;
 }
 
+// The zone file as the map reads it, for the lines of what its reading says.
+const WorldText* zone_text = nullptr;
+
+void note_zone_reading(int16_t zone, long offset, const std::string& said) {
+  const std::string_view what = std::string_view(said).substr(said.starts_with("*** ") ? 4 : 0);
+  std::fprintf(stderr, "orvocli map: %s:%d: zone %d: %.*s\n", zone_text->path.c_str(),
+               zone_text->line_of(static_cast<size_t>(offset)), zone, static_cast<int>(what.size()),
+               what.data());
+}
+
+// While it lives, what reading a zone says names the zone and its line.
+class ZoneReadingNotes {
+ public:
+  explicit ZoneReadingNotes(const WorldText& zones) {
+    zone_text = &zones;
+    ze_note_zone_reading(note_zone_reading);
+  }
+  ~ZoneReadingNotes() {
+    ze_note_zone_reading(nullptr);
+    zone_text = nullptr;
+  }
+  ZoneReadingNotes(const ZoneReadingNotes&) = delete;
+  ZoneReadingNotes& operator=(const ZoneReadingNotes&) = delete;
+};
+
 // The maps of the zones asked for, from the world in the current directory.
 bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
   ReadOnlyWorld world;
@@ -73,6 +101,7 @@ bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
     FatalEndingsThrow survive;
+    const ZoneReadingNotes notes(world.files[kZones]);
     try {
       const RoomTable rooms = read_all_rooms();
       std::vector<int16_t> zones = req.zones;

@@ -12,6 +12,16 @@
 
 namespace {
 
+ZoneReadingNote reading_note = nullptr;
+
+// Reports what the line at `offset` of the zone file made of it.
+void say(const zone_data& zon, long offset, const std::string& said) {
+  if (reading_note)
+    reading_note(zon.virt_number, offset, said);
+  else
+    std::printf("%s\n", said.c_str());
+}
+
 // What the lines read so far name: G and E lines go to the mobile of the last
 // M line, a P line looks on the floor of the room of the last M or O line.
 // Held as positions, because appending to the model moves its entries.
@@ -56,15 +66,20 @@ bool game_puts(const zone_data& zon, int offset) {
 }
 
 // Takes the command line just read, `line`, the `offset`-th of the zone's
-// command lines, into the model. A line the model does not take stays in the
-// command list after its message, where it has one.
-void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid line, int offset) {
+// command lines, which stands at `file_offset` in the file, into the model. A
+// line the model does not take stays in the command list after its message,
+// where it has one.
+void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid line, int offset,
+                long file_offset) {
   const char letter = text.c_str()[0];
+  auto error = [&](const std::string& what) {
+    say(zon, file_offset, "*** Error in Zonefile, " + what + "!! Ignoring.");
+  };
   int v[4] = {};  // if-flag, then the command's arguments
   const int got = letter ? ze_ScanCommand(std::string_view(text).substr(1), v) : 0;
   // A value the line does not hold is never used: the line is not taken.
   if (got < ze_CommandNumbers(letter)) {
-    std::printf("*** Error in Zonefile, incomplete %c-command!! Ignoring.\n", letter);
+    error(std::string("incomplete ") + letter + "-command");
     return;
   }
   auto arg = [&v](int i) { return static_cast<int16_t>(v[i]); };
@@ -85,19 +100,19 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
         zon.zone[at.mob_room].mobs[at.mob].inv.push_back({arg(1), line});
         return;
       }
-      std::printf("*** Error in Zonefile, lonely G-command!! Ignoring.\n");
+      error("lonely G-command");
       return;
     case 'E':
       if (at.mob >= 0) {
         zon.zone[at.mob_room].mobs[at.mob].eq.push_back({arg(3), arg(1), line});
         return;
       }
-      std::printf("*** Error in Zonefile, lonely E-command!! Ignoring.\n");
+      error("lonely E-command");
       return;
     case 'P':
       if (at.room >= 0 && put_into_floor_item(zon.zone[at.room], arg(1), arg(3), line)) return;
       if (game_puts(zon, offset)) return;
-      std::printf("*** Error in Zonefile, Put into nonexisting Object!! Ignoring.\n");
+      error("Put into nonexisting Object");
       return;
     case 'D':
       if (arg(2) >= 0 && arg(2) < kDirections) {
@@ -108,10 +123,10 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
         room.door_lines[arg(2)].push_back({line, arg(3), text});
         return;
       }
-      std::printf("*** Error in Zonefile, D-command with invalid direction!! Ignoring.\n");
+      error("D-command with invalid direction");
       return;
     case 'R':
-      std::printf("*** R-command ignored.\n");
+      say(zon, file_offset, "*** R-command ignored.");
       return;
     default:
       return;  // comments and anything else, silently
@@ -140,9 +155,13 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
   std::string line;
   bool ended = false;
   int offset = 0;
+  // Where each line stands, counted only for those who ask where.
+  long line_at = reading_note ? std::ftell(ze_world.f) : -1, next_at = line_at;
   // A line is one command however long it is: what follows its numbers is
   // its comment.
   while (read_line(ze_world.f, line)) {
+    line_at = next_at;
+    next_at += static_cast<long>(line.size()) + 1;
     // The next record's # line (or the $ line) ends the list too: reading on
     // would take another zone's commands into this one.
     if (next_record(line)) break;
@@ -150,17 +169,23 @@ std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
       ended = true;
       break;
     }
-    apply_line(*zon, at, line, ze_readline(*zon, line), offset++);
+    apply_line(*zon, at, line, ze_readline(*zon, line), offset++, line_at);
   }
   if (!ended) {
-    std::printf("*** Error in Zonefile, zone %d has no S-command!! Using what was read.\n",
-                zon->virt_number);
+    // Where the S line is missing: before the next record, or at the end.
+    say(*zon, next_record(line) ? line_at : next_at,
+        "*** Error in Zonefile, zone " + std::to_string(zon->virt_number) +
+            " has no S-command!! Using what was read.");
     return zon;
   }
   zon->end = line;
   // Blank lines and the like between this record and the next are its own.
   while (read_line(ze_world.f, line) && !next_record(line)) zon->after_end.push_back(line);
   return zon;
+}
+
+void ze_note_zone_reading(ZoneReadingNote note) {
+  reading_note = note;
 }
 
 // Reads the integers after a line's letter as the format " %d %d %d %d"
