@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -354,6 +357,108 @@ TEST(Check, StrictCountsWarningsAsErrors) {
   RunResult strict = check(s, {"--strict"});
   EXPECT_TRUE(strict.out.ends_with("2 errors, 0 warnings\n")) << strict.out;
   EXPECT_EQ(strict.status, 1);
+}
+
+// "N errors, M warnings" for the findings.
+std::string summary_of(const std::vector<Where>& found) {
+  const auto errors = std::count_if(found.begin(), found.end(),
+                                    [](const Where& w) { return std::get<2>(w) == "error"; });
+  const auto warnings = static_cast<long>(found.size()) - errors;
+  return std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+         std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+}
+
+TEST(Check, IgnoredCodesNeitherPrintNorCount) {
+  Session s({}, "checkworld");
+  const std::vector<Where> all = findings(check(s).out);
+  std::set<std::string> codes, error_codes;
+  for (const Where& w : all) {
+    codes.insert(std::get<3>(w));
+    if (std::get<2>(w) == "error") error_codes.insert(std::get<3>(w));
+  }
+  std::vector<std::set<std::string>> cases = {error_codes, {"value-range", "unnamed-bit"}};
+  for (const std::string& code : codes) cases.push_back({code});
+  for (const std::set<std::string>& ignored : cases) {
+    SCOPED_TRACE(*ignored.begin());
+    std::vector<std::string> args;
+    for (const std::string& code : ignored) args.insert(args.end(), {"--ignore", code});
+    std::vector<Where> kept;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(kept),
+                 [&](const Where& w) { return !ignored.contains(std::get<3>(w)); });
+    const RunResult r = check(s, args);
+    EXPECT_EQ(findings(r.out), kept) << r.out;
+    EXPECT_TRUE(r.out.ends_with(summary_of(kept) + "\n")) << r.out;
+    EXPECT_EQ(r.status, ignored == error_codes ? 0 : 1);
+  }
+  // What is left of the warnings still counts as errors for a strict check.
+  std::vector<std::string> strict = {"--strict"};
+  for (const std::string& code : error_codes) strict.insert(strict.end(), {"--ignore", code});
+  std::vector<Where> as_errors;
+  for (Where w : all)
+    if (!error_codes.contains(std::get<3>(w))) {
+      std::get<2>(w) = "error";
+      as_errors.push_back(w);
+    }
+  const RunResult r = check(s, strict);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.ends_with(summary_of(as_errors) + "\n")) << r.out;
+}
+
+TEST(Check, ZonesShowTheirRecordsAndRoomsByRangeAndWhatConcernsAWholeFile) {
+  Session s({}, "checkworld");
+  const std::vector<Where> all = findings(check(s).out);
+  // What stops every zone from being read: a file's end marker or $ line, a
+  // definition file.
+  auto whole_file = [](const Where& w) {
+    return std::get<3>(w) == "no-end-marker" || std::get<3>(w) == "no-dollar-line" ||
+           std::get<0>(w) == "zdoors.def";
+  };
+  // Zone 1 holds rooms 100 to 120 (lines 1 to 94; room 900 is in no zone's
+  // range) and lines 1 to 19 of the zone file, zone 2 lines 20 to 26, zone 3 (an
+  // empty range) lines 27 to 30.
+  auto in = [](const Where& w, const char* file, int first, int last) {
+    return std::get<0>(w) == file && std::get<1>(w) >= first && std::get<1>(w) <= last;
+  };
+  const struct {
+    std::vector<std::string> zones;
+    std::function<bool(const Where&)> shown;
+  } cases[] = {
+      {{"1"}, [&](const Where& w) { return in(w, "twld.wld", 1, 94) || in(w, "tzon.zon", 1, 19); }},
+      {{"2"}, [&](const Where& w) { return in(w, "tzon.zon", 20, 26); }},
+      {{"3", "2"}, [&](const Where& w) { return in(w, "tzon.zon", 20, 30); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zones[0]);
+    std::vector<Where> expected;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                 [&](const Where& w) { return whole_file(w) || c.shown(w); });
+    const RunResult r = check(s, c.zones);
+    EXPECT_EQ(findings(r.out), expected) << r.out;
+    EXPECT_TRUE(r.out.ends_with(summary_of(expected) + "\n")) << r.out;
+    EXPECT_EQ(r.status, 1);
+  }
+
+  // A room goes by its number's range, whatever zone its zone field names;
+  // a clean zone of a world with errors checks clean.
+  Session two(
+      small_world(
+          {{"twld.wld", "#9999", "#200\nRoom 200~\nBare.\n~\n1 0 1\nD0\n~\n~\n0 -1 999\nS\n#9999"},
+           {"tzon.zon", "S\n#99", "S\n#2\nZone two~\n299 10 0\nO 0 555 1 200\nS\n#99"}}),
+      "checkworld");
+  const RunResult one = check(two, {"1"});
+  EXPECT_EQ(one.out, "0 errors, 0 warnings\n");
+  EXPECT_EQ(one.status, 0);
+  const RunResult second = check(two, {"2"});
+  EXPECT_EQ(findings(second.out), (std::vector<Where>{{"twld.wld", 25, "warning", "room-range"},
+                                                      {"twld.wld", 26, "error", "exit-target"},
+                                                      {"tzon.zon", 11, "error", "reset-target"}}))
+      << second.out;
+  EXPECT_EQ(second.status, 1);
+
+  const RunResult none = check(s, {"1", "7"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_TRUE(none.err.ends_with("\norvocli check: there is no zone 7\n")) << none.err;
 }
 
 TEST(Check, JsonGivesTheSameFindingsOnePerLine) {

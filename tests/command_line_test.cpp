@@ -52,6 +52,62 @@ TEST(CommandLine, HelpPrintsTheUsageOnStandardOutput) {
   EXPECT_TRUE(names_in(d.dir()).empty());
 }
 
+TEST(CommandLine, EachHelpIsOnStandardOutputAndAWrongModeLineOnStandardError) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* begins;  // standard output for a help, else standard error
+  } cases[] = {
+      {{"-h"}, 0, "Usage: orvocli [-C DIR] [MODE [ARG...]]\n"},
+      {{"check", "--help"}, 0, "usage: orvocli [-C DIR] check [--strict] [--json] [--ignore"},
+      {{"check", "--strict", "-h"}, 0, "usage: orvocli [-C DIR] check "},
+      {{"map", "--help"}, 0, "usage: orvocli [-C DIR] map [-o FILE] [-T svg|png|pdf]"},
+      {{"map", "-h"}, 0, "usage: orvocli [-C DIR] map "},
+      {{"check", "--bogus"}, 2, "orvocli check: unknown argument '--bogus'\nusage: orvocli"},
+      {{"check", "--ignore"}, 2, "orvocli check: missing code after '--ignore'\nusage: orvocli"},
+      {{"check", "--ignore", "exit-targt"},
+       2,
+       "orvocli check: no finding has the code 'exit-targt'\nusage: orvocli"},
+      {{"check", "30x"}, 2, "orvocli check: unknown argument '30x'\nusage: orvocli"},
+      {{"map", "--bogus"}, 2, "orvocli map: unknown argument '--bogus'\nusage: orvocli"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EmptyDir d;
+    RunResult r = d.run(kAllYes, 10, with_args(c.args));
+    EXPECT_EQ(r.status, c.status);
+    const std::string& told = c.status == 0 ? r.out : r.err;
+    EXPECT_TRUE(told.starts_with(c.begins)) << told;
+    EXPECT_EQ(c.status == 0 ? r.err : r.out, "");
+    EXPECT_TRUE(names_in(d.dir()).empty());
+  }
+}
+
+TEST(CommandLine, CheckAndMapWithoutAWorldSaySoInOneLine) {
+  const struct {
+    std::vector<std::string> kept;  // of the sample world's files
+    const char* says;
+  } cases[] = {
+      {{}, "no world in DIR: tobj.obj, tmob.mob, twld.wld and tzon.zon are not there"},
+      {{"iconfig.def", "tobj.obj", "rflags.def"},
+       "the world in DIR is not whole: tmob.mob, twld.wld and tzon.zon are not there"},
+      {{"tobj.obj", "tmob.mob", "tzon.zon"},
+       "the world in DIR is not whole: twld.wld is not there"},
+  };
+  for (const auto& c : cases)
+    for (const char* mode : {"check", "map"}) {
+      SCOPED_TRACE(c.says);
+      EmptyDir d;
+      for (const std::string& name : c.kept) d.write(name, fixture_file(name));
+      RunResult r = d.run("", 10, with_args({mode}));
+      EXPECT_EQ(r.status, 2) << mode;
+      EXPECT_EQ(r.out, "") << mode;
+      EXPECT_EQ(r.err, std::string("orvocli ") + mode + ": " +
+                           replaced(c.says, "DIR", fs::canonical(d.dir()).string()) + "\n");
+      EXPECT_EQ(names_in(d.dir()).size(), c.kept.size());
+    }
+}
+
 TEST(CommandLine, VersionIsTheOneTheSessionPrints) {
   EmptyDir d;
   RunResult r = d.run(kAllYes, 10, with_args({"--version"}));

@@ -68,6 +68,9 @@ class Findings {
   std::vector<std::string> files_;           // in the order named
 };
 
+// Whether `code` is one a finding may have, as --ignore takes it.
+bool is_finding_code(std::string_view code);
+
 // "FILE:LINE: error: MESSAGE [CODE]" and a line end, added to `out`.
 void add_compiler_line(const Finding& f, std::string& out);
 // {"file":...,"line":...,"severity":...,"code":...,"message":...} and a line end.

@@ -4,16 +4,72 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "check/checks.h"
 #include "check/pieces.h"
+#include "check/selection.h"
 #include "iedit.h"
 #include "modes.h"
+#include "orvocli.h"
 #include "redit.h"
 
 namespace {
 
-const char kCheckUsage[] = "usage: orvocli [-C DIR] check [--strict] [--json]\n";
+const char kCheckUsage[] =
+    "usage: orvocli [-C DIR] check [--strict] [--json] [--ignore CODE]... [ZONE...]\n"
+    "\n"
+    "Reports what would break the game in the world of the current directory, one\n"
+    "finding a line: FILE:LINE: error|warning: MESSAGE [CODE].\n"
+    "\n"
+    "  --strict       count warnings as errors\n"
+    "  --json         each finding as one JSON object a line, the summary on standard error\n"
+    "  --ignore CODE  leave out the findings of CODE; may be given again for more codes\n"
+    "  ZONE...        only the findings on these zones, on their reset lines and on the\n"
+    "                 rooms their ranges hold, with those about a file as a whole\n"
+    "  -h, --help     print this help and exit\n"
+    "\n"
+    "Exit status: 0 without errors, 1 with errors, 2 when the world cannot be read.\n";
+
+struct CheckRequest {
+  bool strict = false, json = false;
+  std::vector<std::string> ignored;  // codes
+  std::vector<int16_t> zones;        // none: the whole world
+};
+
+enum class Asked { kCheck, kHelp, kWrong };
+
+Asked wrong(const char* what, const std::string& word) {
+  std::fprintf(stderr, "orvocli check: %s '%s'\n%s", what, word.c_str(), kCheckUsage);
+  return Asked::kWrong;
+}
+
+bool zone_number(const std::string& word) {
+  return word.find_first_not_of("0123456789") == std::string::npos && is_number(word);
+}
+
+Asked parse(const std::vector<std::string>& args, CheckRequest& req) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") return Asked::kHelp;
+    if (a == "--strict") {
+      req.strict = true;
+    } else if (a == "--json") {
+      req.json = true;
+    } else if (a == "--ignore") {
+      if (i + 1 == args.size()) return wrong("missing code after", a);
+      if (!is_finding_code(args[++i])) return wrong("no finding has the code", args[i]);
+      req.ignored.push_back(args[i]);
+    } else if (zone_number(a)) {
+      req.zones.push_back(word_value(a));
+    } else {
+      return wrong("unknown argument", a);
+    }
+  }
+  return Asked::kCheck;
+}
 
 // The definition files beside the world, read for a last ~ without its line
 // end, which the reader runs past into the end of the file.
@@ -70,8 +126,8 @@ void prepare_kind(CheckContext& c, Kind kind, Findings& out) {
 
 // What runs at the same time finds into findings of its own, added to `out`
 // in one order whichever ends first.
-void run_checks(const ReadOnlyWorld& world, Findings& out) {
-  CheckContext c(world);
+void run_checks(CheckContext& c, Findings& out) {
+  const ReadOnlyWorld& world = c.world;
   c.key_type = entry_named(it_list, "KEY");
   c.container_type = entry_named(it_list, "CONTAINER");
   const int door_entry = entry_named(rd_list, "ISDOOR");
@@ -102,21 +158,21 @@ std::string counted(size_t n, const char* word) {
 }  // namespace
 
 int check_command(const std::vector<std::string>& args) {
-  bool strict = false, json = false;
-  for (const std::string& a : args) {
-    if (a == "--strict") {
-      strict = true;
-    } else if (a == "--json") {
-      json = true;
-    } else {
-      std::fprintf(stderr, "orvocli check: unknown argument '%s'\n%s", a.c_str(), kCheckUsage);
+  CheckRequest req;
+  switch (parse(args, req)) {
+    case Asked::kCheck:
+      break;
+    case Asked::kHelp:
+      std::fputs(kCheckUsage, stdout);
+      return 0;
+    case Asked::kWrong:
       return 2;
-    }
   }
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   ReadOnlyWorld world;
   Findings out;
+  std::optional<ZoneSelection> selection;
   bool readable;
   {
     // The readers' own messages are the session's, not findings.
@@ -125,27 +181,37 @@ int check_command(const std::vector<std::string>& args) {
     if (readable) {
       read_help(world);
       for (int k = 0; k < kKinds; ++k) out.name_file(world.files[k].path);
-      run_checks(world, out);
+      CheckContext c(world);
+      run_checks(c, out);
+      if (!req.zones.empty()) selection.emplace(c, req.zones);
     }
   }
   close_world();
   if (!readable) return 2;
+  if (selection && selection->missing() >= 0) {
+    std::fprintf(stderr, "orvocli check: there is no zone %d\n", selection->missing());
+    return 2;
+  }
   std::vector<Finding> sorted = out.take_sorted();
+  std::erase_if(sorted, [&](const Finding& f) {
+    return std::find(req.ignored.begin(), req.ignored.end(), f.code) != req.ignored.end() ||
+           (selection && !selection->shows(f));
+  });
   size_t errors = 0;
   for (Finding& f : sorted) {
-    if (strict) f.severity = Severity::kError;
+    if (req.strict) f.severity = Severity::kError;
     errors += f.severity == Severity::kError;
   }
   const size_t warnings = sorted.size() - errors;
   // The lines are made in pieces at the same time, and each piece written whole.
   const auto pieces = run_pieces<std::string>(sorted.size(), cores(), [&](Piece<std::string>& p) {
     for (size_t i = p.begin; i < p.end; ++i)
-      json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
+      req.json ? add_json_line(sorted[i], p.result) : add_compiler_line(sorted[i], p.result);
   });
   for (const Piece<std::string>& p : pieces)
     std::fwrite(p.result.data(), 1, p.result.size(), stdout);
   const std::string summary = counted(errors, "error") + ", " + counted(warnings, "warning");
   // JSON lines stay JSON on standard output; the summary goes beside them.
-  std::fprintf(json ? stderr : stdout, "%s\n", summary.c_str());
+  std::fprintf(req.json ? stderr : stdout, "%s\n", summary.c_str());
   return errors > 0 ? 1 : 0;
 }

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "../dbutil/journal.h"
 #include "check/pieces.h"
@@ -231,6 +235,9 @@ class SessionWords {
   SessionWords(const SessionWords&) = delete;
   SessionWords& operator=(const SessionWords&) = delete;
 
+  // What was said is not told at the end after all.
+  void keep_quiet() { tell_ = false; }
+
   // The last line said since the last call, without a leading "orvocli: ".
   std::string last_line() {
     const std::string said = said_since(taken_);
@@ -263,12 +270,34 @@ class SessionWords {
   off_t taken_ = 0;
 };
 
+// "" when each world file is there; else one line that says which are not.
+std::string missing_world_files() {
+  std::vector<std::string> missing;
+  for (int k = 0; k < kKinds; ++k) {
+    const std::string& path = world_file(static_cast<Kind>(k)).path;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) missing.push_back(path);
+  }
+  if (missing.empty()) return "";
+  std::string names;
+  for (size_t i = 0; i < missing.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+  std::error_code failed;
+  const std::string dir = std::filesystem::current_path(failed).string();
+  const char* verb = missing.size() == 1 ? " is" : " are";
+  if (missing.size() == kKinds) return "no world in " + dir + ": " + names + verb + " not there";
+  return "the world in " + dir + " is not whole: " + names + verb + " not there";
+}
+
 }  // namespace
 
 bool load_world(ReadOnlyWorld& world, const char* mode) {
+  std::string missing;
   {
     // The session's own words about the configuration and the definition
-    // files; a definition file it cannot read is left out.
+    // files; a definition file it cannot read is left out. Where a world
+    // file is missing they would only hide the one line that matters, and
+    // the definitions would have no world to name.
     SessionWords said(true);
     FatalEndingsThrow survive;
     try {
@@ -276,7 +305,10 @@ bool load_world(ReadOnlyWorld& world, const char* mode) {
     } catch (const ProgramEnded&) {
       world.refusals.push_back({"iconfig.def", -1, said.last_line(), "scratch-path"});
     }
+    missing = missing_world_files();
+    if (!missing.empty()) said.keep_quiet();
     for (void (*load)() : {ie_LoadDefs, me_LoadDefs, re_LoadDefs, ze_LoadDefs}) {
+      if (!missing.empty()) break;
       try {
         load();
       } catch (const ProgramEnded&) {
@@ -285,6 +317,10 @@ bool load_world(ReadOnlyWorld& world, const char* mode) {
         std::printf("orvocli: a definition file cannot be read whole; its names are left out\n");
       }
     }
+  }
+  if (!missing.empty()) {
+    std::fprintf(stderr, "orvocli %s: %s\n", mode, missing.c_str());
+    return false;
   }
   // The four files are read at the same time: copying them costs more than
   // anything else here.

@@ -25,12 +25,23 @@
 namespace {
 
 const char kMapUsage[] =
-    "usage: orvocli [-C DIR] map [-o FILE] [-T svg|png|pdf] [--resets] [ZONE...]\n";
+    "usage: orvocli [-C DIR] map [-o FILE] [-T svg|png|pdf] [--resets] [ZONE...]\n"
+    "\n"
+    "Draws zones of the world in the current directory as a graph in Graphviz's DOT\n"
+    "language, or renders them.\n"
+    "\n"
+    "  -o FILE         write the map into FILE instead of standard output\n"
+    "  -T svg|png|pdf  render the map in this format; a FILE ending in .svg, .png or\n"
+    "                  .pdf asks for its format too\n"
+    "  --resets        list in each room what the game's boot-time reset puts there\n"
+    "  ZONE...         only these zones; without them, every zone\n"
+    "  -h, --help      print this help and exit\n";
 
 struct MapRequest {
   std::string file;    // "" for standard output
   std::string format;  // "" for DOT
   bool resets = false;
+  bool help = false;
   std::vector<int16_t> zones;  // none: every zone
 };
 
@@ -48,6 +59,10 @@ std::string format_of(const std::string& file) {
 bool parse(const std::vector<std::string>& args, MapRequest& req) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      req.help = true;
+      return true;
+    }
     if ((a == "-o" || a == "-T") && i + 1 < args.size()) {
       (a == "-o" ? req.file : req.format) = args[++i];
     } else if (a == "--resets") {
@@ -172,6 +187,10 @@ bool write_out(const std::string& file, const std::string& data) {
 int map_command(const std::vector<std::string>& args) {
   MapRequest req;
   if (!parse(args, req)) return 2;
+  if (req.help) {
+    std::fputs(kMapUsage, stdout);
+    return 0;
+  }
   // As a compressor does: binary output would only garble the terminal.
   if (req.file.empty() && (req.format == "png" || req.format == "pdf") && isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,

@@ -45,7 +45,7 @@ int run_session(const std::vector<std::string>&) {
 
 const Mode kModes[] = {
     {"", run_session, "edit the world and simulate its zones in an interactive session"},
-    {"check", check_command, "report what would break the game (--strict, --json)"},
+    {"check", check_command, "report what would break the game (options: check --help)"},
     {"map", map_command, "draw zones as a map (-o FILE, -T svg|png|pdf, --resets, ZONE...)"},
 };
 
@@ -63,7 +63,7 @@ void print_usage(FILE* out) {
                "\n"
                "Options:\n"
                "  -C DIR     work in DIR: the world files are read and written there\n"
-               "  --help     print this help and exit\n"
+               "  --help     print this help and exit (also -h; MODE --help: the mode's own)\n"
                "  --version  print the version and exit\n"
                "\n"
                "Rescue files:\n"
@@ -93,7 +93,7 @@ int run_command_line(const std::vector<std::string>& args) {
   size_t i = 0;
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h") {
       print_usage(stdout);
       return 0;
     }
