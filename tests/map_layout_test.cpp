@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -205,6 +206,33 @@ TEST(MapLayout, AHundredRoomZoneFitsAScreenWithNoRoomHiddenOrCrossed) {
     for (const auto& [title, box] : d.rooms)
       EXPECT_FALSE(overlap({x, y, x, y}, shrunk(box, -1)))
           << "a label at " << x << "," << y << " on " << title;
+}
+
+TEST(MapLayout, TheZonesOfAMapArePackedBesideEachOther) {
+#ifndef ORVO_HAVE_GVC
+  GTEST_SKIP() << "built without Graphviz's library: maps are written as DOT";
+#endif
+  // Eight zones of two rooms, the first north of the second: one above the
+  // other they would make a map eight zones tall.
+  std::string rooms, zones;
+  for (int z = 1; z <= 8; ++z) {
+    const int north = 100 + 2 * z, south = north + 1;
+    rooms += "#" + std::to_string(north) + "\nNorth " + std::to_string(z) + "~\n~\n" +
+             std::to_string(z) + " 0 1\nD2\n~\n~\n0 -1 " + std::to_string(south) + "\nS\n#" +
+             std::to_string(south) + "\nSouth " + std::to_string(z) + "~\n~\n" + std::to_string(z) +
+             " 0 1\nD0\n~\n~\n0 -1 " + std::to_string(north) + "\nS\n";
+    zones += "#" + std::to_string(z) + "\nZone~\n" + std::to_string(south) + " 20 2\nS\n";
+  }
+  Session s({{"twld.wld", rooms + "#9999\n$~\n"}, {"tzon.zon", zones + "#99\n$~\n"}});
+  const RunResult r = s.run("", 60, Launch{.args = {"map", "-T", "svg"}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Drawing d = drawing_of(r.out);
+  ASSERT_EQ(d.rooms.size(), 16u);
+  EXPECT_LE(std::max(d.width / d.height, d.height / d.width), 3.0) << d.width << " x " << d.height;
+  for (auto a = d.rooms.begin(); a != d.rooms.end(); ++a)
+    for (auto b = std::next(a); b != d.rooms.end(); ++b)
+      EXPECT_FALSE(overlap(shrunk(a->second, 0.5), shrunk(b->second, 0.5)))
+          << a->first << " and " << b->first;
 }
 
 TEST(MapLayout, AZoneHoldsTheRoomsOfItsRangeWhateverTheirZoneField) {

@@ -3,7 +3,10 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "map/layout.h"
 #include "map/render.h"
@@ -149,17 +152,15 @@ std::string exit_attributes(const MapExit& e) {
 
 class ZoneWriter {
  public:
-  ZoneWriter(std::string& out, const ZoneMap& m, const Grid& g, int top)
-      : out_(out), m_(m), g_(g), l_(lay_out(m, g.shape)), top_(top) {}
-
-  int rows() const { return l_.rows; }
+  ZoneWriter(std::string& out, const ZoneMap& m, const ZoneLayout& l, const Grid& g, Cell corner)
+      : out_(out), m_(m), g_(g), l_(l), corner_(corner) {}
 
   void write() {
     out_ += "  // zone " + std::to_string(m_.virt) + "\n";
     out_ += "  " + quoted("z" + std::to_string(m_.virt)) +
             " [shape=plaintext, style=\"\", fontsize=16, label=" +
-            quoted("Zone " + std::to_string(m_.virt) + ": " + m_.name) +
-            ", pos=" + pinned(at(Point{(l_.columns - 1) / 2.0, static_cast<double>(l_.rows)})) +
+            quoted("Zone " + std::to_string(m_.virt) + ": " + m_.name) + ", pos=" +
+            pinned(at(Point{(l_.size.columns - 1) / 2.0, static_cast<double>(l_.size.rows)})) +
             "];\n";
     for (size_t i = 0; i < m_.rooms.size(); ++i)
       out_ += "  " + room_id(m_.rooms[i].virt) + " [label=" + room_label(m_.rooms[i]) +
@@ -169,7 +170,8 @@ class ZoneWriter {
 
  private:
   Spot at(Point p) const {
-    return {p.x * g_.column * kPointsPerInch, (p.y + top_ - l_.rows) * g_.row * kPointsPerInch};
+    return {(p.x + corner_.x) * g_.column * kPointsPerInch,
+            (p.y + corner_.y - l_.size.rows) * g_.row * kPointsPerInch};
   }
   Spot at(Cell c) const { return at(Point{static_cast<double>(c.x), static_cast<double>(c.y)}); }
 
@@ -228,8 +230,8 @@ class ZoneWriter {
   std::string& out_;
   const ZoneMap& m_;
   const Grid& g_;
-  const ZoneLayout l_;
-  int top_;  // the row of the zone's title
+  const ZoneLayout& l_;
+  Cell corner_;  // the zone's first column, and the row of its title
 };
 
 }  // namespace
@@ -242,11 +244,15 @@ std::string map_dot(const std::vector<ZoneMap>& maps) {
       " fontsize=11];\n"
       "  edge [dir=none, fontname=\"Helvetica\", fontsize=9];\n";
   const Grid g = grid_for(maps);
-  int top = 0;  // zone after zone downwards, a row apart
+  // Zones packed as a zone's parts are, each under its title.
+  std::vector<ZoneLayout> layouts;
+  std::vector<Extent> sizes;
   for (const ZoneMap& m : maps) {
-    ZoneWriter w(out, m, g, top);
-    w.write();
-    top -= w.rows() + 2;
+    layouts.push_back(lay_out(m, g.shape));
+    sizes.push_back({layouts.back().size.columns, layouts.back().size.rows + 1});
   }
+  const Packing zones = pack(sizes, g.shape);
+  for (size_t i = 0; i < maps.size(); ++i)
+    ZoneWriter(out, maps[i], layouts[i], g, zones.corner[i]).write();
   return out + "}\n";
 }

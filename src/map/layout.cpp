@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -176,7 +177,7 @@ double ratio(const CellShape& s, int columns, int rows) {
 // side. Inside a strip the compass holds; an exit across a cut runs around.
 class Folder {
  public:
-  Folder(const Graph& g, const Part& p, bool wide) : g_(g), p_(p), wide_(wide) {
+  Folder(const Graph& g, const Part& p, bool wide) : p_(p), wide_(wide) {
     length_ = wide ? p.columns : p.rows;
     breadth_ = wide ? p.rows : p.columns;
     // How many exits each cut would cross, the cut before position b at b.
@@ -237,7 +238,6 @@ class Folder {
     return s == static_cast<int>(cuts.size()) ? length_ : cuts[static_cast<size_t>(s)];
   }
 
-  const Graph& g_;
   const Part& p_;
   bool wide_;
   int length_, breadth_;
@@ -260,48 +260,24 @@ Part fitted_part(const Graph& g, size_t start, const CellShape& shape) {
   return best;
 }
 
-struct Packed {
-  std::vector<Cell> corner;  // of each part: its lowest column, its highest row
-  int columns = 0, rows = 0;
-};
-
-// Parts in rows of at most `width` columns, from the top down, a cell apart.
-Packed shelves(const std::vector<Part>& parts, const std::vector<size_t>& order, int width) {
-  Packed k;
-  k.corner.resize(parts.size());
+// Rectangles in rows of at most `width` columns, from the top down, a cell apart.
+Packing shelves(const std::vector<Extent>& sizes, const std::vector<size_t>& order, int width) {
+  Packing k;
+  k.corner.resize(sizes.size());
   int x = 0, top = 0, shelf_rows = 0;
   for (size_t i : order) {
-    const Part& p = parts[i];
-    if (x > 0 && x + p.columns > width) {
+    const Extent& e = sizes[i];
+    if (x > 0 && x + e.columns > width) {
       top -= shelf_rows + 1;
       x = shelf_rows = 0;
     }
     k.corner[i] = {x, top};
-    x += p.columns + 1;
-    shelf_rows = std::max(shelf_rows, p.rows);
-    k.columns = std::max(k.columns, x - 1);
+    x += e.columns + 1;
+    shelf_rows = std::max(shelf_rows, e.rows);
+    k.size.columns = std::max(k.size.columns, x - 1);
   }
-  k.rows = shelf_rows - top;
+  k.size.rows = shelf_rows - top;
   return k;
-}
-
-// The packing whose shape comes nearest the aim.
-Packed packed(const std::vector<Part>& parts, const CellShape& shape) {
-  std::vector<size_t> order(parts.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return std::pair(parts[a].rows, parts[a].columns) > std::pair(parts[b].rows, parts[b].columns);
-  });
-  int widest = 0, all = 0;
-  for (const Part& p : parts) widest = std::max(widest, p.columns), all += p.columns + 1;
-  Packed best;
-  double best_miss = INFINITY;
-  for (int width = widest; width <= std::max(widest, all); ++width) {
-    Packed k = shelves(parts, order, width);
-    const double miss = std::abs(std::log(ratio(shape, k.columns, k.rows) / kAimedRatio));
-    if (miss < best_miss) best_miss = miss, best = std::move(k);
-  }
-  return best;
 }
 
 // Whether the segment from a to b crosses a box of `half` around `c`.
@@ -371,6 +347,24 @@ std::vector<Point> route(Cell a, Cell b, double lane) {
 
 }  // namespace
 
+Packing pack(const std::vector<Extent>& sizes, const CellShape& shape) {
+  std::vector<size_t> order(sizes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return std::pair(sizes[a].rows, sizes[a].columns) > std::pair(sizes[b].rows, sizes[b].columns);
+  });
+  int widest = 0, all = 0;
+  for (const Extent& e : sizes) widest = std::max(widest, e.columns), all += e.columns + 1;
+  Packing best;
+  double best_miss = INFINITY;
+  for (int width = widest; width <= std::max(widest, all); ++width) {
+    Packing k = shelves(sizes, order, width);
+    const double miss = std::abs(std::log(ratio(shape, k.size.columns, k.size.rows) / kAimedRatio));
+    if (miss < best_miss) best_miss = miss, best = std::move(k);
+  }
+  return best;
+}
+
 ZoneLayout lay_out(const ZoneMap& map, const CellShape& shape) {
   const Graph g = graph_of(map);
   std::vector<Part> parts;
@@ -380,7 +374,9 @@ ZoneLayout lay_out(const ZoneMap& map, const CellShape& shape) {
     parts.push_back(fitted_part(g, start, shape));
     for (size_t n : parts.back().nodes) done[n] = true;
   }
-  const Packed k = packed(parts, shape);
+  std::vector<Extent> sizes;
+  for (const Part& p : parts) sizes.push_back({p.columns, p.rows});
+  const Packing k = pack(sizes, shape);
   std::vector<Cell> at(g.links.size());
   std::map<Cell, size_t> taken;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -388,14 +384,13 @@ ZoneLayout lay_out(const ZoneMap& map, const CellShape& shape) {
     for (size_t j = 0; j < p.nodes.size(); ++j) {
       // Each part's top row at its corner's row, and all rows from 0 up.
       const Cell c{k.corner[i].x + p.cells[j].x,
-                   k.corner[i].y - (p.rows - 1 - p.cells[j].y) + k.rows - 1};
+                   k.corner[i].y - (p.rows - 1 - p.cells[j].y) + k.size.rows - 1};
       at[p.nodes[j]] = c;
       taken.emplace(c, p.nodes[j]);
     }
   }
   ZoneLayout l;
-  l.columns = k.columns;
-  l.rows = k.rows;
+  l.size = k.size;
   l.rooms.assign(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(map.rooms.size()));
   l.stubs.resize(map.exits.size());
   l.routes.resize(map.exits.size());
