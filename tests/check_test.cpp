@@ -300,6 +300,13 @@ TEST(Check, ReportsWhatTheGameTripsOverAndNothingItRunsHappily) {
     const bool errors = std::any_of(c.expected.begin(), c.expected.end(),
                                     [](const Where& w) { return std::get<2>(w) == "error"; });
     EXPECT_EQ(r.status, errors ? 1 : 0) << c.what;
+    // --ignore knows each of these codes.
+    if (c.expected.empty()) continue;
+    std::vector<std::string> ignore;
+    for (const Where& w : c.expected) ignore.insert(ignore.end(), {"--ignore", std::get<3>(w)});
+    const RunResult ignored = check(s, ignore);
+    EXPECT_EQ(ignored.out, "0 errors, 0 warnings\n") << c.what << "\n" << ignored.err;
+    EXPECT_EQ(ignored.status, 0) << c.what;
   }
 }
 
@@ -569,6 +576,10 @@ TEST(Check, WhatTheSessionRefusesToStartOnIsAnError) {
     const std::vector<Where> found = findings(r.out);
     EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end())
         << r.out.substr(0, 2000);
+    const RunResult ignored = check(s, {"--ignore", std::get<3>(c.finding)});
+    EXPECT_NE(ignored.status, 2) << ignored.err.substr(0, 2000);
+    const std::vector<Where> left = findings(ignored.out);
+    EXPECT_EQ(std::find(left.begin(), left.end(), c.finding), left.end());
   }
 }
 
