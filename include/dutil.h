@@ -53,12 +53,24 @@ size_t text_end_mark(std::string_view line);
 struct TextCutOff {
   Text typed;  // the lines read before the end
 };
-// Thrown by read_multi_string for a text longer than a file's text may be,
-// once the rest of it, up to its ~ line, was read and dropped: the field
-// keeps its old text.
-struct TextTooLong {};
-// Reads lines from the keyboard until one ends with ~.
-Text read_multi_string();
+// Thrown by read_multi_string when the text is not taken and the field keeps
+// its old text: it is longer than a file's text may be (the rest of it, up to
+// its ~ line, read and dropped), or the builder's editor gave none.
+struct TextRefused {};
+// Reads lines from the keyboard until one ends with ~. On a terminal a line
+// `~v` hands the text typed so far, or `old` when none was, to the builder's
+// editor, and what it saves ends the text.
+Text read_multi_string(const Text& old);
+// A text as its lines stand in a file of their own: LF line ends.
+std::string text_as_file_lines(const Text& t);
+// The text that lines saved in such a file make, read as though they were
+// typed and then a ~ (after the last line end, when there is one), or why the
+// world file could not hold it as it stands (`unfit`, empty when it can).
+struct TextFromLines {
+  Text text;
+  std::string unfit;
+};
+TextFromLines text_from_file_lines(std::string_view lines);
 // Prints a text; continuation lines are indented by `space` blanks.
 void write_string(const Text& wstr, int16_t space);
 
@@ -77,6 +89,8 @@ bool breaks_record_format(std::string_view t);
 void start_console();
 // True after start_console: the run is the tool's own.
 bool console_started();
+// True when start_console found standard input and output both terminals.
+bool console_on_terminal();
 
 // What reading a line gave. A lost standard output interrupts every read.
 enum class LineResult { kLine, kEnd, kInterrupted };
@@ -127,8 +141,9 @@ using Completer = std::vector<Candidate> (*)(std::string_view before_cursor, siz
 // The completer of the line editor (none at first: Tab completes nothing).
 void set_completer(Completer completer);
 
-// Reads an editor answer line (at most 127 characters kept).
-std::string read_answer();
+// Reads an editor answer line (at most 127 characters kept). On a terminal
+// Up brings the field's `old` value first, to be edited in place.
+std::string read_answer(const std::string& old = {});
 
 // The leading decimal value of a text: leading white space, an optional sign
 // and the digits up to the first other character; no digits give 0. Taken

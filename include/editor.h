@@ -17,8 +17,9 @@
 #include "store.h"
 
 // Reads an answer: its number when it is one (a non-zero value, or the answer
-// begins with the digit 0) and lies in lo..hi, otherwise nothing.
-std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi);
+// begins with the digit 0) and lies in lo..hi, otherwise nothing. On a
+// terminal Up brings `old`, the field's old value, first.
+std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi, const std::string& old = {});
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 // A number beyond 32 bits is held at the limit, which no menu offers.
 int32_t ask_menu_number();
@@ -32,6 +33,12 @@ constexpr int16_t kMaxNewNumber = 32767;
 // unsigned number of the same bits (the file writes some signed fields so).
 enum class Shown { as_stored, as_unsigned };
 
+template <class T>
+std::string shown_number(T field, Shown shown) {
+  return shown == Shown::as_unsigned ? std::to_string(static_cast<std::make_unsigned_t<T>>(field))
+                                     : std::to_string(field);
+}
+
 // One run of a record's field menu. The field editors read their answers
 // through its prompts, which note a new value themselves, so that the record
 // is offered for saving exactly when a field took one. An answer that is
@@ -42,13 +49,15 @@ class EditSession {
   // For the editors whose change is not one prompt's answer.
   void note_change() { changed_ = true; }
 
-  // A number in lo..hi, such as the number of an entry of a list.
-  std::optional<int64_t> choose(int64_t lo, int64_t hi, const char* unchanged);
-  // The same, stored in `field`.
+  // A number in lo..hi, such as the number of an entry of a list; Up brings
+  // `old` first.
+  std::optional<int64_t> choose(int64_t lo, int64_t hi, const char* unchanged,
+                                const std::string& old = {});
+  // The same, stored in `field`, whose old value Up brings as `shown`.
   template <class T>
   void number(T& field, const char* unchanged, int64_t lo = std::numeric_limits<T>::min(),
-              int64_t hi = std::numeric_limits<T>::max()) {
-    if (std::optional<int64_t> v = choose(lo, hi, unchanged))
+              int64_t hi = std::numeric_limits<T>::max(), Shown shown = Shown::as_stored) {
+    if (std::optional<int64_t> v = choose(lo, hi, unchanged, shown_number(field, shown)))
       field = static_cast<T>(static_cast<uint64_t>(*v));
   }
   // The plain number field: "Old <label>: <value>", "Enter new <label>: ".
@@ -56,12 +65,9 @@ class EditSession {
   void number_field(const char* label, T& field, const char* unchanged,
                     int64_t lo = std::numeric_limits<T>::min(),
                     int64_t hi = std::numeric_limits<T>::max(), Shown shown = Shown::as_stored) {
-    const std::string old = shown == Shown::as_unsigned
-                                ? std::to_string(static_cast<std::make_unsigned_t<T>>(field))
-                                : std::to_string(field);
-    std::printf("Old %s: %s\n", label, old.c_str());
+    std::printf("Old %s: %s\n", label, shown_number(field, shown).c_str());
     std::printf("Enter new %s: ", label);
-    number(field, unchanged, lo, hi);
+    number(field, unchanged, lo, hi, shown);
   }
   // A number from -1 to 32767 that names another record (an exit's target
   // room, its key): nothing new for an empty answer, an illegal one or the

@@ -376,7 +376,7 @@ TEST(Prompt, MultiLineTexts) {
   auto shown = [](const Text& t) { return t ? "[" + *t + "]" : std::string("absent"); };
   auto read = [shown] {
     try {
-      return shown(read_multi_string());
+      return shown(read_multi_string(std::nullopt));
     } catch (const TextCutOff& cut) {
       return "cut off: " + shown(cut.typed);
     }
@@ -397,9 +397,9 @@ TEST(Prompt, MultiLineTexts) {
 TEST(Prompt, MultiLineTextsAtTheLimit) {
   auto typed_length = [] {
     try {
-      Text t = read_multi_string();
+      Text t = read_multi_string(std::nullopt);
       return std::to_string(t ? t->size() : 0);
-    } catch (const TextTooLong&) {
+    } catch (const TextRefused&) {
       std::string next;
       read_line(next, 80);
       return "refused, then " + next;
@@ -425,6 +425,42 @@ TEST(Prompt, MultiLineTextsAtTheLimit) {
     std::rewind(f.f);
     EXPECT_EQ(fread_string(f.f), t);
   }
+}
+
+// What an editor saved becomes the text as though its lines were typed and a
+// ~ added; what the world file could not hold as it stands is refused, with
+// the line that stops it. A taken text goes back to the same lines.
+TEST(Prompt, TextsFromAnEditorsFile) {
+  const std::string a4092(4092, 'a');
+  const std::string record_start = "', which the file would take for a record's start or its end";
+  const struct {
+    std::string saved;
+    std::string text;  // as held, or why it is refused
+  } cases[] = {
+      {"one\ntwo\n", "one\n\rtwo\n\r"},
+      {"one\ntwo", "one\n\rtwo"},
+      {"one\r\n\r\ntwo\r\n", "one\n\r\n\rtwo\n\r"},
+      {"\n", "\n\r"},
+      {"a lone\rCR\n", "a lone\rCR\n\r"},
+      {a4092 + "\n", a4092 + "\n\r"},  // with its CR and the "~\n" after it: 4096
+      {a4092 + "a\n", "it holds more than the 4096 characters a text may hold"},
+      {"one\n~\n", "line 2 ends with ~, which would end the text there"},
+      {"ends ~ \nthere\n", "line 1 ends with ~, which would end the text there"},
+      {"fine\n#3002\n", "line 2 begins with '#" + record_start},
+      {"fine\r\n$\r\n", "line 2 begins with '$" + record_start},
+      {"\n  #3002\n", "it begins with '#" + record_start},
+      {"  $ sign\n", "it begins with '$" + record_start},
+      {"fine ~v ~ok\n", "fine ~v ~ok\n\r"},
+  };
+  for (const auto& c : cases) {
+    const TextFromLines t = text_from_file_lines(c.saved);
+    EXPECT_EQ(t.text ? *t.text : t.unfit, c.text) << c.saved;
+    EXPECT_EQ(t.unfit.empty(), t.text.has_value()) << c.saved;
+    if (t.text && c.saved.find("\r\n") == std::string::npos) {
+      EXPECT_EQ(text_as_file_lines(t.text), c.saved);
+    }
+  }
+  EXPECT_EQ(text_as_file_lines(std::nullopt), "");
 }
 
 TEST(Numbers, LeadingValue) {

@@ -217,6 +217,199 @@ TEST_F(LineEditingTest, AHistoryNameThatIsALinkIsNeitherReadNorWritten) {
       << run->output();
 }
 
+// ------------------------------------------------------ the builder's editor
+
+const std::string kOldDescription = "You stand in a wide square before the old temple.\n";
+
+// Room 3001's description as the room file holds it.
+std::string description_3001(const Session& s) {
+  const std::string file = s.file("twld.wld").value_or("");
+  const std::string head = "#3001\nThe Temple Square~\n";
+  const size_t from = file.find(head);
+  if (from == std::string::npos) return "(no room 3001)";
+  const size_t start = from + head.size();
+  return file.substr(start, file.find("~\n", start) - start);
+}
+
+TEST_F(TerminalTest, TildeVHandsATextToTheBuildersEditor) {
+  // Every run of the script notes what it was given, and fails unless its
+  // file lies in TMPDIR and is the builder's only.
+  const std::string notes = R"sh(cat "$1" >> seen; echo -- >> seen; echo run >> runs
+case "$1" in "$TMPDIR"/orvocli-text-*) ;; *) exit 4 ;; esac
+[ "$(stat -c %a "$1")" = 600 ] || exit 5
+first_run() { [ "$(wc -l < runs)" -eq 1 ]; }
+)sh";
+  const std::string script = "sh " + session_.dir() + "/editor.sh";
+  const std::string old_seen = kOldDescription + "--\n";
+  const std::string kept = ": the text is left as it was";
+  struct Case {
+    const char* what;
+    const char* variable;  // that names the editor; EDITOR fails when it is VISUAL
+    std::string editor;
+    std::string script;       // after the notes
+    const char* typed;        // lines before ~v
+    const char* at_editor;    // typed once the editor says "editor waiting"
+    std::string seen;         // the editor's file at each run, each followed by --
+    std::string description;  // the room file's afterwards
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"rewrites the old text",
+       "VISUAL",
+       script,
+       R"sh(printf 'A new square.\nWith two lines.' > "$1")sh",
+       "",
+       nullptr,
+       old_seen,
+       "A new square.\nWith two lines.",
+       {}},
+      {"edits what was typed",
+       "EDITOR",
+       script,
+       R"sh(sed 's/typed/typed, then edited/' "$1" > t
+cat t > "$1")sh",
+       "First typed.\r",
+       nullptr,
+       "First typed.\n--\n",
+       "First typed, then edited.\n",
+       {}},
+      {"is handed the terminal",
+       "EDITOR",
+       script,
+       R"sh(echo editor waiting; read -r line
+printf '%s\n' "$line" > "$1")sh",
+       "",
+       "Typed at the editor.\r",
+       old_seen,
+       "Typed at the editor.\n",
+       {}},
+      {"fails",
+       "EDITOR",
+       script,
+       "exit 1",
+       "",
+       nullptr,
+       old_seen,
+       kOldDescription,
+       {"orvocli: the editor " + script + " failed (exit status 1)" + kept}},
+      {"cannot be started",
+       "EDITOR",
+       "no-such-editor-here",
+       "",
+       "",
+       nullptr,
+       "",
+       kOldDescription,
+       {"orvocli: cannot start the editor no-such-editor-here (the shell found no such command)" +
+        kept}},
+      {"empties the file",
+       "EDITOR",
+       script,
+       R"sh(: > "$1")sh",
+       "",
+       nullptr,
+       old_seen,
+       kOldDescription,
+       {"orvocli: the editor's file is empty" + kept}},
+      {"writes a # line, then mends it",
+       "EDITOR",
+       script,
+       R"sh(if first_run; then printf 'Fine.\n#3002 a record?\n' > "$1"
+else sed 's/^#/No. /' "$1" > t; cat t > "$1"; fi)sh",
+       "",
+       nullptr,
+       old_seen + "Fine.\n#3002 a record?\n--\n",
+       "Fine.\nNo. 3002 a record?\n",
+       {"orvocli: the text is not taken: line 2 begins with '#', which the file would take for a "
+        "record's start or its end; the editor opens again on it"}},
+      {"writes a ~ line, then leaves it",
+       "EDITOR",
+       script,
+       R"sh(if first_run; then printf 'Ends here~\n' > "$1"; fi)sh",
+       "",
+       nullptr,
+       old_seen + "Ends here~\n--\n",
+       kOldDescription,
+       {"orvocli: the text is not taken: line 1 ends with ~, which would end the text there",
+        "orvocli: the editor's file was not changed" + kept}},
+  };
+  const std::string world = *session_.file("twld.wld");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_.write("twld.wld", world);
+    session_.write("editor.sh", notes + c.script + "\n");
+    for (const char* note : {"seen", "runs"}) fs::remove(session_.dir() + "/" + note);
+    const std::string tmp = session_.dir() + "/tmp";
+    fs::create_directories(tmp);
+    std::vector<std::string> env = {"TMPDIR=" + tmp, "VISUAL=", "EDITOR=" + c.editor};
+    if (std::string(c.variable) == "VISUAL")
+      env = {"TMPDIR=" + tmp, "VISUAL=" + c.editor, "EDITOR=false"};
+    START_OR_SKIP(run, env);
+    run->type("redit 3001\r");
+    ASSERT_TRUE(run->wait_for("Enter: 0 to quit")) << run->output();
+    run->type(std::string("3\r") + c.typed + "~v\r");
+    if (c.at_editor) {
+      ASSERT_TRUE(run->wait_for("editor waiting")) << run->output();
+      run->type(c.at_editor);
+    }
+    ASSERT_TRUE(run->wait_for("Enter: 0 to quit")) << run->output();
+    run->type("0\r");
+    ASSERT_TRUE(run->wait_for("save the changes (YES/no)? ")) << run->output();
+    run->type("y\r");
+    ASSERT_TRUE(run->wait_for("> ")) << run->output();
+    quit(*run);
+    EXPECT_EQ(description_3001(session_), c.description);
+    EXPECT_EQ(session_.file("seen").value_or(""), c.seen);
+    for (const std::string& told : c.told)
+      EXPECT_NE(run->output().find(told), std::string::npos) << told << "\n" << run->output();
+    if (c.told.empty()) {
+      EXPECT_EQ(run->output().find("orvocli: the"), std::string::npos) << run->output();
+    }
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the editor's file is left in " << tmp;
+  }
+}
+
+// Piped in, ~v is a line of the text like any other, and no editor runs.
+TEST_F(TerminalTest, TildeVPipedInIsALineOfTheText) {
+  session_.write("editor.sh", "touch ran\n");
+  Launch piped;
+  piped.env = {"EDITOR=sh " + session_.dir() + "/editor.sh"};
+  const RunResult r = session_.run("redit 3001\n3\nFirst line.\n~v\n~\n0\ny\nquit\ny\n", 10, piped);
+  EXPECT_EQ(description_3001(session_), "First line.\n~v\n") << r.out << r.err;
+  EXPECT_FALSE(fs::exists(session_.dir() + "/ran"));
+}
+
+// At a field's prompt the first Up brings the field's old value, to be
+// edited in place; the next goes on through this run's answers.
+TEST_F(LineEditingTest, UpBringsAFieldsOldValueFirst) {
+  struct Case {
+    const char* choice;
+    const char* prompt;
+    std::string keys;
+    const char* shown;  // the item display's line afterwards
+  };
+  const Case cases[] = {
+      {"2", "Enter New List :", std::string(kUp) + " blade\r", "Item-NameList : sword long blade"},
+      {"10", "Enter new cost: ", std::string(kUp) + "5\r", "Item-Cost     : 1005"},
+      // Before the old value: the menu choice that opened this field.
+      {"3", "Enter New ShortDesc :", std::string(kUp) + kUp + "\r", "Item-ShortDesc: 3"},
+  };
+  START_OR_SKIP(run);
+  run->type("iedit 3001\r");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(run->wait_for("Enter: 0 to quit")) << run->output();
+    run->type(std::string(c.choice) + "\r");
+    ASSERT_TRUE(run->wait_for(c.prompt)) << run->output();
+    run->type(c.keys);
+    EXPECT_TRUE(run->wait_for(c.shown)) << c.choice << "\n" << run->output();
+  }
+  ASSERT_TRUE(run->wait_for("Enter: 0 to quit")) << run->output();
+  run->type("0\r");
+  ASSERT_TRUE(run->wait_for("SAVE the changes (YES/no)? ")) << run->output();
+  run->type("n\r");
+  quit(*run);
+}
+
 // ---------------------------------------------------------------- interrupts
 
 // The prompt marks an active zone with unsaved changes, and loses the mark

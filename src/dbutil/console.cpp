@@ -17,6 +17,7 @@
 namespace {
 
 bool started = false;
+bool on_terminal = false;
 #ifdef ORVO_LINE_EDITING
 bool editing = false;
 #endif
@@ -63,19 +64,27 @@ LineResult plain_line(std::string& line, size_t limit) {
   return LineResult::kLine;
 }
 
-LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool command) {
+LineResult next_line(std::string& line, size_t limit, [[maybe_unused]] bool command,
+                     [[maybe_unused]] const std::string& recall = {}) {
   line.clear();
   // The prompt must be visible before we wait; when it cannot be, nobody is
   // there to answer it.
   if (output_lost()) return LineResult::kInterrupted;
 #ifdef ORVO_LINE_EDITING
   if (editing) {
-    LineResult r = lineedit::read(line, limit, command);
+    LineResult r = lineedit::read(line, limit, command, recall);
     cut_at_nul(line);
     return r;
   }
 #endif
   return plain_line(line, limit);
+}
+
+// read_line with `recall` for Up to bring first at a terminal.
+bool read_line_recalling(std::string& line, size_t limit, const std::string& recall) {
+  LineResult r = next_line(line, limit, false, recall);
+  if (r == LineResult::kInterrupted) throw InputInterrupted{};
+  return r == LineResult::kLine;
 }
 
 }  // namespace
@@ -89,8 +98,9 @@ void start_console() {
   // read sees it (output_lost).
   std::signal(SIGPIPE, SIG_IGN);
   started = true;
+  on_terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 #ifdef ORVO_LINE_EDITING
-  editing = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && lineedit::start();
+  editing = on_terminal && lineedit::start();
 #endif
 }
 
@@ -98,10 +108,12 @@ bool console_started() {
   return started;
 }
 
+bool console_on_terminal() {
+  return on_terminal;
+}
+
 bool read_line(std::string& line, size_t limit) {
-  LineResult r = next_line(line, limit, false);
-  if (r == LineResult::kInterrupted) throw InputInterrupted{};
-  return r == LineResult::kLine;
+  return read_line_recalling(line, limit, {});
 }
 
 bool read_unedited_line(std::string& line, size_t limit) {
@@ -152,9 +164,9 @@ bool console_at_end() {
   return std::feof(stdin) || std::ferror(stdin);
 }
 
-std::string read_answer() {
+std::string read_answer(const std::string& old) {
   std::string line;
-  read_line(line, 127);
+  read_line_recalling(line, 127, old);
   return line;
 }
 

@@ -21,9 +21,9 @@ void refuse_line(const char* field) {
 // `door armoury~` could never be called `armoury`. Any other ~ stays, as in
 // a text line, and reads back as typed. Nothing for an empty answer (a lone
 // ~ is one), and for a line that would break the file format (refused with a
-// message naming `field`).
-std::optional<std::string> ask_text_line(const char* field) {
-  std::string a = read_answer();
+// message naming `field`). Up brings `old` first.
+std::optional<std::string> ask_text_line(const char* field, const Text& old) {
+  std::string a = read_answer(old.value_or(""));
   if (const size_t mark = text_end_mark(a); mark != std::string::npos) a.resize(mark);
   if (a.empty()) return std::nullopt;
   if (breaks_record_format(a)) {
@@ -33,20 +33,21 @@ std::optional<std::string> ask_text_line(const char* field) {
   return a;
 }
 
-// Reads a multi-line text ending with ~. Nothing when a line would break the
-// file format (refused with a message naming `field`) or the text is longer
-// than the file's texts may be (refused with the reader's message); an
-// absent text when only ~ was typed. A text that the input cuts off goes into `field_text` as
-// far as it was typed (when any of it was, and it keeps the file format), so
-// that the editor can keep it, unsaved, and the cut goes on to the editor.
+// Reads a multi-line text ending with ~, or handed to the builder's editor on
+// `field_text`. Nothing when a line would break the file format (refused with
+// a message naming `field`), the text is longer than the file's texts may be
+// (refused with the reader's message) or the editor gave none (told on
+// standard error); an absent text when only ~ was typed. A text that the input cuts off goes into
+// `field_text` as far as it was typed (when any of it was, and it keeps the file format), so that
+// the editor can keep it, unsaved, and the cut goes on to the editor.
 std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
   Text t;
   try {
-    t = read_multi_string();
+    t = read_multi_string(field_text);
   } catch (TextCutOff& cut) {
     if (cut.typed && !breaks_record_format(*cut.typed)) field_text = std::move(cut.typed);
     throw;
-  } catch (const TextTooLong&) {
+  } catch (const TextRefused&) {
     return std::nullopt;
   }
   if (t && breaks_record_format(*t)) {
@@ -59,7 +60,7 @@ std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
 // A number from lo to hi other than `current`, the old number.
 std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
                                         const std::string& unchanged) {
-  std::string a = read_answer();
+  std::string a = read_answer(std::to_string(current));
   if (a.empty()) {
     std::printf("%s", unchanged.c_str());
     return std::nullopt;
@@ -89,8 +90,8 @@ void tell_text_cut_off(const char* noun, int16_t virt) {
        ": it is not saved");
 }
 
-std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi) {
-  std::string a = read_answer();
+std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi, const std::string& old) {
+  std::string a = read_answer(old);
   int64_t v = leading_value(a);
   if ((v != 0 || zero_typed(a)) && v >= lo && v <= hi) return v;
   return std::nullopt;
@@ -105,8 +106,9 @@ int32_t ask_menu_number16() {
   return std::clamp<int64_t>(leading_value(read_answer()), INT16_MIN, INT16_MAX);
 }
 
-std::optional<int64_t> EditSession::choose(int64_t lo, int64_t hi, const char* unchanged) {
-  std::optional<int64_t> v = ask_number_in(lo, hi);
+std::optional<int64_t> EditSession::choose(int64_t lo, int64_t hi, const char* unchanged,
+                                           const std::string& old) {
+  std::optional<int64_t> v = ask_number_in(lo, hi, old);
   if (v)
     changed_ = true;
   else
@@ -131,7 +133,7 @@ std::optional<int16_t> EditSession::new_number(const char* kind, int16_t current
 }
 
 void EditSession::line(Text& text, const char* field, const char* unchanged) {
-  std::optional<std::string> line = ask_text_line(field);
+  std::optional<std::string> line = ask_text_line(field, text);
   if (!line) {
     std::printf("%s", unchanged);
     return;

@@ -216,6 +216,21 @@ History* new_history() {
   return h;
 }
 
+// This run's answers with `old` after them, so that Up brings a field's old
+// value first; null when it is none that a line could hold.
+History* answers_recalling(const std::string& old, size_t limit) {
+  if (old.empty() || old.size() > limit || old.find_first_of("\n\r") != std::string::npos)
+    return nullptr;
+  History* h = new_history();
+  HistEvent ev;
+  for (int r = history(answers, &ev, H_LAST); r == 0; r = history(answers, &ev, H_PREV)) {
+    const std::string answer = ev.str;
+    history(h, &ev, H_ENTER, answer.c_str());
+  }
+  history(h, &ev, H_ENTER, old.c_str());
+  return h;
+}
+
 void finish() {
   el_end(el);
   history_end(commands);
@@ -246,11 +261,16 @@ bool start() {
   return true;
 }
 
-LineResult read(std::string& line, size_t limit, bool command) {
+LineResult read(std::string& line, size_t limit, bool command, const std::string& recall) {
   prompt = termout::take_held();
-  el_set(el, EL_HIST, history, command ? commands : answers);
+  History* recalling = command ? nullptr : answers_recalling(recall, limit);
+  el_set(el, EL_HIST, history, recalling ? recalling : command ? commands : answers);
   int count = 0;
   const char* got = el_gets(el, &count);
+  if (recalling) {
+    el_set(el, EL_HIST, history, answers);
+    history_end(recalling);
+  }
   if (!got) {
     if (take_interrupt()) return LineResult::kInterrupted;
     return LineResult::kEnd;

@@ -13,7 +13,8 @@ namespace lineedit {
 bool start();
 // Reads one line with the unfinished output line as its prompt. A command
 // line goes into the command history, which is written to the history file.
-LineResult read(std::string& line, size_t limit, bool command);
+// An answer's Up brings `recall` (a field's old value) first.
+LineResult read(std::string& line, size_t limit, bool command, const std::string& recall = {});
 void set_completer(Completer completer);
 
 }  // namespace lineedit

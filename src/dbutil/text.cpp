@@ -5,6 +5,7 @@
 
 #include "chars.h"
 #include "dutil.h"
+#include "texteditor.h"
 
 namespace {
 
@@ -67,6 +68,27 @@ bool next_text_line(std::string& line) {
   }
 }
 
+// How a line typed into a text adds to it.
+enum class LineAdded { kGoesOn, kEndsText, kTooLong };
+
+// Adds a typed line (without its line end) to `text`. It is counted as the
+// file reader counts it, with the line end the file will have after it, so
+// that whatever is taken here reads back.
+LineAdded add_typed_line(std::string& text, std::string_view line) {
+  if (text.size() + line.size() + 1 > kMaxTextLength) return LineAdded::kTooLong;
+  const size_t line_start = text.size();
+  text += line;
+  text.push_back('\n');
+  return line_ends_text(text, line_start) ? LineAdded::kEndsText : LineAdded::kGoesOn;
+}
+
+bool begins_record_line(std::string_view line) {
+  return !line.empty() && (line[0] == '#' || line[0] == '$');
+}
+
+// The line that hands a text to the builder's editor.
+constexpr std::string_view kEditorLine = "~v";
+
 }  // namespace
 
 size_t text_end_mark(std::string_view line) {
@@ -127,24 +149,68 @@ void fwrite_string(FILE* wfile, const Text& wstr) {
   std::fputs("~\n", wfile);
 }
 
-Text read_multi_string() {
+Text read_multi_string(const Text& old) {
   std::string text, line;
   for (;;) {
     if (!next_text_line(line)) throw TextCutOff{make_text(std::move(text))};
-    // Counted as the file reader counts it: with the line end the file will
-    // have after the line, so that whatever is taken here reads back.
-    if (text.size() + line.size() + 1 > kMaxTextLength) {
-      std::printf("***ERROR: fread_string: string too large\n");
-      // The rest of the text goes with it, up to its ~ line, so that none of
-      // it is taken for the editor's next answers.
-      while (text_end_mark(line) == std::string::npos)
-        if (!next_text_line(line)) throw TextCutOff{};
-      throw TextTooLong{};
+    if (line == kEditorLine && console_on_terminal()) {
+      Text typed = make_text(std::move(text));
+      return edit_in_editor(typed ? typed : old, typed);
     }
-    const size_t line_start = text.size();
-    text += line;
-    text.push_back('\n');
-    if (line_ends_text(text, line_start)) return make_text(std::move(text));
+    switch (add_typed_line(text, line)) {
+      case LineAdded::kGoesOn:
+        break;
+      case LineAdded::kEndsText:
+        return make_text(std::move(text));
+      case LineAdded::kTooLong:
+        std::printf("***ERROR: fread_string: string too large\n");
+        // The rest of the text goes with it, up to its ~ line, so that none
+        // of it is taken for the editor's next answers.
+        while (text_end_mark(line) == std::string::npos)
+          if (!next_text_line(line)) throw TextCutOff{};
+        throw TextRefused{};
+    }
+  }
+}
+
+std::string text_as_file_lines(const Text& t) {
+  std::string lines;
+  if (!t) return lines;
+  for (size_t i = 0; i < t->size(); ++i)
+    if (!((*t)[i] == '\r' && i > 0 && (*t)[i - 1] == '\n')) lines.push_back((*t)[i]);
+  return lines;
+}
+
+TextFromLines text_from_file_lines(std::string_view lines) {
+  std::string text;
+  for (int number = 1;; ++number) {
+    const size_t end = lines.find('\n');
+    std::string_view line = lines.substr(0, end);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+      line.remove_suffix(1);  // a CR LF line end
+    const std::string at = "line " + std::to_string(number);
+    if (text_end_mark(line) != std::string_view::npos)
+      return {std::nullopt, at + " ends with ~, which would end the text there"};
+    if (begins_record_line(line))
+      return {std::nullopt, at + " begins with '" + line[0] +
+                                "', which the file would take for a record's start or its end"};
+    // The last line, after the last line end when there is one, ends with
+    // the ~ the tool adds.
+    std::string typed(line);
+    if (end == std::string_view::npos) typed.push_back('~');
+    switch (add_typed_line(text, typed)) {
+      case LineAdded::kGoesOn:
+        lines.remove_prefix(end + 1);
+        break;
+      case LineAdded::kTooLong:
+        return {std::nullopt, "it holds more than the " + std::to_string(kMaxTextLength) +
+                                  " characters a text may hold"};
+      case LineAdded::kEndsText:
+        if (breaks_record_format(text))
+          return {std::nullopt, "it begins with '" + std::string(1, text[first_non_space(text)]) +
+                                    "', which the file would take for a record's start or its end"};
+        return {make_text(std::move(text)), ""};
+    }
   }
 }
 

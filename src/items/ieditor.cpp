@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "editor.h"
 #include "extradesc.h"
@@ -33,7 +34,8 @@ void ie_EditApply(EditSession& s, obj_data& wobj) {
   for (int i = 0; i < 2; ++i) {
     obj_affected_type& slot = wobj.affected[i];
     std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(ia_list, slot.location));
-    std::optional<int64_t> v = ask_number_in(0, std::min<int64_t>(ia_list.max, INT8_MAX));
+    std::optional<int64_t> v =
+        ask_number_in(0, std::min<int64_t>(ia_list.max, INT8_MAX), std::to_string(slot.location));
     if (!v) {
       std::printf("Apply unchanged.\n");
       v = slot.location;
@@ -47,7 +49,7 @@ void ie_EditApply(EditSession& s, obj_data& wobj) {
     if (*v != slot.location) s.note_change();
     slot.location = static_cast<int8_t>(*v);
     std::printf("Which modifier (%d): ", slot.modifier);
-    int64_t m = leading_value(read_answer());
+    int64_t m = leading_value(read_answer(std::to_string(slot.modifier)));
     if (m != 0 && m >= INT16_MIN && m <= INT16_MAX) {
       slot.modifier = static_cast<int16_t>(m);
       s.note_change();
