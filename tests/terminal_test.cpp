@@ -276,7 +276,10 @@ cat t > "$1")sh",
       {"is handed the terminal",
        "EDITOR",
        script,
-       R"sh(echo editor waiting; read -r line
+       // Lines as a terminal reads them, echoed: not the line editor's raw mode.
+       R"sh(modes=$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' ')
+[ "$modes" = "icanon echo " ] || exit 6
+echo editor waiting; read -r line
 printf '%s\n' "$line" > "$1")sh",
        "",
        "Typed at the editor.\r",
