@@ -1,11 +1,12 @@
-// A zone's map on a grid of cells: the compass first, then as little bending
-// of it as keeps the map within 3 : 1.
+// A zone's map on a grid of cells: the compass first, then a part wider or
+// taller than 3 : 1 folded into strips, and the parts packed together.
 #include "map/layout.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -26,7 +27,8 @@ constexpr double kAimedRatio = 1.5;
 constexpr int kStepX[kDirections] = {0, 1, 0, -1, 1, -1};
 constexpr int kStepY[kDirections] = {1, 0, -1, 0, 1, -1};
 
-// Rooms (first) and stubs, and the cells each would like its neighbours in.
+// The nodes are the rooms, then the stubs; a link leads from one to a
+// neighbour, the way the exit between them goes.
 struct Link {
   size_t to;
   int dir;   // where `to` lies, as an exit's direction
