@@ -233,10 +233,12 @@ std::string description_3001(const Session& s) {
 
 TEST_F(TerminalTest, TildeVHandsATextToTheBuildersEditor) {
   // Every run of the script notes what it was given, and fails unless its
-  // file lies in TMPDIR and is the builder's only.
+  // file lies in TMPDIR and is the builder's only, and it holds no file of
+  // the world open.
   const std::string notes = R"sh(cat "$1" >> seen; echo -- >> seen; echo run >> runs
 case "$1" in "$TMPDIR"/orvocli-text-*) ;; *) exit 4 ;; esac
 [ "$(stat -c %a "$1")" = 600 ] || exit 5
+[ -z "$(ls -l /proc/$$/fd | grep "$PWD/" | grep -v /editor.sh)" ] || exit 7
 first_run() { [ "$(wc -l < runs)" -eq 1 ]; }
 )sh";
   const std::string script = "sh " + session_.dir() + "/editor.sh";

@@ -91,6 +91,10 @@ bool run_editor(const std::string& command, const std::string& path, std::string
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // The world files and their locks stay the tool's: an editor that goes
+    // on in the background must not hold a world another session would open.
+    for (long fd = 3, open_max = sysconf(_SC_OPEN_MAX); fd < open_max; ++fd)
+      close(static_cast<int>(fd));
     execl("/bin/sh", "sh", "-c", line.c_str(), "sh", path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
