@@ -235,6 +235,23 @@ TEST(MapLayout, TheZonesOfAMapArePackedBesideEachOther) {
           << a->first << " and " << b->first;
 }
 
+TEST(MapLayout, AZoneWhoseRangeHoldsNoRoomIsItsTitleAlone) {
+  // Zone 33's top is below its predecessor's: the game counts no room in it.
+  Session s({{"tzon.zon", replaced(fixture_file("tzon.zon"), "#99\n$~",
+                                   "#33\nNowhere~\n3000 20 2\nS\n#99\n$~")}});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"map", "33"}, {"map", "-T", "svg", "33"}}) {
+    SCOPED_TRACE(args.size());
+#ifndef ORVO_HAVE_GVC
+    if (args.size() > 2) continue;
+#endif
+    const RunResult r = s.run("", 20, Launch{.args = args});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Zone 33: Nowhere"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[30"), std::string::npos) << r.out;
+  }
+}
+
 TEST(MapLayout, AZoneHoldsTheRoomsOfItsRangeWhateverTheirZoneField) {
   Session s({{"twld.wld", GeneratedWorld().room_file()}, {"tzon.zon", kZones}});
   const RunResult r = s.run("", 60, Launch{.args = {"map", "1"}});

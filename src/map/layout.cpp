@@ -361,8 +361,10 @@ Packing pack(const std::vector<Extent>& sizes, const CellShape& shape) {
   double best_miss = INFINITY;
   for (int width = widest; width <= std::max(widest, all); ++width) {
     Packing k = shelves(sizes, order, width);
-    const double miss = std::abs(std::log(ratio(shape, k.size.columns, k.size.rows) / kAimedRatio));
-    if (miss < best_miss) best_miss = miss, best = std::move(k);
+    // An empty zone's title alone is a cell.
+    const double miss = std::abs(std::log(
+        ratio(shape, std::max(1, k.size.columns), std::max(1, k.size.rows)) / kAimedRatio));
+    if (width == widest || miss < best_miss) best_miss = miss, best = std::move(k);
   }
   return best;
 }
