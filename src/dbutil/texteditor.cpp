@@ -77,8 +77,8 @@ std::optional<std::string> read_editor_file(const std::string& path, std::string
 // the reason is in `why`.
 bool run_editor(const std::string& command, const std::string& path, std::string& why) {
   const std::string line = command + " \"$1\"";
-  struct sigaction ignore {
-  }, old_int{}, old_quit{};
+  struct sigaction ignore = {};
+  struct sigaction old_int = {}, old_quit = {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
