@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace termout {
 
@@ -26,5 +27,15 @@ FILE* unshown_stderr();
 void hold_last_line();
 // Takes the held text (what follows the last line end printed).
 std::string take_held();
+// From now on what is printed on standard output is kept instead of
+// written, when standard output was replaced; written at exit if nobody
+// takes it.
+void capture();
+// Ends the capture and gives what was printed, as printed.
+std::string take_captured();
+// `text` as the terminal gets it, with its control characters shown.
+std::string shown(std::string_view text);
+// Whether the terminal reads UTF-8, as the locale says.
+bool utf8_terminal();
 
 }  // namespace termout

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -688,6 +689,97 @@ TEST_F(TerminalTest, CheckAndTheNotesOnTheGameShowControlCharactersOnTheTerminal
     EXPECT_NE((r.out + r.err + r.notes).find(c.kept), std::string::npos)
         << r.out << r.err << r.notes;
   }
+}
+
+// ------------------------------------------------------------------ the pager
+
+// A pager that says how it was called and shows what it reads.
+void write_pager(const Session& s) {
+  s.write("pager.sh", "#!/bin/sh\necho \"paged by [$*]\"\ncat\necho \"end of pages\"\n");
+  fs::permissions(s.dir() + "/pager.sh", fs::perms::owner_all);
+}
+
+const char* const kLastGrepLine = "zone [31] The Annex (name): The Annex";
+
+TEST_F(TerminalTest, LongOutputGoesThroughThePager) {
+  struct Case {
+    std::string pager;
+    const char* command;
+    const char* told;  // what the terminal shows when the pager comes or fails
+    const char* last;  // the output's last line
+    bool paged;
+  };
+  const char* const kLastRoom = "[3539] A Cell";
+  const Case cases[] = {
+      // Plain words are run directly, split at blanks.
+      {"PAGER=./pager.sh -x  -y", "grep *", "paged by [-x -y]", kLastGrepLine, true},
+      {"PAGER=./pager.sh", "rlist", "paged by []", kLastRoom, true},
+      // Anything else the shell runs: its pipe comes into play.
+      {"PAGER=./pager.sh -z | cat", "grep *", "paged by [-z]", kLastGrepLine, true},
+      // What fits on the screen is printed directly.
+      {"PAGER=./pager.sh", "ishow 3001", "", "Item-Nr       : 3001", false},
+      // A pager that cannot be run leaves the output printed directly.
+      {"PAGER=./no-such-pager", "grep *",
+       "orvocli: cannot run the pager ./no-such-pager: No such file or directory", kLastGrepLine,
+       false},
+      {"PAGER=no-such-pager 'x'", "grep *", "orvocli: cannot run the pager no-such-pager 'x'",
+       kLastGrepLine, false},
+      {"PAGER=", "grep *", "", kLastGrepLine, false},
+  };
+  write_pager(session_);
+  // Enough rooms for a long room list.
+  std::string more;
+  for (int v = 3500; v < 3540; ++v)
+    more += "#" + std::to_string(v) + "\nA Cell~\nA bare cell.\n~\n30 0 0\nS\n";
+  session_.write("twld.wld", replaced(fixture_file("twld.wld"), "#9999\n", more + "#9999\n"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pager + ", " + c.command);
+    START_OR_SKIP(run, {c.pager});
+    run->type(std::string(c.command) + "\r");
+    if (c.told[0] != '\0') {
+      EXPECT_TRUE(run->wait_for(c.told)) << run->output();
+    }
+    EXPECT_TRUE(run->wait_for(c.last)) << run->output();
+    if (c.paged) {
+      EXPECT_TRUE(run->wait_for("end of pages")) << run->output();
+    }
+    EXPECT_TRUE(run->wait_for("> ")) << run->output();
+    quit(*run);
+    EXPECT_EQ(run->output().find("paged by") != std::string::npos, c.paged) << run->output();
+  }
+}
+
+TEST_F(TerminalTest, ThePagerGetsWorldTextsWithTheirControlCharactersShown) {
+  write_hostile_world(session_);
+  write_pager(session_);
+  START_OR_SKIP(run, {"PAGER=./pager.sh"});
+  run->type("grep *\r");
+  EXPECT_TRUE(run->wait_for("room [3001] The ^[]0;owned^GTemple^[[2J Square")) << run->output();
+  EXPECT_TRUE(run->wait_for("end of pages")) << run->output();
+  quit(*run);
+  expect_no_raw_controls(run->output());
+}
+
+// With PAGER not set, less shows the first screen and waits for its keys.
+TEST_F(TerminalTest, TheDefaultPagerIsLess) {
+  if (std::system("command -v less >/dev/null 2>&1") != 0) GTEST_SKIP() << "no less here";
+  START_OR_SKIP(run, {"PAGER"});
+  run->type("grep *\r");
+  ASSERT_TRUE(run->wait_for("item [3001] sword long (names)")) << run->output();
+  run->type("q");
+  ASSERT_TRUE(run->wait_for("> ")) << run->output();
+  quit(*run);
+  EXPECT_EQ(run->output().find(kLastGrepLine), std::string::npos) << run->output();
+}
+
+TEST_F(TerminalTest, PipedOutputIsNeverPaged) {
+  write_pager(session_);
+  Launch paged;
+  paged.env = {"PAGER=./pager.sh"};
+  const RunResult r = session_.run("grep *\nquit\ny\n", 10, paged);
+  EXPECT_EQ(r.out, session_.run("grep *\nquit\ny\n").out);
+  EXPECT_NE(r.out.find(kLastGrepLine), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("paged by"), std::string::npos) << r.out;
 }
 
 TEST_F(TerminalTest, PipedOutputKeepsEveryByte) {

@@ -25,10 +25,13 @@ struct Shown {
   std::optional<ShownControls> controls;
   bool holding = false;
   std::string held;
+  bool capturing = false;
+  std::string captured;  // as printed, while capturing
 };
 
 Shown out(STDOUT_FILENO);
 Shown err(STDERR_FILENO);
+bool terminal_utf8 = false;
 // A prompt is short: text without a line end beyond this is no prompt.
 constexpr size_t kLongestPrompt = 4096;
 
@@ -55,6 +58,10 @@ bool locale_is_utf8() {
 
 ssize_t write_shown(void* cookie, const char* buf, size_t n) {
   Shown& s = *static_cast<Shown*>(cookie);
+  if (s.capturing) {
+    s.captured.append(buf, n);
+    return static_cast<ssize_t>(n);
+  }
   // Standard output may be pointed elsewhere for a while (check sends the
   // session's own messages to standard error so): only a terminal gets the
   // shown form.
@@ -85,6 +92,8 @@ void write_rest() {
   for (Shown* s : {&out, &err}) {
     if (!s->original) continue;
     std::fflush(s == &out ? stdout : stderr);
+    // A program that ends while a command's output is kept still shows it.
+    s->controls->add(s->captured, s->held);
     s->controls->finish(s->held);
     write_all(s->fd, s->held.data(), s->held.size());
     s->held.clear();
@@ -110,9 +119,9 @@ FILE* replace(Shown& s, FILE* original, int buffering, bool utf8) {
 
 void start() {
   if (out.original || err.original) return;
-  const bool utf8 = locale_is_utf8();
-  stdout = replace(out, stdout, _IOLBF, utf8);
-  stderr = replace(err, stderr, _IONBF, utf8);
+  terminal_utf8 = locale_is_utf8();
+  stdout = replace(out, stdout, _IOLBF, terminal_utf8);
+  stderr = replace(err, stderr, _IONBF, terminal_utf8);
   if (out.original || err.original) std::atexit(write_rest);
 }
 
@@ -127,6 +136,32 @@ FILE* unshown_stderr() {
 void hold_last_line() {
   std::fflush(stdout);
   out.holding = true;
+}
+
+void capture() {
+  if (!out.original) return;
+  std::fflush(stdout);
+  out.capturing = true;
+}
+
+std::string take_captured() {
+  std::fflush(stdout);
+  out.capturing = false;
+  std::string text;
+  text.swap(out.captured);
+  return text;
+}
+
+std::string shown(std::string_view text) {
+  ShownControls controls(terminal_utf8);
+  std::string s;
+  controls.add(text, s);
+  controls.finish(s);
+  return s;
+}
+
+bool utf8_terminal() {
+  return terminal_utf8;
 }
 
 std::string take_held() {

@@ -3,6 +3,8 @@
 // and simulation commands take, and the help topics.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chars.h"
 #include "iedit.h"

@@ -1,8 +1,10 @@
 // Dispatching a command line, and the information commands.
 #include <cstdio>
+#include <optional>
 
 #include "chars.h"
 #include "orvocli.h"
+#include "pager.h"
 #include "version.h"
 
 namespace {
@@ -11,6 +13,16 @@ int bucket_of(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
   if (c >= 'A' && c <= 'Z') return c - 'A';
   return -1;
+}
+
+// The commands whose output may run long and that ask nothing.
+bool shows_pages(const command& c) {
+  if (c.kind)
+    return c.record_funct == kind_list || c.record_funct == kind_find ||
+           c.record_funct == kind_show;
+  for (Handler h : {dc_help, dc_grep, dc_diff, dc_zcommands, dc_commands})
+    if (c.funct == h) return true;
+  return false;
 }
 
 // Standard output keeps its message; what was probably meant goes to
@@ -44,9 +56,11 @@ void DoCmdLine(const std::string& line) {
   char first = word.empty() ? '\0' : word[0];
   if (bucket_of(first) >= 0) {
     command* c = find_command(first, word.c_str());
-    if (c)
+    if (c) {
+      std::optional<PagedOutput> paged;
+      if (shows_pages(*c)) paged.emplace();
       c->run(std::string_view(line).substr(end));
-    else
+    } else
       unknown_command(word);
   } else if (first == '!') {
     // The remembered line never begins with '!', so this cannot recurse further.

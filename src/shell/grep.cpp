@@ -1,7 +1,9 @@
 // The grep command: the words of every text of every record, matched with
 // the name patterns.
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "iedit.h"
 #include "medit.h"
