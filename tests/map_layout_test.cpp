@@ -16,10 +16,21 @@ namespace map_layout_test {
 
 namespace {
 
+using Exits = std::vector<std::pair<int, int>>;  // (direction, to)
+
+// A room named by its number, with its exits.
+std::string room_record(int v, int zone, const Exits& exits) {
+  std::string out = "#" + std::to_string(v) + "\nRoom " + std::to_string(v) + "~\nA room.\n~\n" +
+                    std::to_string(zone) + " 0 1\n";
+  for (auto [dir, to] : exits)
+    out += "D" + std::to_string(dir) + "\n~\n~\n0 -1 " + std::to_string(to) + "\n";
+  return out + "S\n";
+}
+
 // Rooms 100-199 are zone 1 and 200-209 zone 2, by the zones' tops; rooms 150
 // and 205 say otherwise in their zone field, which the game does not count.
 struct GeneratedWorld {
-  std::map<int, std::vector<std::pair<int, int>>> exits;  // room -> (direction, to)
+  std::map<int, Exits> exits;
 
   void both_ways(int from, int dir, int to) {
     exits[from].emplace_back(dir, to);
@@ -59,12 +70,8 @@ struct GeneratedWorld {
     std::string out;
     for (int v = 100; v < 210; ++v) {
       const int zone_field = v == 150 ? 2 : v == 205 ? 1 : v < 200 ? 1 : 2;
-      out += "#" + std::to_string(v) + "\nRoom " + std::to_string(v) + "~\nA room.\n~\n" +
-             std::to_string(zone_field) + " 0 1\n";
-      if (auto e = exits.find(v); e != exits.end())
-        for (auto [dir, to] : e->second)
-          out += "D" + std::to_string(dir) + "\n~\n~\n0 -1 " + std::to_string(to) + "\n";
-      out += "S\n";
+      const auto e = exits.find(v);
+      out += room_record(v, zone_field, e == exits.end() ? Exits{} : e->second);
     }
     return out + "#9999\n$~\n";
   }
@@ -179,6 +186,22 @@ RunResult rendered_zone(const std::string& zone) {
   return s.run("", 60, Launch{.args = {"map", "-T", "svg", zone}});
 }
 
+// Within 3 : 1, no room on another and no line through a room not its end.
+void expect_fits(const Drawing& d) {
+  EXPECT_LE(std::max(d.width / d.height, d.height / d.width), 3.0) << d.width << " x " << d.height;
+  for (auto a = d.rooms.begin(); a != d.rooms.end(); ++a)
+    for (auto b = std::next(a); b != d.rooms.end(); ++b)
+      EXPECT_FALSE(overlap(shrunk(a->second, 0.5), shrunk(b->second, 0.5)))
+          << a->first << " and " << b->first;
+  for (const Drawing::Edge& e : d.edges)
+    for (size_t i = 1; i < e.points.size(); ++i)
+      for (const auto& [title, box] : d.rooms) {
+        if (title == e.from || title == e.to) continue;
+        EXPECT_FALSE(enters(e.points[i - 1], e.points[i], shrunk(box, 1)))
+            << e.from << " -> " << e.to << " through " << title;
+      }
+}
+
 TEST(MapLayout, AHundredRoomZoneFitsAScreenWithNoRoomHiddenOrCrossed) {
 #ifndef ORVO_HAVE_GVC
   GTEST_SKIP() << "built without Graphviz's library: maps are written as DOT";
@@ -187,19 +210,8 @@ TEST(MapLayout, AHundredRoomZoneFitsAScreenWithNoRoomHiddenOrCrossed) {
   ASSERT_EQ(r.status, 0) << r.err;
   const Drawing d = drawing_of(r.out);
   ASSERT_EQ(d.rooms.size(), 100u);
-  EXPECT_LE(std::max(d.width / d.height, d.height / d.width), 3.0) << d.width << " x " << d.height;
-  for (auto a = d.rooms.begin(); a != d.rooms.end(); ++a)
-    for (auto b = std::next(a); b != d.rooms.end(); ++b)
-      EXPECT_FALSE(overlap(shrunk(a->second, 0.5), shrunk(b->second, 0.5)))
-          << a->first << " and " << b->first;
   ASSERT_FALSE(d.edges.empty());
-  for (const Drawing::Edge& e : d.edges)
-    for (size_t i = 1; i < e.points.size(); ++i)
-      for (const auto& [title, box] : d.rooms) {
-        if (title == e.from || title == e.to) continue;
-        EXPECT_FALSE(enters(e.points[i - 1], e.points[i], shrunk(box, 1)))
-            << e.from << " -> " << e.to << " through " << title;
-      }
+  expect_fits(d);
   // No stub and no exit's label stands on a room.
   ASSERT_FALSE(d.texts.empty());
   for (const auto& [x, y] : d.texts)
@@ -208,31 +220,40 @@ TEST(MapLayout, AHundredRoomZoneFitsAScreenWithNoRoomHiddenOrCrossed) {
           << "a label at " << x << "," << y << " on " << title;
 }
 
-TEST(MapLayout, TheZonesOfAMapArePackedBesideEachOther) {
+TEST(MapLayout, FewSmallPartsAndManySmallZonesFitToo) {
 #ifndef ORVO_HAVE_GVC
   GTEST_SKIP() << "built without Graphviz's library: maps are written as DOT";
 #endif
+  struct Case {
+    const char* what;
+    std::string rooms, zones;
+    size_t count;
+  };
+  std::vector<Case> cases;
   // Eight zones of two rooms, the first north of the second: one above the
   // other they would make a map eight zones tall.
-  std::string rooms, zones;
+  Case eight{"eight zones", "", "", 16};
   for (int z = 1; z <= 8; ++z) {
     const int north = 100 + 2 * z, south = north + 1;
-    rooms += "#" + std::to_string(north) + "\nNorth " + std::to_string(z) + "~\n~\n" +
-             std::to_string(z) + " 0 1\nD2\n~\n~\n0 -1 " + std::to_string(south) + "\nS\n#" +
-             std::to_string(south) + "\nSouth " + std::to_string(z) + "~\n~\n" + std::to_string(z) +
-             " 0 1\nD0\n~\n~\n0 -1 " + std::to_string(north) + "\nS\n";
-    zones += "#" + std::to_string(z) + "\nZone~\n" + std::to_string(south) + " 20 2\nS\n";
+    eight.rooms += room_record(north, z, {{2, south}}) + room_record(south, z, {{0, north}});
+    eight.zones += "#" + std::to_string(z) + "\nZone~\n" + std::to_string(south) + " 20 2\nS\n";
   }
-  Session s({{"twld.wld", rooms + "#9999\n$~\n"}, {"tzon.zon", zones + "#99\n$~\n"}});
-  const RunResult r = s.run("", 60, Launch{.args = {"map", "-T", "svg"}});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const Drawing d = drawing_of(r.out);
-  ASSERT_EQ(d.rooms.size(), 16u);
-  EXPECT_LE(std::max(d.width / d.height, d.height / d.width), 3.0) << d.width << " x " << d.height;
-  for (auto a = d.rooms.begin(); a != d.rooms.end(); ++a)
-    for (auto b = std::next(a); b != d.rooms.end(); ++b)
-      EXPECT_FALSE(overlap(shrunk(a->second, 0.5), shrunk(b->second, 0.5)))
-          << a->first << " and " << b->first;
+  cases.push_back(eight);
+  // Three parts side by side would make one row five cells wide.
+  cases.push_back({"three parts",
+                   room_record(100, 1, {{3, 101}}) + room_record(101, 1, {{1, 100}}) +
+                       room_record(102, 1, {{2, 103}}) + room_record(103, 1, {{0, 104}}) +
+                       room_record(104, 1, {{2, 103}}),
+                   "#1\nZone~\n199 20 2\nS\n", 5});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s({{"twld.wld", c.rooms + "#9999\n$~\n"}, {"tzon.zon", c.zones + "#99\n$~\n"}});
+    const RunResult r = s.run("", 60, Launch{.args = {"map", "-T", "svg"}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Drawing d = drawing_of(r.out);
+    ASSERT_EQ(d.rooms.size(), c.count);
+    expect_fits(d);
+  }
 }
 
 TEST(MapLayout, AZoneWhoseRangeHoldsNoRoomIsItsTitleAlone) {

@@ -362,8 +362,10 @@ Packing pack(const std::vector<Extent>& sizes, const CellShape& shape) {
   for (int width = widest; width <= std::max(widest, all); ++width) {
     Packing k = shelves(sizes, order, width);
     // An empty zone's title alone is a cell.
-    const double miss = std::abs(std::log(
-        ratio(shape, std::max(1, k.size.columns), std::max(1, k.size.rows)) / kAimedRatio));
+    const double r = ratio(shape, std::max(1, k.size.columns), std::max(1, k.size.rows));
+    // Within the most stretched shape before any nearer the aim outside it.
+    const double miss = std::abs(std::log(r / kAimedRatio)) +
+                        (std::abs(std::log(r)) > std::log(kMostStretched) ? 100 : 0);
     if (width == widest || miss < best_miss) best_miss = miss, best = std::move(k);
   }
   return best;
