@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,55 +18,48 @@ namespace {
 
 constexpr size_t kBlock = 256 << 10;
 
-// Every whole record of a world file on disk from offset `begin` (where a
-// record begins) to `end` (where one begins, or -1 for the end of the file),
-// taken apart by `scan`. The file is read a block of records at a time: a
-// session keeps its memory small.
+// Every whole record of a world file on disk, taken apart by `scan`. The
+// file is read a block of records at a time: a session keeps its memory
+// small.
 template <class Shape, class Scan, class Use>
-void each_record(const std::string& path, Kind kind, long begin, long end, Scan scan, Use use) {
+void each_record(const std::string& path, Kind kind, Scan scan, Use use) {
   FilePtr f(std::fopen(path.c_str(), "r"));
-  if (!f || std::fseek(f.get(), begin, SEEK_SET) != 0) return;
-  size_t left = end < 0 ? SIZE_MAX : static_cast<size_t>(end - begin);
-  std::string buf;  // what the last block left after its last whole record, and a block more
+  if (!f) return;
+  // What the last block left after its last whole record, and a block more;
+  // grown only for a record larger than a block, never cleared.
+  static constexpr std::string_view kEndMarker = "#0\n$\n";
+  std::vector<char> buf;
+  size_t have = 0;
   Shape s;
   for (bool more = true; more;) {
-    const size_t kept = buf.size();
-    buf.resize(kept + std::min(kBlock, left));
-    const size_t got = std::fread(buf.data() + kept, 1, buf.size() - kept, f.get());
-    buf.resize(kept + got);
-    left -= got;
+    if (buf.size() < have + kBlock + kEndMarker.size())
+      buf.resize(have + kBlock + kEndMarker.size());
+    const size_t got = std::fread(buf.data() + have, 1, kBlock, f.get());
+    have += got;
     more = got > 0;
     // The records up to the last # line begin and end in the block; the rest
     // waits for the next one.
-    const size_t cut = more ? buf.rfind("\n#") : std::string::npos;
-    const size_t take = cut == std::string::npos ? (more ? 0 : buf.size()) : cut + 1;
+    const std::string_view read(buf.data(), have);
+    const size_t cut = more ? read.rfind("\n#") : std::string_view::npos;
+    const size_t take = cut == std::string_view::npos ? (more ? 0 : have) : cut + 1;
     if (take == 0) continue;
-    std::string rest = buf.substr(take);
-    buf.resize(take);
+    const std::string rest(read.substr(take));
     // The block ends just before a record's # line, as the end marker would.
-    if (more || end >= 0) buf += "#0\n$\n";
+    size_t length = take;
+    if (more) {
+      std::copy(kEndMarker.begin(), kEndMarker.end(), buf.begin() + static_cast<long>(take));
+      length += kEndMarker.size();
+    }
     WorldText t;
-    t.text = buf;
+    t.text = std::string_view(buf.data(), length);
     Findings ignored;
     for (const RecordSpan& r : scan_layout(t, kind, ignored).records) {
       scan(t, r, ignored, s);
       use(r, s);
     }
-    buf = std::move(rest);
+    std::copy(rest.begin(), rest.end(), buf.begin());
+    have = rest.size();
   }
-}
-
-// Where a record begins near the middle of a file of several blocks, so
-// that its halves can be counted at the same time; -1 for none.
-long middle_record(const std::string& path) {
-  FilePtr f(std::fopen(path.c_str(), "r"));
-  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return -1;
-  const long middle = std::ftell(f.get()) / 2;
-  if (middle < static_cast<long>(kBlock) || std::fseek(f.get(), middle, SEEK_SET) != 0) return -1;
-  std::string near(kBlock, '\0');
-  near.resize(std::fread(near.data(), 1, near.size(), f.get()));
-  const size_t at = near.find("\n#");
-  return at == std::string::npos ? -1 : middle + static_cast<long>(at) + 1;
 }
 
 bool names(Kind kind, int16_t virt, const ResetLine& l) {
@@ -95,11 +89,10 @@ std::string counted(int n, const char* word) {
 
 References references_in(const std::string& rooms, const std::string& zones, Kind kind,
                          int16_t virt) {
-  // The exits of rooms in [begin, end) of the room file.
-  auto exits = [&](long begin, long end) {
-    References refs;
+  References refs;
+  if (kind != kMobiles) {
     each_record<RecordShape>(
-        rooms, kRooms, begin, end, room_shape, [&](const RecordSpan& r, const RecordShape& s) {
+        rooms, kRooms, room_shape, [&](const RecordSpan& r, const RecordShape& s) {
           if (!s.whole) return;
           for (int at : s.exit_number) {
             if (at < 0) continue;
@@ -109,30 +102,11 @@ References references_in(const std::string& rooms, const std::string& zones, Kin
             if (kind == kRooms && to == virt && r.virt != virt) ++refs.exits;
           }
         });
-    return refs;
-  };
-  // The zone file, and each half of the room file, at the same time: the
-  // count then takes about what the store's write of a file takes beside it.
-  References in_zones, first, second;
-  std::thread zone_count([&] {
-    each_record<ZoneShape>(zones, kZones, 0, -1, zone_shape,
-                           [&](const RecordSpan&, const ZoneShape& z) {
-                             for (const ResetLine& l : z.commands)
-                               in_zones.resets += names(kind, virt, l);
-                           });
-  });
-  if (kind != kMobiles) {
-    const long middle = middle_record(rooms);
-    if (middle < 0) {
-      first = exits(0, -1);
-    } else {
-      std::thread second_half([&] { second = exits(middle, -1); });
-      first = exits(0, middle);
-      second_half.join();
-    }
   }
-  zone_count.join();
-  return {first.exits + second.exits, first.keys + second.keys, in_zones.resets};
+  each_record<ZoneShape>(zones, kZones, zone_shape, [&](const RecordSpan&, const ZoneShape& z) {
+    for (const ResetLine& l : z.commands) refs.resets += names(kind, virt, l);
+  });
+  return refs;
 }
 
 bool counting_reads(Kind kind, const WorldFile& wf) {
