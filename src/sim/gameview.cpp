@@ -251,6 +251,9 @@ auto numbered(int16_t nr) {
   return [nr](int16_t v) { return v == nr; };
 }
 
+// How many times the view was made: what was taken from one is good until the next.
+unsigned views_made = 0;
+
 }  // namespace
 
 const GameView& game_view() {
@@ -266,6 +269,7 @@ const GameView& game_view() {
   make_zones(now, disk, view.zones);
   view.state = run_boot_reset(view.zones, facts);
   made = std::move(now);
+  ++views_made;
   return view;
 }
 
@@ -285,8 +289,19 @@ std::vector<int16_t> game_zones_of_rooms() {
 }
 
 int16_t game_zone_of_room(int16_t vnum) {
+  // Asked at every step of a walk: the rooms' zones are counted again only
+  // when the view or the room file changed.
+  static std::vector<int16_t> of;
+  static unsigned counted_for = 0;
+  static FileIdentity rooms_counted;
+  game_view();
+  if (of.empty() || counted_for != views_made || rooms_counted != re_world.indexed) {
+    of = game_zones_of_rooms();
+    counted_for = views_made;
+    rooms_counted = re_world.indexed;
+  }
   for (int nr = 0; nr <= re_world.top; ++nr)
-    if (re_world.virtual_at(nr) == vnum) return game_zones_of_rooms()[static_cast<size_t>(nr)];
+    if (re_world.virtual_at(nr) == vnum) return of[static_cast<size_t>(nr)];
   return -1;
 }
 
