@@ -1,7 +1,9 @@
 // A whole file as text.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// The file's bytes as they stand on disk; empty when it cannot be read.
-std::string file_text(const std::string& path);
+// The file's bytes as they stand on disk; none, with errno telling why, when
+// it cannot be read.
+std::optional<std::string> file_text(const std::string& path);

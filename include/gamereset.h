@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,12 @@ struct GameZone {
 // characters; `*` lines are skipped the same way. A zone's commands end at its
 // S, or where the next record begins.
 std::vector<GameZone> read_game_zones(std::string_view text);
+// One zone record's text read so, its # line taken to stand on line
+// `first_line` of a file; none when it holds no zone.
+std::optional<GameZone> read_game_zone(std::string_view record, int first_line);
+// Moves every line the zone names by `by` lines, as when lines before it
+// were added (or removed).
+void shift_lines(GameZone& zone, int by);
 
 // ---------------------------------------------------------------- the world
 

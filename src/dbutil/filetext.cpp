@@ -1,20 +1,19 @@
 #include "filetext.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <cstdio>
 
 #include "file_ptr.h"
 
-std::string file_text(const std::string& path) {
-  std::string text;
+std::optional<std::string> file_text(const std::string& path) {
   FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) return text;
-  // Its size at once: a large file grown by doubling held twice its size.
-  struct stat st;
-  if (fstat(fileno(f.get()), &st) == 0 && st.st_size > 0)
-    text.reserve(static_cast<size_t>(st.st_size));
+  if (!f) return std::nullopt;
+  std::string text;
   char buf[1 << 16];
   for (size_t got; (got = std::fread(buf, 1, sizeof buf, f.get())) > 0;) text.append(buf, got);
+  if (std::ferror(f.get())) {
+    if (errno == 0) errno = EIO;
+    return std::nullopt;
+  }
   return text;
 }

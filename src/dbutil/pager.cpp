@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "childkeys.h"
 #include "termout.h"
 
 namespace {
@@ -35,35 +35,9 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-// Ctrl-C and Ctrl-\ are the pager's while it runs: they reach the whole
-// terminal's process group, and must not count as the session's own.
-class PagerOwnsTheKeys {
- public:
-  PagerOwnsTheKeys() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignore, &int_);
-    sigaction(SIGQUIT, &ignore, &quit_);
-  }
-  ~PagerOwnsTheKeys() {
-    sigaction(SIGINT, &int_, nullptr);
-    sigaction(SIGQUIT, &quit_, nullptr);
-  }
-  PagerOwnsTheKeys(const PagerOwnsTheKeys&) = delete;
-  PagerOwnsTheKeys& operator=(const PagerOwnsTheKeys&) = delete;
-
- private:
-  struct sigaction int_ {};
-  struct sigaction quit_ {};
-};
-
 [[noreturn]] void exec_pager(const std::vector<std::string>& command, int input, int report) {
   dup2(input, STDIN_FILENO);
-  // Ignored signals stay ignored across exec: the pager gets the defaults.
-  for (int sig : {SIGINT, SIGQUIT, SIGPIPE}) std::signal(sig, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  give_child_default_signals();
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -85,7 +59,7 @@ bool run_pager(const std::vector<std::string>& command, const std::string& text,
     return false;
   }
   std::fflush(stdout);
-  const PagerOwnsTheKeys keys;
+  const ChildOwnsTheKeys keys;
   const pid_t pid = fork();
   if (pid == 0) exec_pager(command, input[0], report[1]);
   close(input[0]);

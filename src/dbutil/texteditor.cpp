@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "childkeys.h"
+#include "filetext.h"
 #include "savefiles.h"
 
 namespace {
@@ -52,21 +53,9 @@ TempFile write_editor_file(const std::string& content, std::string& why) {
 // the old one's place); nothing when it cannot be read, with the reason in
 // `why`.
 std::optional<std::string> read_editor_file(const std::string& path, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  std::optional<std::string> content = file_text(path);
+  if (!content)
     why = "cannot read what the editor saved in " + path + " (" + std::strerror(errno) + ")";
-    return std::nullopt;
-  }
-  std::string content;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "cannot read what the editor saved in " + path;
-    return std::nullopt;
-  }
   return content;
 }
 
@@ -77,20 +66,12 @@ std::optional<std::string> read_editor_file(const std::string& path, std::string
 // the reason is in `why`.
 bool run_editor(const std::string& command, const std::string& path, std::string& why) {
   const std::string line = command + " \"$1\"";
-  struct sigaction ignore = {};
-  struct sigaction old_int = {}, old_quit = {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGINT, &ignore, &old_int);
-  sigaction(SIGQUIT, &ignore, &old_quit);
+  const ChildOwnsTheKeys keys;
   // What the builder was shown stands on the terminal before the editor draws.
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    give_child_default_signals();
     // The world files and their locks stay the tool's: an editor that goes
     // on in the background must not hold a world another session would open.
     for (long fd = 3, open_max = sysconf(_SC_OPEN_MAX); fd < open_max; ++fd)
@@ -104,8 +85,6 @@ bool run_editor(const std::string& command, const std::string& path, std::string
   if (pid > 0)
     while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
-  sigaction(SIGINT, &old_int, nullptr);
-  sigaction(SIGQUIT, &old_quit, nullptr);
   if (pid < 0)
     why = "cannot start the editor " + command + " (" + std::strerror(fork_error) + ")";
   else if (waited != pid)

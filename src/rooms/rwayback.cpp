@@ -1,6 +1,5 @@
 // The way back: a new exit offers the room it leads to the opposite exit,
 // so that a builder need not edit both rooms for one passage.
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -48,7 +47,7 @@ void offer_way_back(const room_data& room, int dir) {
 
 void re_OfferWaysBack(const room_data& as_read, const room_data& written) {
   // Piped input is a script written for the file's dialogue alone.
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+  if (!console_on_terminal()) return;
   for (int dir = 0; dir < kDirections; ++dir)
     if (as_read.exits[dir].isset != 1 && written.exits[dir].isset == 1)
       offer_way_back(written, dir);

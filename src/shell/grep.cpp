@@ -67,74 +67,68 @@ class RecordSearch {
   bool found_ = false;
 };
 
-bool search_items(const std::string& pattern) {
+// Searches every record of a kind: `read` reads one by its real number,
+// `texts` gives its texts to the search.
+template <class Read, class Texts>
+bool search_kind(const std::string& pattern, const WorldFile& wf, const char* kind, Read read,
+                 Texts texts) {
   bool found = false;
-  for (int nr = 0; nr <= ie_world.top; ++nr) {
-    const std::unique_ptr<obj_data> item = read_object(nr, RecordNumber::kReal);
-    if (!item) continue;
-    RecordSearch s(pattern, "item", item->virt_number, item->name);
-    s.text("names", item->name);
-    s.text("description", item->description);
-    s.text("short description", item->short_description);
-    s.text("action description", item->action_description);
-    for (const extra_descr_data& extra : item->ex_description) {
-      s.text("extra keywords", extra.keyword);
-      s.text("extra description", extra.description);
-    }
+  for (int nr = 0; nr <= wf.top; ++nr) {
+    const auto record = read(nr, RecordNumber::kReal);
+    if (!record) continue;
+    RecordSearch s(pattern, kind, record->virt_number, record->name);
+    texts(s, *record);
     found |= s.found();
   }
   return found;
+}
+
+bool search_items(const std::string& pattern) {
+  return search_kind(pattern, ie_world, "item", read_object,
+                     [](RecordSearch& s, const obj_data& item) {
+                       s.text("names", item.name);
+                       s.text("description", item.description);
+                       s.text("short description", item.short_description);
+                       s.text("action description", item.action_description);
+                       for (const extra_descr_data& extra : item.ex_description) {
+                         s.text("extra keywords", extra.keyword);
+                         s.text("extra description", extra.description);
+                       }
+                     });
 }
 
 bool search_mobiles(const std::string& pattern) {
-  bool found = false;
-  for (int nr = 0; nr <= me_world.top; ++nr) {
-    const MobPtr mob = read_mobile(nr, RecordNumber::kReal);
-    if (!mob) continue;
-    RecordSearch s(pattern, "mobile", mob->virt_number, mob->name);
-    s.text("names", mob->name);
-    s.text("short description", mob->short_descr);
-    s.text("long description", mob->long_descr);
-    s.text("description", mob->description);
-    found |= s.found();
-  }
-  return found;
+  return search_kind(pattern, me_world, "mobile", read_mobile,
+                     [](RecordSearch& s, const mob_data& mob) {
+                       s.text("names", mob.name);
+                       s.text("short description", mob.short_descr);
+                       s.text("long description", mob.long_descr);
+                       s.text("description", mob.description);
+                     });
 }
 
 bool search_rooms(const std::string& pattern) {
-  bool found = false;
-  for (int nr = 0; nr <= re_world.top; ++nr) {
-    const std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
-    if (!room) continue;
-    RecordSearch s(pattern, "room", room->virt_number, room->name);
-    s.text("name", room->name);
-    s.text("description", room->description);
-    for (int dir = 0; dir < kDirections; ++dir) {
-      const dirs& exit = room->exits[dir];
-      if (exit.isset != 1) continue;
-      const std::string way = kDirectionWords[dir];
-      s.text((way + " exit").c_str(), exit.gen_desc);
-      s.text((way + " door").c_str(), exit.doorname);
-    }
-    for (const extra_desc& extra : room->extra) {
-      s.text("extra keywords", extra.key);
-      s.text("extra description", extra.desc);
-    }
-    found |= s.found();
-  }
-  return found;
+  return search_kind(pattern, re_world, "room", read_room,
+                     [](RecordSearch& s, const room_data& room) {
+                       s.text("name", room.name);
+                       s.text("description", room.description);
+                       for (int dir = 0; dir < kDirections; ++dir) {
+                         const dirs& exit = room.exits[dir];
+                         if (exit.isset != 1) continue;
+                         const std::string way = kDirectionWords[dir];
+                         s.text((way + " exit").c_str(), exit.gen_desc);
+                         s.text((way + " door").c_str(), exit.doorname);
+                       }
+                       for (const extra_desc& extra : room.extra) {
+                         s.text("extra keywords", extra.key);
+                         s.text("extra description", extra.desc);
+                       }
+                     });
 }
 
 bool search_zones(const std::string& pattern) {
-  bool found = false;
-  for (int nr = 0; nr <= ze_world.top; ++nr) {
-    const std::unique_ptr<zone_data> zone = read_zone(nr, RecordNumber::kReal);
-    if (!zone) continue;
-    RecordSearch s(pattern, "zone", zone->virt_number, zone->name);
-    s.text("name", zone->name);
-    found |= s.found();
-  }
-  return found;
+  return search_kind(pattern, ze_world, "zone", read_zone,
+                     [](RecordSearch& s, const zone_data& zone) { s.text("name", zone.name); });
 }
 
 }  // namespace

@@ -70,10 +70,9 @@ void SimulateOrvoCli() {
   std::optional<InterruptHandlers> interrupts;
   if (console_started()) interrupts.emplace();
   std::string line;
-  // At a terminal the prompt marks an active zone with unsaved changes.
-  const bool at_terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   while (!dc_quitflag && !session_ending()) {
-    std::printf(at_terminal && ze_activechanged ? "*> " : "> ");
+    // At a terminal the prompt marks an active zone with unsaved changes.
+    std::printf(console_on_terminal() && ze_activechanged ? "*> " : "> ");
     LineResult got = read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.
     if (got == LineResult::kEnd) break;

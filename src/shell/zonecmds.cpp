@@ -1,11 +1,14 @@
 // The commands that look at the active zone's changes and take them back,
 // and the listing of a zone's reset command lines.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "filetext.h"
 #include "gamereset.h"
+#include "linediff.h"
 #include "orvocli.h"
 #include "orvosim.h"
 #include "redit.h"
@@ -50,24 +53,19 @@ void dc_zcommands(std::string_view args) {
     return;
   }
   // The record's lines as the file holds them, from the one after its header.
-  const std::string text = file_text(ze_world.path);
-  const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
+  const std::string text = file_text(ze_world.path).value_or("");
+  const size_t begin =
+      std::min(text.size(), static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos));
   const size_t end =
       std::min(text.size(), static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos));
-  int from = 0;
-  for (const GameZone& z : read_game_zones(text))
-    if (z.vnum == zone) {
-      from = z.commands_from;
-      break;
-    }
-  int line = 1;
-  for (size_t p = 0; p < begin && p < text.size(); ++p) line += text[p] == '\n';
-  for (size_t p = begin; p < end; ++line) {
-    size_t nl = text.find('\n', p);
-    if (nl == std::string::npos || nl > end) nl = end;
-    std::string_view l(text.data() + p, nl - p);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    if (line >= from) std::printf("%5d  %.*s\n", line, static_cast<int>(l.size()), l.data());
-    p = nl + 1;
+  const std::string_view record(text.data() + begin, end - begin);
+  const int first =
+      1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(begin), '\n'));
+  const std::optional<GameZone> read = read_game_zone(record, first);
+  const std::vector<std::string_view> lines = split_lines(record);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = first + static_cast<int>(i);
+    if (read && line < read->commands_from) continue;
+    std::printf("%5d  %.*s\n", line, static_cast<int>(lines[i].size()), lines[i].data());
   }
 }

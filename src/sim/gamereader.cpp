@@ -2,6 +2,7 @@
 // C stream, where a number may stand on the next line and a long comment
 // becomes further commands.
 #include <cstring>
+#include <string>
 
 #include "gamereset.h"
 
@@ -178,4 +179,18 @@ std::vector<GameZone> read_game_zones(std::string_view text) {
     zones.push_back(std::move(z));
   }
   return zones;
+}
+
+std::optional<GameZone> read_game_zone(std::string_view record, int first_line) {
+  // The record with an end marker of its own, as the file's last one.
+  std::vector<GameZone> zones = read_game_zones(std::string(record) + "#0\n$~\n");
+  if (zones.empty()) return std::nullopt;
+  shift_lines(zones[0], first_line - 1);
+  return std::move(zones[0]);
+}
+
+void shift_lines(GameZone& zone, int by) {
+  zone.line += by;
+  zone.commands_from += by;
+  for (GameCommand& c : zone.commands) c.line += by;
 }

@@ -198,7 +198,7 @@ void make_zones(const Made& m, DiskZones& disk, std::vector<GameZone>& zones) {
   zones.clear();
   if (!disk.read || disk.read_from != ze_world.indexed) {
     disk.zones.clear();
-    disk.zones = read_game_zones(file_text(ze_world.path));
+    disk.zones = read_game_zones(file_text(ze_world.path).value_or(""));
     disk.read_from = ze_world.indexed;
     disk.read = true;
   }
@@ -212,18 +212,13 @@ void make_zones(const Made& m, DiskZones& disk, std::vector<GameZone>& zones) {
     if (zones[i].vnum != m.active_zone) continue;
     const int first = zones[i].line;
     const int next = i + 1 < zones.size() ? zones[i + 1].line : first;
-    std::vector<GameZone> made = read_game_zones(m.active_record + "#0\n$~\n");
-    if (made.empty()) return;
+    std::optional<GameZone> made = read_game_zone(m.active_record, first);
+    if (!made) return;
     const int grown =
         static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n')) -
         (next - first);
-    made[0].line = first;
-    for (GameCommand& c : made[0].commands) c.line += first - 1;
-    zones[i] = std::move(made[0]);
-    for (size_t j = i + 1; j < zones.size(); ++j) {
-      zones[j].line += grown;
-      for (GameCommand& c : zones[j].commands) c.line += grown;
-    }
+    zones[i] = std::move(*made);
+    for (size_t j = i + 1; j < zones.size(); ++j) shift_lines(zones[j], grown);
     break;
   }
 }
