@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dutil.h"
-#include "linediff.h"
 #include "store.h"
 
 // The zone file, its scratch file and the definition-file prefix
@@ -219,8 +218,6 @@ void ze_forget_undo();
 // The unified diff of the zone file against what saving the active zone now
 // would write; empty when there is no active zone or a save changes nothing.
 std::string ze_active_diff();
-// How many lines of the zone file that save would remove and add.
-LineChanges ze_active_changes();
 // The active zone forgets what it placed in room `vnum`, deleted from the
 // room file, and its doors; ze_InitZEdit has the rooms call it.
 void ze_RoomDeleted(int16_t vnum);

@@ -35,9 +35,3 @@ std::string ze_active_diff() {
   if (hunks.empty()) return "";
   return "--- a/" + ze_world.path + "\n+++ b/" + ze_world.path + "\n" + hunks;
 }
-
-LineChanges ze_active_changes() {
-  ZoneFileNow f;
-  if (!zone_file_now(f)) return {};
-  return count_changes(split_lines(f.before), split_lines(f.after));
-}
