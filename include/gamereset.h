@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,29 +153,64 @@ struct GameResult {
 
   bool failed() const { return why != GameWhy::kNone; }
 };
-// One for every command of the world: kept small.
+// One for every command of a zone: kept small.
 static_assert(sizeof(GameResult) <= 20);
 
-// The world after the boot-time reset.
+// The world after the boot-time reset, for the rooms it keeps: a session
+// shows a few rooms at a time, and a large world's whole state is far more
+// than it needs. Mobiles and items elsewhere are counted, not kept.
 class GameState {
  public:
+  // Keeps every room.
+  GameState();
+  // Keeps rooms `from` to `to`.
+  GameState(int16_t from, int16_t to);
+
   std::vector<GameItem> items;
   std::vector<GameMobile> mobiles;
 
-  // The room's contents and doors; an empty room for one nothing touched.
+  bool keeps(int16_t vnum) const { return vnum >= from_ && vnum <= to_; }
+  int16_t kept_from() const { return from_; }
+  int16_t kept_to() const { return to_; }
+  // The room's contents and doors; an empty room for one nothing touched or
+  // one not kept.
   const GameRoom& room(int16_t vnum) const;
+  // A kept room, for the reset to fill.
   GameRoom& room_for_change(int16_t vnum);
   void reserve_rooms(size_t rooms) { rooms_.reserve(rooms); }
 
-  // Per zone in file order, per command: what became of it.
+  // Per zone in file order, per command: what became of it (filled by
+  // `run_boot_reset`).
   std::vector<std::vector<GameResult>> results;
 
  private:
-  std::vector<int> room_at_ = std::vector<int>(1 << 16, -1);
+  int16_t from_, to_;
+  std::vector<int> room_at_;  // by vnum - from_
   std::vector<GameRoom> rooms_;
 };
 
-// Resets every zone once, in order, as the game does at boot.
+// The reset run one zone after another, for a reader that holds one zone's
+// commands at a time.
+class BootReset {
+ public:
+  BootReset(const GameFacts& facts, GameState& state);
+  ~BootReset();
+  BootReset(const BootReset&) = delete;
+  BootReset& operator=(const BootReset&) = delete;
+
+  // Runs the zone's commands; what became of each goes into `results`.
+  void run(const GameZone& zone, std::vector<GameResult>& results);
+
+  struct Counts;  // over the whole world
+
+ private:
+  const GameFacts& facts_;
+  GameState& state_;
+  std::unique_ptr<Counts> counts_;
+};
+
+// Resets every zone once, in order, as the game does at boot, keeping
+// every room and every result.
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts);
 
 // Why the command did not do what it says, in words ("the game loads no ...").

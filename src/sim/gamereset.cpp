@@ -3,14 +3,19 @@
 
 #include "dutil.h"
 
+GameState::GameState() : GameState(INT16_MIN, INT16_MAX) {}
+
+GameState::GameState(int16_t from, int16_t to)
+    : from_(from), to_(to), room_at_(static_cast<size_t>(to - from + 1), -1) {}
+
 const GameRoom& GameState::room(int16_t vnum) const {
   static const GameRoom kEmpty;
-  const int at = room_at_[static_cast<uint16_t>(vnum)];
+  const int at = keeps(vnum) ? room_at_[static_cast<size_t>(vnum - from_)] : -1;
   return at < 0 ? kEmpty : rooms_[static_cast<size_t>(at)];
 }
 
 GameRoom& GameState::room_for_change(int16_t vnum) {
-  int& at = room_at_[static_cast<uint16_t>(vnum)];
+  int& at = room_at_[static_cast<size_t>(vnum - from_)];
   if (at < 0) {
     at = static_cast<int>(rooms_.size());
     rooms_.emplace_back();
@@ -33,12 +38,77 @@ GameResult crash(GameWhy why, int a = 0, int b = 0, int c = 0) {
   return failed(GameOutcome::kCrash, why, a, b, c);
 }
 
+// Ids of mobiles and items beside their places in the state: none yet, and
+// one that exists in the game but in a room the state does not keep.
+constexpr int kNone = -1, kElsewhere = -2;
+
+}  // namespace
+
+// What the reset counts over the whole world, whether it keeps the rooms
+// or not. Counts never pass a max-exist, which is 16 bits wide.
+struct BootReset::Counts {
+  // The rooms whose floor holds an item of a number, for every room: an O
+  // line loads nothing onto a floor where one lies. Open addressing over
+  // room and number, as a large world has tens of thousands of them.
+  class FloorItems {
+   public:
+    bool has(int16_t room, int16_t nr) const {
+      const uint32_t key = key_of(room, nr);
+      for (size_t i = slot(key);; i = (i + 1) & mask()) {
+        if (keys_[i] == key) return true;
+        if (keys_[i] == kFree) return false;
+      }
+    }
+    void add(int16_t room, int16_t nr) {
+      if (2 * (used_ + 1) > keys_.size()) grow();
+      insert(key_of(room, nr));
+    }
+
+   private:
+    static constexpr uint32_t kFree = 0;
+    // Never kFree: room -1 holds no floor.
+    static uint32_t key_of(int16_t room, int16_t nr) {
+      return (static_cast<uint32_t>(static_cast<uint16_t>(room)) << 16 |
+              static_cast<uint16_t>(nr)) +
+             1;
+    }
+    size_t mask() const { return keys_.size() - 1; }
+    size_t slot(uint32_t key) const { return (key * 2654435761u) & mask(); }
+    void insert(uint32_t key) {
+      for (size_t i = slot(key);; i = (i + 1) & mask()) {
+        if (keys_[i] == key) return;
+        if (keys_[i] == kFree) {
+          keys_[i] = key;
+          ++used_;
+          return;
+        }
+      }
+    }
+    void grow() {
+      std::vector<uint32_t> old(keys_.size() * 2, kFree);
+      old.swap(keys_);
+      used_ = 0;
+      for (uint32_t key : old)
+        if (key != kFree) insert(key);
+    }
+
+    std::vector<uint32_t> keys_ = std::vector<uint32_t>(1024, kFree);
+    size_t used_ = 0;
+  };
+
+  std::vector<int16_t> mobiles = std::vector<int16_t>(1 << 16, 0);
+  std::vector<int16_t> items = std::vector<int16_t>(1 << 16, 0);
+  std::vector<int> latest = std::vector<int>(1 << 16, -1);  // of each number, or kElsewhere
+  FloorItems floors;
+};
+
+namespace {
+
 // One zone's reset: `last` and the mobile its G and E lines go to.
 class ZoneReset {
  public:
-  ZoneReset(GameState& s, const GameFacts& f, std::vector<int>& mobs, std::vector<int>& items,
-            std::vector<int>& latest, int16_t zone)
-      : s_(s), f_(f), mob_count_(mobs), item_count_(items), latest_(latest), zone_(zone) {}
+  ZoneReset(GameState& s, const GameFacts& f, BootReset::Counts& counts, int16_t zone)
+      : s_(s), f_(f), n_(counts), zone_(zone) {}
 
   GameResult run(const GameCommand& c) {
     if (c.letter == '*') return {GameOutcome::kUnread};
@@ -85,17 +155,21 @@ class ZoneReset {
     }
   }
 
-  int new_item(int16_t nr) {
-    const int id = static_cast<int>(s_.items.size());
-    s_.items.push_back({nr, {}, {zone_, line_}});
-    ++item_count_[static_cast<uint16_t>(nr)];
-    latest_[static_cast<uint16_t>(nr)] = id;
+  // A new item of `nr`, kept when `kept`: its id, or kElsewhere.
+  int new_item(int16_t nr, bool kept) {
+    ++n_.items[static_cast<uint16_t>(nr)];
+    int id = kElsewhere;
+    if (kept) {
+      id = static_cast<int>(s_.items.size());
+      s_.items.push_back({nr, {}, {zone_, line_}});
+    }
+    n_.latest[static_cast<uint16_t>(nr)] = id;
     return id;
   }
 
   // Whether another item of `nr` may be loaded; fills `r` when not.
   bool below_max(int16_t nr, int16_t max, GameResult& r) const {
-    const int count = item_count_[static_cast<uint16_t>(nr)];
+    const int count = n_.items[static_cast<uint16_t>(nr)];
     if (count < max) return true;
     r = failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'O', nr, count, max);
     return false;
@@ -103,14 +177,26 @@ class ZoneReset {
 
   GameResult mobile(int16_t nr, int16_t max, int16_t room) {
     if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
-    int& count = mob_count_[static_cast<uint16_t>(nr)];
+    int16_t& count = n_.mobiles[static_cast<uint16_t>(nr)];
     if (count >= max)
       return failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'M', nr, count, max);
     ++count;
-    mob_ = static_cast<int>(s_.mobiles.size());
-    s_.mobiles.push_back({nr, room, {}, {}, {zone_, line_}});
-    s_.room_for_change(room).mobiles.push_back(mob_);
+    mob_nr_ = nr;
+    mob_room_ = room;
+    worn_.clear();
+    mob_ = kElsewhere;
+    if (s_.keeps(room)) {
+      mob_ = static_cast<int>(s_.mobiles.size());
+      s_.mobiles.push_back({nr, room, {}, {}, {zone_, line_}});
+      s_.room_for_change(room).mobiles.push_back(mob_);
+    }
     return loaded('M', nr, f_.mobile_exists(nr));
+  }
+
+  // Puts item `id` onto the floor of `room`.
+  void onto_floor(int16_t room, int16_t nr, int id) {
+    n_.floors.add(room, nr);
+    if (id != kElsewhere) s_.room_for_change(room).items.push_back(id);
   }
 
   GameResult item(int16_t nr, int16_t max, int16_t room) {
@@ -118,39 +204,41 @@ class ZoneReset {
     if (!below_max(nr, max, r)) return r;
     const bool exists = f_.item_exists(nr);
     if (room == -1 || !f_.room_exists(room)) {
-      new_item(nr);
+      new_item(nr, false);
       return loaded('O', nr, exists, {GameOutcome::kNowhere});
     }
-    GameRoom& here = s_.room_for_change(room);
-    for (int id : here.items)
-      if (s_.items[static_cast<size_t>(id)].nr == nr)
-        return failed(GameOutcome::kAlreadyThere, GameWhy::kAlreadyThere, nr);
-    here.items.push_back(new_item(nr));
+    if (n_.floors.has(room, nr))
+      return failed(GameOutcome::kAlreadyThere, GameWhy::kAlreadyThere, nr);
+    onto_floor(room, nr, new_item(nr, s_.keeps(room)));
     return loaded('O', nr, exists);
   }
 
   GameResult give(const GameCommand& c) {
     const int16_t nr = c.arg[0];
-    if (mob_ < 0) return crash(GameWhy::kNoMobile);
+    if (mob_ == kNone) return crash(GameWhy::kNoMobile);
     GameResult r;
     if (!below_max(nr, c.arg[1], r)) return r;
     const bool exists = f_.item_exists(nr);
-    GameMobile& m = s_.mobiles[static_cast<size_t>(mob_)];
+    GameMobile* m = mob_ == kElsewhere ? nullptr : &s_.mobiles[static_cast<size_t>(mob_)];
     if (c.letter == 'G') {
-      m.inv.push_back(new_item(nr));
+      const int id = new_item(nr, m != nullptr);
+      if (m) m->inv.push_back(id);
       return loaded('O', nr, exists);
     }
     const int16_t pos = c.arg[2];
-    for (const GameWorn& w : m.eq)
-      if (w.pos == pos)
-        return crash(GameWhy::kWorn, m.nr, s_.items[static_cast<size_t>(w.item)].nr, pos);
-    const int id = new_item(nr);
-    if (exists && forbidden(m.nr, nr)) {
-      s_.room_for_change(m.room).items.push_back(id);
-      r = {GameOutcome::kDropped, GameWhy::kDropped, true, {nr, m.nr, f_.mobile_alignment(m.nr)}};
+    for (const Worn& w : worn_)
+      if (w.pos == pos) return crash(GameWhy::kWorn, mob_nr_, w.nr, pos);
+    const int id = new_item(nr, m != nullptr);
+    if (exists && forbidden(mob_nr_, nr)) {
+      onto_floor(mob_room_, nr, id);
+      r = {GameOutcome::kDropped,
+           GameWhy::kDropped,
+           true,
+           {nr, mob_nr_, f_.mobile_alignment(mob_nr_)}};
       return r;
     }
-    m.eq.push_back({pos, id});
+    worn_.push_back({pos, nr});
+    if (m) m->eq.push_back({pos, id});
     return loaded('O', nr, exists);
   }
 
@@ -168,10 +256,10 @@ class ZoneReset {
     GameResult r;
     if (!below_max(nr, max, r)) return r;
     if (nr == container) return crash(GameWhy::kIntoItself, nr);
-    const int into = latest_[static_cast<uint16_t>(container)];
-    if (into < 0) return crash(GameWhy::kNoContainer, container, nr);
-    const int id = new_item(nr);
-    s_.items[static_cast<size_t>(into)].contents.push_back(id);
+    const int into = n_.latest[static_cast<uint16_t>(container)];
+    if (into == kNone) return crash(GameWhy::kNoContainer, container, nr);
+    const int id = new_item(nr, into != kElsewhere);
+    if (into != kElsewhere) s_.items[static_cast<size_t>(into)].contents.push_back(id);
     return loaded('O', nr, f_.item_exists(nr));
   }
 
@@ -180,18 +268,26 @@ class ZoneReset {
     if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
     if (dir < 0 || dir >= kDirections) return crash(GameWhy::kBadDirection, dir);
     if (!f_.room_has_exit(room, dir)) return crash(GameWhy::kNoExit, room, dir);
-    s_.room_for_change(room).doors[dir] = {c.arg[2], zone_, c.line};
+    if (s_.keeps(room)) s_.room_for_change(room).doors[dir] = {c.arg[2], zone_, c.line};
     return {};
   }
 
+  // What the zone's last mobile wears, kept or not: a second item at one
+  // position stops the game.
+  struct Worn {
+    int16_t pos, nr;
+  };
+
   GameState& s_;
   const GameFacts& f_;
-  std::vector<int>&mob_count_, &item_count_, &latest_;
+  BootReset::Counts& n_;
   int16_t zone_;
   bool last_ = true;
   int line_ = 0;       // of the command being run
   int last_line_ = 0;  // of the one before it
-  int mob_ = -1;
+  int mob_ = kNone;    // the zone's last mobile: its id, or kElsewhere
+  int16_t mob_nr_ = 0, mob_room_ = 0;
+  std::vector<Worn> worn_;
 };
 
 const char* kind_word(int kind) {
@@ -200,36 +296,23 @@ const char* kind_word(int kind) {
 
 }  // namespace
 
+BootReset::BootReset(const GameFacts& facts, GameState& state)
+    : facts_(facts), state_(state), counts_(std::make_unique<Counts>()) {}
+
+BootReset::~BootReset() = default;
+
+void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
+  ZoneReset reset(state_, facts_, *counts_, zone.vnum);
+  results.clear();
+  results.reserve(zone.commands.size());
+  for (const GameCommand& c : zone.commands) results.push_back(reset.run(c));
+}
+
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts) {
   GameState s;
-  // Each command loads at most one mobile or item: room for all at once, as
-  // lists grown by doubling held up to twice what a large world needs.
-  // Rooms are touched only by the rooms M, O and D lines name.
-  size_t mobiles_loaded = 0, items_loaded = 0, rooms = 0;
-  std::vector<bool> named(1 << 16);
-  auto name_room = [&](int16_t room) {
-    const uint16_t at = static_cast<uint16_t>(room);
-    rooms += !named[at];
-    named[at] = true;
-  };
-  for (const GameZone& z : zones)
-    for (const GameCommand& c : z.commands) {
-      mobiles_loaded += c.letter == 'M';
-      items_loaded += c.letter == 'O' || c.letter == 'G' || c.letter == 'E' || c.letter == 'P';
-      if (c.letter == 'M' || c.letter == 'O') name_room(c.arg[2]);
-      if (c.letter == 'D') name_room(c.arg[0]);
-    }
-  s.mobiles.reserve(mobiles_loaded);
-  s.items.reserve(items_loaded);
-  s.reserve_rooms(rooms);
+  BootReset reset(facts, s);
   s.results.reserve(zones.size());
-  std::vector<int> mobs(1 << 16, 0), items(1 << 16, 0), latest(1 << 16, -1);
-  for (const GameZone& z : zones) {
-    ZoneReset reset(s, facts, mobs, items, latest, z.vnum);
-    std::vector<GameResult>& results = s.results.emplace_back();
-    results.reserve(z.commands.size());
-    for (const GameCommand& c : z.commands) results.push_back(reset.run(c));
-  }
+  for (const GameZone& z : zones) reset.run(z, s.results.emplace_back());
   return s;
 }
 
