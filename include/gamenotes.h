@@ -2,10 +2,9 @@
 // than the builder's view or command would have it.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "gameview.h"
 
 struct room_data;
 
@@ -19,21 +18,10 @@ void note_room_entered(const room_data& room);
 // the failing lines the change brought.
 class FailuresBefore {
  public:
-  FailuresBefore();
   void after_change() const;
 
  private:
-  // A command that failed, and why, at its place among the zone's commands.
-  struct Failed {
-    size_t at;
-    std::array<int, 6> key;
-  };
-  struct Zone {
-    int16_t vnum;
-    size_t commands;
-    std::vector<Failed> failed;  // in line order; most lines of a world do not fail
-  };
-  std::vector<Zone> zones_;
+  GameChangeWatch watch_;
 };
 
 // After a purge: the game still has a mobile ('M') or an item ('O') of that

@@ -1,29 +1,68 @@
 // The game's world as the simulator shows it: the world files as a save of
 // the active zone would now leave them, reset as the game boots them.
+//
+// A session shows a room or a zone at a time, so the view keeps the state of
+// the rooms near the one asked for, the commands and results of one zone,
+// and of every other line of the world only whether it failed: a large
+// world's whole state would cost many times the memory of its index.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gamereset.h"
 
+// What the view keeps of every zone.
+struct GameZoneHead {
+  int16_t vnum = 0;
+  int16_t top = 0;
+  uint32_t commands = 0;  // how many commands the game reads in it
+};
+
+// The lines of the world that failed, each with a key of what it says and
+// why it failed, whatever line it stands on.
+struct GameFailures {
+  struct Failure {
+    uint32_t at;   // among its zone's commands
+    uint32_t key;  // of the command and its cause
+  };
+  struct Zone {
+    int16_t vnum;
+    uint32_t commands;
+    uint32_t from;  // its first failure in `failures`
+  };
+  std::vector<Zone> zones;
+  std::vector<Failure> failures;  // in zone and line order
+};
+
 struct GameView {
-  std::vector<GameZone> zones;  // the zone file as the game reads it
-  GameState state;              // after the boot-time reset
+  std::vector<GameZoneHead> zones;  // in file order
+  GameState state;                  // of the rooms the view keeps
+  // The zone whose commands and results the view keeps: the one asked for.
+  std::optional<GameZone> detail;
+  std::vector<GameResult> detail_results;
+  std::shared_ptr<const GameFailures> failures;
+  // The findings of lines that fail now and did not while the failures
+  // compared with were made (`GameChangeWatch`), in zone and line order.
+  std::vector<std::string> new_findings;
 };
 
 // The view now; made again only when a world file or the active zone changed.
 const GameView& game_view();
+
+// The game's room `vnum` now, the view made again to keep it if need be.
+const GameRoom& game_room(int16_t vnum);
+// Makes the view keep rooms `from` to `to` (for a map of a whole zone).
+void game_keep_rooms(int16_t from, int16_t to);
 
 // The zone whose range holds room `vnum` as the game counts ranges (the
 // zones' top rooms in file order), or -1 when none does.
 int16_t game_zone_of_room(int16_t vnum);
 // The same for every room, in file order.
 std::vector<int16_t> game_zones_of_rooms();
-
-// The game's room `vnum` now.
-const GameRoom& game_room(int16_t vnum);
 
 // The position among the room's mobiles (items on the floor) of the n-th
 // with number `nr`, or whose keywords match `pattern`; -1 when there is none.
@@ -37,6 +76,22 @@ int game_find_item(const GameRoom& room, int n, const char* pattern);
 // such command there.
 const GameResult* game_result_at(int16_t zone, int offset, char letter);
 
-// The findings of the lines of zone `zone` (a position in `view.zones`) that
-// do not do what they say, "zone Z, line L: CAUSE", in line order.
-std::vector<std::string> game_zone_findings(const GameView& view, int zone);
+// The findings of the lines of zone `zone` that do not do what they say,
+// "zone Z, line L: CAUSE", in line order.
+std::vector<std::string> game_zone_findings(int16_t zone);
+
+// While one lives, every view made tells the findings of lines that failed
+// not when the watch began.
+class GameChangeWatch {
+ public:
+  GameChangeWatch();
+  ~GameChangeWatch();
+  GameChangeWatch(const GameChangeWatch&) = delete;
+  GameChangeWatch& operator=(const GameChangeWatch&) = delete;
+
+  // The findings the world files gained since the watch began.
+  std::vector<std::string> new_findings() const;
+
+ private:
+  std::shared_ptr<const GameFailures> before_;
+};

@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "gameview.h"
@@ -81,13 +83,22 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
   map.virt = zone.virt_number;
   map.name = first_line(zone.name);
   const int bit = door_bit();
-  for (int i : rooms.in_zone[static_cast<uint16_t>(zone.virt_number)]) {
+  const std::vector<int>& in_zone = rooms.in_zone[static_cast<uint16_t>(zone.virt_number)];
+  if (!in_zone.empty()) {
+    int16_t from = INT16_MAX, to = INT16_MIN;
+    for (int i : in_zone) {
+      from = std::min(from, rooms.rooms[static_cast<size_t>(i)]->virt_number);
+      to = std::max(to, rooms.rooms[static_cast<size_t>(i)]->virt_number);
+    }
+    game_keep_rooms(from, to);
+  }
+  for (int i : in_zone) {
     const auto& room = rooms.rooms[static_cast<size_t>(i)];
     if (rooms.find(room->virt_number) != room.get()) continue;  // a duplicate number
     MapRoom mr;
     mr.virt = room->virt_number;
     mr.name = first_line(room->name);
-    const GameRoom& here = game_view().state.room(room->virt_number);
+    const GameRoom& here = game_room(room->virt_number);
     if (resets) mr.resets = reset_lines(here);
     map.rooms.push_back(std::move(mr));
     for (int d = 0; d < kDirections; ++d) {

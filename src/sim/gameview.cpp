@@ -1,10 +1,14 @@
 // The game's view of the world the session holds.
 #include "gameview.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/shape.h"
@@ -12,6 +16,7 @@
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
+#include "orvosim.h"
 #include "recordblock.h"
 #include "redit.h"
 #include "strext.h"
@@ -158,27 +163,19 @@ class SessionFacts final : public GameFacts {
   FileFacts<unsigned> exits_{re_world, room_real_, room_shape};
 };
 
-// The zone file as the game reads it, read again when it changed on disk.
-// While no zone holds changes the view shows these very zones, and holds
-// them (`lent`) until it is made again: a large world's commands are held
-// once, not twice.
-struct DiskZones {
-  FileIdentity read_from;
-  bool read = false;
-  bool lent = false;
-  std::vector<GameZone> zones;
-};
-
-// What the view was made from: the world files, and the active zone's record
-// as a save would write it while it holds changes.
+// What the view was made from: the world files, the active zone's record
+// as a save would write it while it holds changes, the zone it keeps the
+// results of and the rooms it keeps.
 struct Made {
   FileIdentity files[4];
   int16_t active_zone = 0;
   std::string active_record;
+  int16_t detail = 0;
+  int16_t keep_from = 0, keep_to = 0;
   bool operator==(const Made&) const = default;
 };
 
-Made made_now() {
+Made files_now() {
   Made m;
   const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
@@ -189,38 +186,212 @@ Made made_now() {
   return m;
 }
 
-// The zones of the file with the active zone's record as a save would write
-// it: that record read again, the lines of the zones after it moved by as
-// many lines as it grew. `zones` holds the view's zones before and after.
-void make_zones(const Made& m, DiskZones& disk, std::vector<GameZone>& zones) {
-  if (disk.lent) disk.zones = std::move(zones);
-  disk.lent = false;
-  zones.clear();
-  if (!disk.read || disk.read_from != ze_world.indexed) {
-    disk.zones.clear();
-    disk.zones = read_game_zones(file_text(ze_world.path).value_or(""));
-    disk.read_from = ze_world.indexed;
-    disk.read = true;
+// The rooms kept around `vnum` when no range is asked for: a walk through a
+// zone passes many rooms before it needs the view made again.
+constexpr int kKeptAround = 256;
+void keep_around(Made& m, int16_t vnum) {
+  m.keep_from = static_cast<int16_t>(std::max(INT16_MIN, vnum - kKeptAround));
+  m.keep_to = static_cast<int16_t>(std::min(INT16_MAX, vnum + kKeptAround - 1));
+}
+
+// The zone file's records in file order, read a block at a time from the
+// file the index was made from.
+class ZoneRecords {
+ public:
+  // False after the last record; `line` is that of its # line.
+  bool next(std::string& record, int& line) {
+    const WorldFile& wf = ze_world;
+    if (!wf.f || at_ > static_cast<size_t>(wf.top) || wf.index.size() < at_ + 2) return false;
+    if (at_ == 0) line_ += lines_in(0, wf.index[0].pos, record);
+    record.clear();
+    if (!append(wf.index[at_].pos, wf.index[at_ + 1].pos, record)) return false;
+    line = line_;
+    line_ += static_cast<int>(std::count(record.begin(), record.end(), '\n'));
+    ++at_;
+    return true;
   }
-  if (m.active_record.empty()) {
-    zones = std::move(disk.zones);
-    disk.lent = true;
-    return;
+
+ private:
+  static constexpr long kBlock = 64 * 1024;
+
+  int lines_in(long from, long to, std::string& scratch) {
+    scratch.clear();
+    append(from, to, scratch);
+    return static_cast<int>(std::count(scratch.begin(), scratch.end(), '\n'));
   }
-  zones = disk.zones;
-  for (size_t i = 0; i < zones.size(); ++i) {
-    if (zones[i].vnum != m.active_zone) continue;
-    const int first = zones[i].line;
-    const int next = i + 1 < zones.size() ? zones[i + 1].line : first;
-    std::optional<GameZone> made = read_game_zone(m.active_record, first);
-    if (!made) return;
-    const int grown =
-        static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n')) -
-        (next - first);
-    zones[i] = std::move(*made);
-    for (size_t j = i + 1; j < zones.size(); ++j) shift_lines(zones[j], grown);
-    break;
+  // The file's bytes from `from` to `to` added to `out`; false when the
+  // file ends first.
+  bool append(long from, long to, std::string& out) {
+    while (from < to) {
+      if (from < base_ || from >= base_ + length_) {
+        const long n = read_block(from);
+        if (n <= 0) return false;
+        base_ = from;
+        length_ = n;
+      }
+      const long end = std::min(to, base_ + length_);
+      out.append(&block_[static_cast<size_t>(from - base_)], static_cast<size_t>(end - from));
+      from = end;
+    }
+    return true;
   }
+
+  // Past the stream where the file has a descriptor, so that its place
+  // stays; a file held in memory (as `check` and `map` hold them) has none.
+  long read_block(long from) {
+    FILE* f = ze_world.f;
+    if (fileno(f) >= 0) return static_cast<long>(pread(fileno(f), block_.data(), kBlock, from));
+    if (std::fseek(f, from, SEEK_SET) != 0) return -1;
+    return static_cast<long>(std::fread(block_.data(), 1, kBlock, f));
+  }
+
+  std::vector<char> block_ = std::vector<char>(kBlock);
+  long base_ = 0, length_ = 0;
+  size_t at_ = 0;
+  int line_ = 1;
+};
+
+// Calls `each` with every zone of the zone file as the game reads it, the
+// active zone's record as a save would write it, one zone at a time.
+template <class Each>
+void read_zones(const Made& m, Each each) {
+  ZoneRecords records;
+  std::string record;
+  int line = 0, shift = 0;
+  bool active_done = m.active_record.empty();
+  while (records.next(record, line)) {
+    std::optional<GameZone> zone = read_game_zone(record, line + shift);
+    if (!zone) continue;
+    if (!active_done && zone->vnum == m.active_zone) {
+      active_done = true;
+      if (std::optional<GameZone> made = read_game_zone(m.active_record, line + shift)) {
+        shift += static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n') -
+                                  std::count(record.begin(), record.end(), '\n'));
+        zone = std::move(made);
+      }
+    }
+    each(*zone);
+  }
+}
+
+// A key of what a command says and why it failed.
+uint32_t failure_key(const GameCommand& c, const GameResult& r) {
+  const int parts[] = {c.letter, c.if_flag, c.arg[0], c.arg[1], c.arg[2], static_cast<int>(r.why)};
+  uint32_t h = 2166136261u;
+  for (int p : parts)
+    for (int b = 0; b < 4; ++b) h = (h ^ static_cast<uint8_t>(p >> 8 * b)) * 16777619u;
+  return h;
+}
+
+// The findings of the zone's lines that fail and did not `before`: a zone
+// whose lines stayed is held line against line; one that gained or lost
+// lines, each failing line against one that failed alike before.
+void add_new_findings(const GameFailures& before, size_t z, const GameZone& zone,
+                      const std::vector<GameResult>& results, std::vector<std::string>& out) {
+  const GameFailures::Zone* was =
+      z < before.zones.size() && before.zones[z].vnum == zone.vnum ? &before.zones[z] : nullptr;
+  const GameFailures::Failure* first = nullptr;
+  const GameFailures::Failure* last = nullptr;
+  if (was) {
+    first = before.failures.data() + was->from;
+    last = z + 1 < before.zones.size() ? before.failures.data() + before.zones[z + 1].from
+                                       : before.failures.data() + before.failures.size();
+  }
+  const bool same_lines = was && was->commands == zone.commands.size();
+  std::vector<uint32_t> unanswered;
+  if (was && !same_lines)
+    for (const GameFailures::Failure* f = first; f != last; ++f) unanswered.push_back(f->key);
+  for (size_t i = 0; i < zone.commands.size(); ++i) {
+    if (!results[i].failed()) continue;
+    const uint32_t key = failure_key(zone.commands[i], results[i]);
+    if (same_lines) {
+      while (first != last && first->at < i) ++first;
+      if (first != last && first->at == i && first->key == key) continue;
+    } else {
+      auto at = std::find(unanswered.begin(), unanswered.end(), key);
+      if (at != unanswered.end()) {
+        unanswered.erase(at);
+        continue;
+      }
+    }
+    out.push_back(game_finding(zone, zone.commands[i], results[i]));
+  }
+}
+
+// The failures the watch compares with; none while no watch lives.
+std::shared_ptr<const GameFailures> watched;
+
+// Makes the view anew from the world files for `m`.
+void make_view(const Made& m, const SessionFacts& facts, GameView& view) {
+  view.state = {};  // the old state's memory goes before the new one's comes
+  view.state = GameState(m.keep_from, m.keep_to);
+  view.zones.clear();
+  view.detail.reset();
+  view.detail_results.clear();
+  view.new_findings.clear();
+  auto failures = std::make_shared<GameFailures>();
+  BootReset reset(facts, view.state);
+  std::vector<GameResult> results;
+  read_zones(m, [&](const GameZone& zone) {
+    reset.run(zone, results);
+    const size_t z = view.zones.size();
+    const auto commands = static_cast<uint32_t>(zone.commands.size());
+    view.zones.push_back({zone.vnum, zone.top, commands});
+    failures->zones.push_back(
+        {zone.vnum, commands, static_cast<uint32_t>(failures->failures.size())});
+    for (size_t i = 0; i < results.size(); ++i)
+      if (results[i].failed())
+        failures->failures.push_back(
+            {static_cast<uint32_t>(i), failure_key(zone.commands[i], results[i])});
+    if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
+    if (zone.vnum == m.detail && !view.detail) {
+      view.detail = zone;
+      view.detail_results = results;
+    }
+  });
+  failures->failures.shrink_to_fit();
+  view.failures = std::move(failures);
+}
+
+// How many times the view was made: what was taken from one is good until the next.
+unsigned views_made = 0;
+
+// What a caller asks of the view beyond the files it is made from.
+struct Asked {
+  std::optional<int16_t> detail;                     // the zone whose results it keeps
+  std::optional<int16_t> room;                       // a room it keeps, with the rooms around it
+  std::optional<std::pair<int16_t, int16_t>> rooms;  // the rooms it keeps
+};
+
+// The view for what is asked, made again when the last one's making does
+// not answer it.
+const GameView& view_for(const Asked& asked) {
+  // Never destroyed: freeing a large world's view at the end of the session
+  // costs time and gives nothing back.
+  static const SessionFacts& facts = *new SessionFacts;
+  static std::optional<Made> made;
+  static GameView& view = *new GameView;
+  Made now = files_now();
+  if (made) {
+    now.detail = made->detail;
+    now.keep_from = made->keep_from;
+    now.keep_to = made->keep_to;
+  } else {
+    now.detail = ze_activezone ? ze_activezone->virt_number : 0;
+    keep_around(now, sim_get_curr_room());
+  }
+  if (asked.detail) now.detail = *asked.detail;
+  if (asked.room && (*asked.room < now.keep_from || *asked.room > now.keep_to))
+    keep_around(now, *asked.room);
+  if (asked.rooms && (asked.rooms->first < now.keep_from || asked.rooms->second > now.keep_to)) {
+    now.keep_from = asked.rooms->first;
+    now.keep_to = asked.rooms->second;
+  }
+  if (made && *made == now) return view;
+  make_view(now, facts, view);
+  made = std::move(now);
+  ++views_made;
+  return view;
 }
 
 // The position of the n-th of `ids` whose entry in `all` `fits`, or -1.
@@ -246,32 +417,35 @@ auto numbered(int16_t nr) {
   return [nr](int16_t v) { return v == nr; };
 }
 
-// How many times the view was made: what was taken from one is good until the next.
-unsigned views_made = 0;
+// The view with zone `zone`'s commands and results.
+const GameView& view_of_zone(int16_t zone) {
+  Asked asked;
+  asked.detail = zone;
+  return view_for(asked);
+}
 
 }  // namespace
 
 const GameView& game_view() {
-  // Never destroyed: freeing a large world's view at the end of the session
-  // costs time and gives nothing back.
-  static const SessionFacts& facts = *new SessionFacts;
-  static std::optional<Made> made;
-  static GameView& view = *new GameView;
-  Made now = made_now();
-  if (made && *made == now) return view;
-  static DiskZones& disk = *new DiskZones;
-  view.state = {};  // the old state's memory goes before the new one's comes
-  make_zones(now, disk, view.zones);
-  view.state = run_boot_reset(view.zones, facts);
-  made = std::move(now);
-  ++views_made;
-  return view;
+  return view_for({});
+}
+
+const GameRoom& game_room(int16_t vnum) {
+  Asked asked;
+  asked.room = vnum;
+  return view_for(asked).state.room(vnum);
+}
+
+void game_keep_rooms(int16_t from, int16_t to) {
+  Asked asked;
+  asked.rooms = std::pair(from, to);
+  view_for(asked);
 }
 
 std::vector<int16_t> game_zones_of_rooms() {
   // Rooms are counted into zones in file order, as the game reads them: a
   // room goes to the first zone, from the previous room's, whose top holds it.
-  const std::vector<GameZone>& zones = game_view().zones;
+  const std::vector<GameZoneHead>& zones = game_view().zones;
   std::vector<int16_t> of(static_cast<size_t>(re_world.top + 1), -1);
   size_t z = 0;
   for (int nr = 0; nr <= re_world.top; ++nr) {
@@ -300,10 +474,6 @@ int16_t game_zone_of_room(int16_t vnum) {
   return -1;
 }
 
-const GameRoom& game_room(int16_t vnum) {
-  return game_view().state.room(vnum);
-}
-
 int game_find_mobile(const GameRoom& room, int n, int16_t nr) {
   return find_nth(room.mobiles, game_view().state.mobiles, n, numbered(nr));
 }
@@ -318,25 +488,37 @@ int game_find_item(const GameRoom& room, int n, const char* pattern) {
 }
 
 const GameResult* game_result_at(int16_t zone, int offset, char letter) {
-  const GameView& view = game_view();
-  for (size_t z = 0; z < view.zones.size(); ++z) {
-    const std::vector<GameCommand>& commands = view.zones[z].commands;
-    if (view.zones[z].vnum != zone) continue;
-    if (commands.empty()) return nullptr;
-    const int line = commands.front().line + offset;
-    for (size_t i = 0; i < commands.size(); ++i)
-      if (commands[i].line == line && !commands[i].from_rest && commands[i].letter == letter)
-        return &view.state.results[z][i];
-    return nullptr;
-  }
+  const GameView& view = view_of_zone(zone);
+  if (!view.detail || view.detail->commands.empty()) return nullptr;
+  const std::vector<GameCommand>& commands = view.detail->commands;
+  const int line = commands.front().line + offset;
+  for (size_t i = 0; i < commands.size(); ++i)
+    if (commands[i].line == line && !commands[i].from_rest && commands[i].letter == letter)
+      return &view.detail_results[i];
   return nullptr;
 }
 
-std::vector<std::string> game_zone_findings(const GameView& view, int zone) {
+std::vector<std::string> game_zone_findings(int16_t zone) {
   std::vector<std::string> out;
-  const GameZone& z = view.zones[static_cast<size_t>(zone)];
-  const std::vector<GameResult>& results = view.state.results[static_cast<size_t>(zone)];
+  const GameView& view = view_of_zone(zone);
+  if (!view.detail) return out;
+  const GameZone& z = *view.detail;
   for (size_t i = 0; i < z.commands.size(); ++i)
-    if (results[i].failed()) out.push_back(game_finding(z, z.commands[i], results[i]));
+    if (view.detail_results[i].failed())
+      out.push_back(game_finding(z, z.commands[i], view.detail_results[i]));
   return out;
+}
+
+GameChangeWatch::GameChangeWatch() : before_(game_view().failures) {
+  watched = before_;
+}
+
+GameChangeWatch::~GameChangeWatch() {
+  watched.reset();
+}
+
+std::vector<std::string> GameChangeWatch::new_findings() const {
+  const GameView& view = game_view();
+  if (view.failures == before_) return {};
+  return view.new_findings;
 }
