@@ -25,17 +25,15 @@ struct GameZoneHead {
 // The lines of the world that failed, each with a key of what it says and
 // why it failed, whatever line it stands on.
 struct GameFailures {
-  struct Failure {
-    uint32_t at;   // among its zone's commands
-    uint32_t key;  // of the command and its cause
-  };
   struct Zone {
     int16_t vnum;
     uint32_t commands;
-    uint32_t from;  // its first failure in `failures`
+    uint32_t first_command;  // in `failed`
+    uint32_t first_key;      // in `keys`
   };
   std::vector<Zone> zones;
-  std::vector<Failure> failures;  // in zone and line order
+  std::vector<bool> failed;    // for every command, in zone and line order
+  std::vector<uint32_t> keys;  // for every failing command, in the same order
 };
 
 struct GameView {

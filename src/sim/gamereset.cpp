@@ -60,7 +60,9 @@ struct BootReset::Counts {
       }
     }
     void add(int16_t room, int16_t nr) {
-      if (2 * (used_ + 1) > keys_.size()) grow();
+      // Filled to three quarters: probes stay short, and a large world's
+      // floors take half the memory they would at half.
+      if (4 * (used_ + 1) > 3 * keys_.size()) grow();
       insert(key_of(room, nr));
     }
 

@@ -128,12 +128,14 @@ class SessionFacts final : public GameFacts {
         });
   }
   bool item_exists(int16_t v) const override { return item_real_(v) >= 0; }
+  // Only the alignment flags are asked for: only they are kept.
   uint32_t item_extra_flags(int16_t v) const override {
     return extras_.get(
-        v, [](const RecordShape& s) { return static_cast<uint32_t>(s.numbers[1]); },
-        [](int16_t nr) -> uint32_t {
+        v,
+        [](const RecordShape& s) { return alignment_flags(static_cast<uint32_t>(s.numbers[1])); },
+        [](int16_t nr) -> uint16_t {
           auto o = read_object(nr, RecordNumber::kVirtual);
-          return o ? o->obj_flags.extra_flags : 0;
+          return o ? alignment_flags(o->obj_flags.extra_flags) : 0;
         });
   }
   bool room_exists(int16_t v) const override { return room_real_(v) >= 0; }
@@ -141,26 +143,30 @@ class SessionFacts final : public GameFacts {
     const unsigned exits = exits_.get(
         v,
         [](const RecordShape& s) {
-          unsigned set = 0;
+          uint8_t set = 0;
           for (int d = 0; d < kDirections; ++d)
-            if (s.exit_number[static_cast<size_t>(d)] >= 0) set |= 1u << d;
+            if (s.exit_number[static_cast<size_t>(d)] >= 0) set |= static_cast<uint8_t>(1u << d);
           return set;
         },
         [](int16_t nr) {
-          unsigned set = 0;
+          uint8_t set = 0;
           if (auto r = read_room(nr, RecordNumber::kVirtual))
             for (int d = 0; d < kDirections; ++d)
-              if (r->exits[d].isset == 1) set |= 1u << d;
+              if (r->exits[d].isset == 1) set |= static_cast<uint8_t>(1u << d);
           return set;
         });
     return exits >> dir & 1u;
   }
 
  private:
+  static uint16_t alignment_flags(uint32_t extra) {
+    return static_cast<uint16_t>(extra & (kAntiGood | kAntiEvil | kAntiNeutral));
+  }
+
   RealNumbers mobile_real_{me_world}, item_real_{ie_world}, room_real_{re_world};
   FileFacts<int16_t> alignment_{me_world, mobile_real_, mobile_shape};
-  FileFacts<uint32_t> extras_{ie_world, item_real_, item_shape_here};
-  FileFacts<unsigned> exits_{re_world, room_real_, room_shape};
+  FileFacts<uint16_t> extras_{ie_world, item_real_, item_shape_here};
+  FileFacts<uint8_t> exits_{re_world, room_real_, room_shape};
 };
 
 // What the view was made from: the world files, the active zone's record
@@ -290,23 +296,22 @@ void add_new_findings(const GameFailures& before, size_t z, const GameZone& zone
                       const std::vector<GameResult>& results, std::vector<std::string>& out) {
   const GameFailures::Zone* was =
       z < before.zones.size() && before.zones[z].vnum == zone.vnum ? &before.zones[z] : nullptr;
-  const GameFailures::Failure* first = nullptr;
-  const GameFailures::Failure* last = nullptr;
-  if (was) {
-    first = before.failures.data() + was->from;
-    last = z + 1 < before.zones.size() ? before.failures.data() + before.zones[z + 1].from
-                                       : before.failures.data() + before.failures.size();
-  }
   const bool same_lines = was && was->commands == zone.commands.size();
   std::vector<uint32_t> unanswered;
-  if (was && !same_lines)
-    for (const GameFailures::Failure* f = first; f != last; ++f) unanswered.push_back(f->key);
+  if (was && !same_lines) {
+    const size_t end =
+        z + 1 < before.zones.size() ? before.zones[z + 1].first_key : before.keys.size();
+    unanswered.assign(before.keys.begin() + was->first_key,
+                      before.keys.begin() + static_cast<long>(end));
+  }
+  size_t key_at = was ? was->first_key : 0;  // the key of the next failure before
   for (size_t i = 0; i < zone.commands.size(); ++i) {
+    const bool failed_before = same_lines && before.failed[was->first_command + i];
+    const uint32_t key_before = failed_before ? before.keys[key_at++] : 0;
     if (!results[i].failed()) continue;
     const uint32_t key = failure_key(zone.commands[i], results[i]);
     if (same_lines) {
-      while (first != last && first->at < i) ++first;
-      if (first != last && first->at == i && first->key == key) continue;
+      if (failed_before && key_before == key) continue;
     } else {
       auto at = std::find(unanswered.begin(), unanswered.end(), key);
       if (at != unanswered.end()) {
@@ -337,19 +342,18 @@ void make_view(const Made& m, const SessionFacts& facts, GameView& view) {
     const size_t z = view.zones.size();
     const auto commands = static_cast<uint32_t>(zone.commands.size());
     view.zones.push_back({zone.vnum, zone.top, commands});
-    failures->zones.push_back(
-        {zone.vnum, commands, static_cast<uint32_t>(failures->failures.size())});
-    for (size_t i = 0; i < results.size(); ++i)
-      if (results[i].failed())
-        failures->failures.push_back(
-            {static_cast<uint32_t>(i), failure_key(zone.commands[i], results[i])});
+    failures->zones.push_back({zone.vnum, commands, static_cast<uint32_t>(failures->failed.size()),
+                               static_cast<uint32_t>(failures->keys.size())});
+    for (size_t i = 0; i < results.size(); ++i) {
+      failures->failed.push_back(results[i].failed());
+      if (results[i].failed()) failures->keys.push_back(failure_key(zone.commands[i], results[i]));
+    }
     if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
     if (zone.vnum == m.detail && !view.detail) {
       view.detail = zone;
       view.detail_results = results;
     }
   });
-  failures->failures.shrink_to_fit();
   view.failures = std::move(failures);
 }
 
