@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +38,14 @@ struct GameFailures {
 struct GameView {
   std::vector<GameZoneHead> zones;  // in file order
   GameState state;                  // of the rooms the view keeps
-  // The zone whose commands and results the view keeps: the one asked for.
-  std::optional<GameZone> detail;
-  std::vector<GameResult> detail_results;
+  // The zones whose commands and results the view keeps: the one asked
+  // for, and those whose ranges hold rooms it keeps.
+  struct Detail {
+    size_t at;  // in `zones`
+    GameZone zone;
+    std::vector<GameResult> results;
+  };
+  std::vector<Detail> details;
   std::shared_ptr<const GameFailures> failures;
   // The findings of lines that fail now and did not while the failures
   // compared with were made (`GameChangeWatch`), in zone and line order.
@@ -53,8 +57,9 @@ const GameView& game_view();
 
 // The game's room `vnum` now, the view made again to keep it if need be.
 const GameRoom& game_room(int16_t vnum);
-// Makes the view keep rooms `from` to `to` (for a map of a whole zone).
-void game_keep_rooms(int16_t from, int16_t to);
+// Makes the view keep every room and every zone's results, for a mode that
+// reads the whole world.
+void game_keep_everything();
 
 // The zone whose range holds room `vnum` as the game counts ranges (the
 // zones' top rooms in file order), or -1 when none does.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "../dbutil/journal.h"
+#include "gameview.h"
 #include "guarded.h"
 #include "iedit.h"
 #include "installed.h"
@@ -118,6 +119,7 @@ bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
     FatalEndingsThrow survive;
     const ZoneReadingNotes notes(world.files[kZones]);
     try {
+      game_keep_everything();  // a map may show every zone
       const RoomTable rooms = read_all_rooms();
       std::vector<int16_t> zones = req.zones;
       if (zones.empty())

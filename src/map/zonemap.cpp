@@ -3,8 +3,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "gameview.h"
@@ -83,16 +81,7 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
   map.virt = zone.virt_number;
   map.name = first_line(zone.name);
   const int bit = door_bit();
-  const std::vector<int>& in_zone = rooms.in_zone[static_cast<uint16_t>(zone.virt_number)];
-  if (!in_zone.empty()) {
-    int16_t from = INT16_MAX, to = INT16_MIN;
-    for (int i : in_zone) {
-      from = std::min(from, rooms.rooms[static_cast<size_t>(i)]->virt_number);
-      to = std::max(to, rooms.rooms[static_cast<size_t>(i)]->virt_number);
-    }
-    game_keep_rooms(from, to);
-  }
-  for (int i : in_zone) {
+  for (int i : rooms.in_zone[static_cast<uint16_t>(zone.virt_number)]) {
     const auto& room = rooms.rooms[static_cast<size_t>(i)];
     if (rooms.find(room->virt_number) != room.get()) continue;  // a duplicate number
     MapRoom mr;

@@ -1,6 +1,7 @@
 // The zone file read as the game reads it: with the scanf-style reading of a
 // C stream, where a number may stand on the next line and a long comment
 // becomes further commands.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -141,6 +142,27 @@ void read_commands(Stream& in, GameZone& zone) {
   }
 }
 
+// The zone record from `begin` (its #) to `end`, whose # stands on `line`.
+GameZone read_zone(std::string_view text, size_t begin, size_t end, int line) {
+  Stream in(text, begin + 1, end, line);
+  GameZone z;
+  z.line = line;
+  long v = 0;
+  if (in.number(v)) z.vnum = static_cast<int16_t>(v);
+  in.skip_line();
+  in.skip_string();
+  if (in.number(v)) z.top = static_cast<int16_t>(v);
+  long rest[2];
+  for (long& r : rest)
+    if (!in.number(r)) break;
+  z.commands_from = in.line() + 1;
+  // About a command a line: one list made to its size, not grown by doubling.
+  z.commands.reserve(static_cast<size_t>(std::count(text.begin() + static_cast<long>(in.pos()),
+                                                    text.begin() + static_cast<long>(end), '\n')));
+  read_commands(in, z);
+  return z;
+}
+
 }  // namespace
 
 std::vector<GameZone> read_game_zones(std::string_view text) {
@@ -162,31 +184,22 @@ std::vector<GameZone> read_game_zones(std::string_view text) {
   }
   std::vector<GameZone> zones;
   for (size_t i = 0; i + 1 < starts.size(); ++i) {
-    Stream in(text, starts[i] + 1, starts[i + 1], lines[i]);
-    GameZone z;
-    z.line = lines[i];
-    long v = 0;
-    if (in.number(v)) z.vnum = static_cast<int16_t>(v);
-    in.skip_line();
-    in.skip_string();
-    if (in.number(v)) z.top = static_cast<int16_t>(v);
-    long rest[2];
-    for (long& r : rest)
-      if (!in.number(r)) break;
-    z.commands_from = in.line() + 1;
-    read_commands(in, z);
-    z.commands.shrink_to_fit();  // the view holds every zone's: no room to grow
-    zones.push_back(std::move(z));
+    zones.push_back(read_zone(text, starts[i], starts[i + 1], lines[i]));
+    zones.back().commands.shrink_to_fit();  // `check` holds every zone's
   }
   return zones;
 }
 
 std::optional<GameZone> read_game_zone(std::string_view record, int first_line) {
-  // The record with an end marker of its own, as the file's last one.
-  std::vector<GameZone> zones = read_game_zones(std::string(record) + "#0\n$~\n");
-  if (zones.empty()) return std::nullopt;
-  shift_lines(zones[0], first_line - 1);
-  return std::move(zones[0]);
+  // As the file's reading takes it: up to the next line that begins with #,
+  // and none after a line that begins with $.
+  if (record.empty() || record[0] != '#') return std::nullopt;
+  size_t end = 0;
+  while ((end = record.find('\n', end)) != std::string_view::npos && ++end < record.size()) {
+    if (record[end] == '$') return std::nullopt;
+    if (record[end] == '#') break;
+  }
+  return read_zone(record, 0, std::min(end, record.size()), first_line);
 }
 
 void shift_lines(GameZone& zone, int by) {

@@ -178,7 +178,12 @@ struct Made {
   std::string active_record;
   int16_t detail = 0;
   int16_t keep_from = 0, keep_to = 0;
+  bool everything = false;  // every room and every zone's results are kept
   bool operator==(const Made&) const = default;
+  bool files_equal(const Made& o) const {
+    return std::equal(files, files + 4, o.files) && active_zone == o.active_zone &&
+           active_record == o.active_record;
+  }
 };
 
 Made files_now() {
@@ -331,12 +336,13 @@ void make_view(const Made& m, const SessionFacts& facts, GameView& view) {
   view.state = {};  // the old state's memory goes before the new one's comes
   view.state = GameState(m.keep_from, m.keep_to);
   view.zones.clear();
-  view.detail.reset();
-  view.detail_results.clear();
+  view.details.clear();
   view.new_findings.clear();
   auto failures = std::make_shared<GameFailures>();
   BootReset reset(facts, view.state);
   std::vector<GameResult> results;
+  int below = INT16_MIN - 1;  // the top of the zone before, as the game counts ranges
+  bool detail_kept = false;
   read_zones(m, [&](const GameZone& zone) {
     reset.run(zone, results);
     const size_t z = view.zones.size();
@@ -349,12 +355,25 @@ void make_view(const Made& m, const SessionFacts& facts, GameView& view) {
       if (results[i].failed()) failures->keys.push_back(failure_key(zone.commands[i], results[i]));
     }
     if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
-    if (zone.vnum == m.detail && !view.detail) {
-      view.detail = zone;
-      view.detail_results = results;
-    }
+    const bool asked = zone.vnum == m.detail && !detail_kept;
+    detail_kept = detail_kept || asked;
+    if (asked || m.everything || (zone.top >= m.keep_from && below < m.keep_to))
+      view.details.push_back({z, zone, results});
+    below = zone.top;
   });
   view.failures = std::move(failures);
+}
+
+// The commands and results of the first zone numbered `zone`, where the
+// view keeps them.
+const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
+  for (size_t z = 0; z < view.zones.size(); ++z) {
+    if (view.zones[z].vnum != zone) continue;
+    for (const GameView::Detail& d : view.details)
+      if (d.at == z) return &d;
+    return nullptr;
+  }
+  return nullptr;
 }
 
 // How many times the view was made: what was taken from one is good until the next.
@@ -362,9 +381,9 @@ unsigned views_made = 0;
 
 // What a caller asks of the view beyond the files it is made from.
 struct Asked {
-  std::optional<int16_t> detail;                     // the zone whose results it keeps
-  std::optional<int16_t> room;                       // a room it keeps, with the rooms around it
-  std::optional<std::pair<int16_t, int16_t>> rooms;  // the rooms it keeps
+  std::optional<int16_t> detail;  // the zone whose results it keeps
+  std::optional<int16_t> room;    // a room it keeps, with the rooms around it
+  bool everything = false;
 };
 
 // The view for what is asked, made again when the last one's making does
@@ -380,16 +399,25 @@ const GameView& view_for(const Asked& asked) {
     now.detail = made->detail;
     now.keep_from = made->keep_from;
     now.keep_to = made->keep_to;
+    now.everything = made->everything;
   } else {
     now.detail = ze_activezone ? ze_activezone->virt_number : 0;
     keep_around(now, sim_get_curr_room());
   }
-  if (asked.detail) now.detail = *asked.detail;
+  const bool files_same = made && made->files_equal(now);
+  if (asked.detail && !(files_same && find_detail(view, *asked.detail))) now.detail = *asked.detail;
   if (asked.room && (*asked.room < now.keep_from || *asked.room > now.keep_to))
     keep_around(now, *asked.room);
-  if (asked.rooms && (asked.rooms->first < now.keep_from || asked.rooms->second > now.keep_to)) {
-    now.keep_from = asked.rooms->first;
-    now.keep_to = asked.rooms->second;
+  if (asked.everything && !now.everything) {
+    now.everything = true;
+    now.keep_from = INT16_MIN;
+    now.keep_to = INT16_MAX;
+  }
+  // The room the simulator stands in is the one shown next, so the rooms
+  // kept are those around it whenever the view is made again.
+  if (!(made && *made == now) && !asked.room && !now.everything) {
+    const int16_t here = sim_get_curr_room();
+    if (here < now.keep_from || here > now.keep_to) keep_around(now, here);
   }
   if (made && *made == now) return view;
   make_view(now, facts, view);
@@ -440,9 +468,9 @@ const GameRoom& game_room(int16_t vnum) {
   return view_for(asked).state.room(vnum);
 }
 
-void game_keep_rooms(int16_t from, int16_t to) {
+void game_keep_everything() {
   Asked asked;
-  asked.rooms = std::pair(from, to);
+  asked.everything = true;
   view_for(asked);
 }
 
@@ -492,24 +520,23 @@ int game_find_item(const GameRoom& room, int n, const char* pattern) {
 }
 
 const GameResult* game_result_at(int16_t zone, int offset, char letter) {
-  const GameView& view = view_of_zone(zone);
-  if (!view.detail || view.detail->commands.empty()) return nullptr;
-  const std::vector<GameCommand>& commands = view.detail->commands;
+  const GameView::Detail* d = find_detail(view_of_zone(zone), zone);
+  if (!d || d->zone.commands.empty()) return nullptr;
+  const std::vector<GameCommand>& commands = d->zone.commands;
   const int line = commands.front().line + offset;
   for (size_t i = 0; i < commands.size(); ++i)
     if (commands[i].line == line && !commands[i].from_rest && commands[i].letter == letter)
-      return &view.detail_results[i];
+      return &d->results[i];
   return nullptr;
 }
 
 std::vector<std::string> game_zone_findings(int16_t zone) {
   std::vector<std::string> out;
-  const GameView& view = view_of_zone(zone);
-  if (!view.detail) return out;
-  const GameZone& z = *view.detail;
-  for (size_t i = 0; i < z.commands.size(); ++i)
-    if (view.detail_results[i].failed())
-      out.push_back(game_finding(z, z.commands[i], view.detail_results[i]));
+  const GameView::Detail* d = find_detail(view_of_zone(zone), zone);
+  if (!d) return out;
+  for (size_t i = 0; i < d->zone.commands.size(); ++i)
+    if (d->results[i].failed())
+      out.push_back(game_finding(d->zone, d->zone.commands[i], d->results[i]));
   return out;
 }
 
