@@ -113,6 +113,34 @@ TEST(GameView, TheSimulatorShowsTheGamesWorld) {
   }
 }
 
+// The view keeps the state of the rooms near the one shown: a room far from
+// the start, in a zone of its own, still shows what the whole world's reset
+// puts there, and its zone's lines are counted with every zone before it.
+TEST(GameView, ARoomFarFromTheStartShowsTheGamesWorldToo) {
+  std::string rooms = fixture_file("twld.wld");
+  rooms.insert(rooms.find("#9999\n"), "#3700\nA Far Hut~\nA hut far away.\n~\n37 0 0\nS\n");
+  const std::string zone37 =
+      "#37\nThe Far Fields~\n3799 10 1\nM 0 3000 5 3700\nM 0 3000 2 3700\nS\n";
+  Session s(Overlay{{"twld.wld", rooms}, {"tzon.zon", zone_file(kGuard, "", zone37)}});
+  const RunResult r = s.run("goto 3700\ngoto 3001\ngoto 3700\nquit\ny\n");
+  const std::string far = "A Far Hut [3700]\nA hut far away.\n";
+  const size_t first = r.out.find(far), back = r.out.find("The Temple Square [3001]", first),
+               again = r.out.find(far, back);
+  ASSERT_NE(again, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(first + far.size(), r.out.find("> ", first) - first - far.size()),
+            std::string("\r") + kGuardLook + "\n")
+      << "the guard zone 37 loads, one only";
+  EXPECT_EQ(r.out.substr(again + far.size(), r.out.find("> ", again) - again - far.size()),
+            std::string("\r") + kGuardLook + "\n");
+  // Zone 30's header, its lines and S; zone 31's four lines; zone 37's
+  // header and its first M before the one that loads nothing.
+  const int line = 3 + static_cast<int>(std::count(kGuard.begin(), kGuard.end(), '\n')) + 1 + 4 + 5;
+  EXPECT_NE(r.notes.find("orvocli: zone 37, line " + std::to_string(line) +
+                         ": the game loads no further mobile 3000 (2 exist, its max-exist is 2)\n"),
+            std::string::npos)
+      << r.notes;
+}
+
 TEST(GameView, AWornItemsFlagsAreReadAsTheSessionReadsTheRecords) {
   // The guard wears scroll 3010; the game drops an item whose flags forbid
   // it to the guard's alignment. However the records are written, the flags
