@@ -18,7 +18,6 @@
 struct GameZoneHead {
   int16_t vnum = 0;
   int16_t top = 0;
-  uint32_t commands = 0;  // how many commands the game reads in it
 };
 
 // The lines of the world that failed, each with a key of what it says and

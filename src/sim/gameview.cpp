@@ -1,8 +1,6 @@
 // The game's view of the world the session holds.
 #include "gameview.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "check/shape.h"
 #include "filetext.h"
+#include "gamezonefile.h"
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
@@ -170,20 +169,14 @@ class SessionFacts final : public GameFacts {
 };
 
 // What the view was made from: the world files, the active zone's record
-// as a save would write it while it holds changes, the zone it keeps the
-// results of and the rooms it keeps.
+// as a save would write it while it holds changes, and the rooms it keeps.
 struct Made {
   FileIdentity files[4];
   int16_t active_zone = 0;
   std::string active_record;
-  int16_t detail = 0;
   int16_t keep_from = 0, keep_to = 0;
   bool everything = false;  // every room and every zone's results are kept
   bool operator==(const Made&) const = default;
-  bool files_equal(const Made& o) const {
-    return std::equal(files, files + 4, o.files) && active_zone == o.active_zone &&
-           active_record == o.active_record;
-  }
 };
 
 Made files_now() {
@@ -197,92 +190,12 @@ Made files_now() {
   return m;
 }
 
-// The rooms kept around `vnum` when no range is asked for: a walk through a
-// zone passes many rooms before it needs the view made again.
+// The rooms kept around `vnum`: a walk through a zone passes many rooms
+// before it needs the view made again.
 constexpr int kKeptAround = 256;
 void keep_around(Made& m, int16_t vnum) {
   m.keep_from = static_cast<int16_t>(std::max(INT16_MIN, vnum - kKeptAround));
   m.keep_to = static_cast<int16_t>(std::min(INT16_MAX, vnum + kKeptAround - 1));
-}
-
-// The zone file's records in file order, read a block at a time from the
-// file the index was made from.
-class ZoneRecords {
- public:
-  // False after the last record; `line` is that of its # line.
-  bool next(std::string& record, int& line) {
-    const WorldFile& wf = ze_world;
-    if (!wf.f || at_ > static_cast<size_t>(wf.top) || wf.index.size() < at_ + 2) return false;
-    if (at_ == 0) line_ += lines_in(0, wf.index[0].pos, record);
-    record.clear();
-    if (!append(wf.index[at_].pos, wf.index[at_ + 1].pos, record)) return false;
-    line = line_;
-    line_ += static_cast<int>(std::count(record.begin(), record.end(), '\n'));
-    ++at_;
-    return true;
-  }
-
- private:
-  static constexpr long kBlock = 64 * 1024;
-
-  int lines_in(long from, long to, std::string& scratch) {
-    scratch.clear();
-    append(from, to, scratch);
-    return static_cast<int>(std::count(scratch.begin(), scratch.end(), '\n'));
-  }
-  // The file's bytes from `from` to `to` added to `out`; false when the
-  // file ends first.
-  bool append(long from, long to, std::string& out) {
-    while (from < to) {
-      if (from < base_ || from >= base_ + length_) {
-        const long n = read_block(from);
-        if (n <= 0) return false;
-        base_ = from;
-        length_ = n;
-      }
-      const long end = std::min(to, base_ + length_);
-      out.append(&block_[static_cast<size_t>(from - base_)], static_cast<size_t>(end - from));
-      from = end;
-    }
-    return true;
-  }
-
-  // Past the stream where the file has a descriptor, so that its place
-  // stays; a file held in memory (as `check` and `map` hold them) has none.
-  long read_block(long from) {
-    FILE* f = ze_world.f;
-    if (fileno(f) >= 0) return static_cast<long>(pread(fileno(f), block_.data(), kBlock, from));
-    if (std::fseek(f, from, SEEK_SET) != 0) return -1;
-    return static_cast<long>(std::fread(block_.data(), 1, kBlock, f));
-  }
-
-  std::vector<char> block_ = std::vector<char>(kBlock);
-  long base_ = 0, length_ = 0;
-  size_t at_ = 0;
-  int line_ = 1;
-};
-
-// Calls `each` with every zone of the zone file as the game reads it, the
-// active zone's record as a save would write it, one zone at a time.
-template <class Each>
-void read_zones(const Made& m, Each each) {
-  ZoneRecords records;
-  std::string record;
-  int line = 0, shift = 0;
-  bool active_done = m.active_record.empty();
-  while (records.next(record, line)) {
-    std::optional<GameZone> zone = read_game_zone(record, line + shift);
-    if (!zone) continue;
-    if (!active_done && zone->vnum == m.active_zone) {
-      active_done = true;
-      if (std::optional<GameZone> made = read_game_zone(m.active_record, line + shift)) {
-        shift += static_cast<int>(std::count(m.active_record.begin(), m.active_record.end(), '\n') -
-                                  std::count(record.begin(), record.end(), '\n'));
-        zone = std::move(made);
-      }
-    }
-    each(*zone);
-  }
 }
 
 // A key of what a command says and why it failed.
@@ -331,49 +244,104 @@ void add_new_findings(const GameFailures& before, size_t z, const GameZone& zone
 // The failures the watch compares with; none while no watch lives.
 std::shared_ptr<const GameFailures> watched;
 
-// Makes the view anew from the world files for `m`.
-void make_view(const Made& m, const SessionFacts& facts, GameView& view) {
+// The boot-time reset as far as it has run: a zone's lines change no room
+// of zones before it, and the zones after the last that can reach a kept
+// room are run only when something asks for them.
+struct Run {
+  std::unique_ptr<GameZoneFile> file;
+  std::unique_ptr<BootReset> reset;
+  std::shared_ptr<GameFailures> failures;  // the view's, while they grow
+  size_t ran = 0;                          // zones run
+  bool done = false;
+  int below = INT16_MIN - 1;  // the top of the last zone run, as the game counts ranges
+  int16_t detail = 0;         // the zone whose results are kept wherever it lies
+  bool detail_kept = false;
+  std::vector<GameResult> results;
+};
+
+// Runs the reset on up to zone `end` (not included).
+void run_to(const Made& m, Run& run, GameView& view, size_t end) {
+  GameZone zone;
+  while (!run.done && run.ran < end) {
+    if (!run.file->next(zone)) {
+      run.done = true;
+      break;
+    }
+    const size_t z = run.ran++;
+    run.reset->run(zone, run.results);
+    const std::vector<GameResult>& results = run.results;
+    const auto commands = static_cast<uint32_t>(zone.commands.size());
+    if (view.zones.size() <= z) view.zones.push_back({zone.vnum, zone.top});
+    GameFailures& f = *run.failures;
+    f.zones.push_back({zone.vnum, commands, static_cast<uint32_t>(f.failed.size()),
+                       static_cast<uint32_t>(f.keys.size())});
+    for (size_t i = 0; i < results.size(); ++i) {
+      f.failed.push_back(results[i].failed());
+      if (results[i].failed()) f.keys.push_back(failure_key(zone.commands[i], results[i]));
+    }
+    if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
+    const bool asked = zone.vnum == run.detail && !run.detail_kept;
+    run.detail_kept = run.detail_kept || asked;
+    if (asked || m.everything || (zone.top >= m.keep_from && run.below < m.keep_to))
+      view.details.push_back({z, zone, results});
+    run.below = zone.top;
+  }
+  // A run to its end needs its counts no more.
+  if (run.done) run.reset.reset();
+}
+
+// The numbers of the items the kept rooms hold.
+std::vector<bool> kept_item_numbers(const GameState& state) {
+  std::vector<bool> kept(1 << 16);
+  for (const GameItem& item : state.items) kept[static_cast<uint16_t>(item.nr)] = true;
+  return kept;
+}
+
+// Runs the reset as far as the kept rooms need: up to the last zone that
+// names one of them, and on to each later zone that puts into an item of a
+// number the kept rooms hold (the game puts into the newest such item, which
+// may lie elsewhere: only the run tells). Zones after these change no kept
+// room.
+void run_for_kept_rooms(const Made& m, Run& run, GameView& view,
+                        const std::vector<GameZoneReach>& reach) {
+  size_t end = 0;
+  for (size_t z = 0; z < reach.size(); ++z)
+    if (reach[z].names_room) end = z + 1;
+  for (;;) {
+    run_to(m, run, view, end);
+    if (run.done) return;
+    const std::vector<bool> kept = kept_item_numbers(view.state);
+    auto puts_into_kept = [&](const GameZoneReach& r) {
+      return std::any_of(r.containers.begin(), r.containers.end(),
+                         [&](int16_t c) { return kept[static_cast<uint16_t>(c)]; });
+    };
+    const auto next =
+        std::find_if(reach.begin() + static_cast<long>(run.ran), reach.end(), puts_into_kept);
+    if (next == reach.end()) return;
+    end = static_cast<size_t>(next - reach.begin()) + 1;
+  }
+}
+
+// Makes the view anew from the world files for `m`, run as far as the
+// kept rooms need.
+void make_view(const Made& m, const SessionFacts& facts, GameView& view, Run& run) {
   view.state = {};  // the old state's memory goes before the new one's comes
   view.state = GameState(m.keep_from, m.keep_to);
   view.zones.clear();
   view.details.clear();
   view.new_findings.clear();
-  auto failures = std::make_shared<GameFailures>();
-  BootReset reset(facts, view.state);
-  std::vector<GameResult> results;
-  int below = INT16_MIN - 1;  // the top of the zone before, as the game counts ranges
-  bool detail_kept = false;
-  read_zones(m, [&](const GameZone& zone) {
-    reset.run(zone, results);
-    const size_t z = view.zones.size();
-    const auto commands = static_cast<uint32_t>(zone.commands.size());
-    view.zones.push_back({zone.vnum, zone.top, commands});
-    failures->zones.push_back({zone.vnum, commands, static_cast<uint32_t>(failures->failed.size()),
-                               static_cast<uint32_t>(failures->keys.size())});
-    for (size_t i = 0; i < results.size(); ++i) {
-      failures->failed.push_back(results[i].failed());
-      if (results[i].failed()) failures->keys.push_back(failure_key(zone.commands[i], results[i]));
-    }
-    if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
-    const bool asked = zone.vnum == m.detail && !detail_kept;
-    detail_kept = detail_kept || asked;
-    if (asked || m.everything || (zone.top >= m.keep_from && below < m.keep_to))
-      view.details.push_back({z, zone, results});
-    below = zone.top;
-  });
-  view.failures = std::move(failures);
-}
-
-// The commands and results of the first zone numbered `zone`, where the
-// view keeps them.
-const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
-  for (size_t z = 0; z < view.zones.size(); ++z) {
-    if (view.zones[z].vnum != zone) continue;
-    for (const GameView::Detail& d : view.details)
-      if (d.at == z) return &d;
-    return nullptr;
-  }
-  return nullptr;
+  const int16_t detail = run.detail;
+  run = Run{};
+  run.detail = detail;
+  run.file = std::make_unique<GameZoneFile>(m.active_zone, m.active_record);
+  run.reset = std::make_unique<BootReset>(facts, view.state);
+  run.failures = std::make_shared<GameFailures>();
+  view.failures = run.failures;
+  if (m.everything) return run_to(m, run, view, SIZE_MAX);
+  const std::vector<GameZoneReach> reach =
+      game_zone_reach(m.active_zone, m.active_record, m.keep_from, m.keep_to);
+  for (const GameZoneReach& r : reach) view.zones.push_back({r.vnum, r.top});
+  run_for_kept_rooms(m, run, view, reach);
 }
 
 // How many times the view was made: what was taken from one is good until the next.
@@ -381,31 +349,46 @@ unsigned views_made = 0;
 
 // What a caller asks of the view beyond the files it is made from.
 struct Asked {
-  std::optional<int16_t> detail;  // the zone whose results it keeps
-  std::optional<int16_t> room;    // a room it keeps, with the rooms around it
+  std::optional<int16_t> room;  // a room it keeps, with the rooms around it
   bool everything = false;
+  std::optional<int16_t> zone;  // a zone whose results it keeps
+  bool whole = false;           // every zone run
 };
 
+// The first zone numbered `zone`, or -1.
+long zone_position(const GameView& view, int16_t zone) {
+  for (size_t z = 0; z < view.zones.size(); ++z)
+    if (view.zones[z].vnum == zone) return static_cast<long>(z);
+  return -1;
+}
+
+// The commands and results of the first zone numbered `zone`, where the
+// view keeps them.
+const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
+  const long z = zone_position(view, zone);
+  for (const GameView::Detail& d : view.details)
+    if (static_cast<long>(d.at) == z) return &d;
+  return nullptr;
+}
+
 // The view for what is asked, made again when the last one's making does
-// not answer it.
+// not answer it, and run on as far as it asks.
 const GameView& view_for(const Asked& asked) {
   // Never destroyed: freeing a large world's view at the end of the session
   // costs time and gives nothing back.
   static const SessionFacts& facts = *new SessionFacts;
   static std::optional<Made> made;
   static GameView& view = *new GameView;
+  static Run& run = *new Run;
   Made now = files_now();
   if (made) {
-    now.detail = made->detail;
     now.keep_from = made->keep_from;
     now.keep_to = made->keep_to;
     now.everything = made->everything;
   } else {
-    now.detail = ze_activezone ? ze_activezone->virt_number : 0;
+    run.detail = ze_activezone ? ze_activezone->virt_number : 0;
     keep_around(now, sim_get_curr_room());
   }
-  const bool files_same = made && made->files_equal(now);
-  if (asked.detail && !(files_same && find_detail(view, *asked.detail))) now.detail = *asked.detail;
   if (asked.room && (*asked.room < now.keep_from || *asked.room > now.keep_to))
     keep_around(now, *asked.room);
   if (asked.everything && !now.everything) {
@@ -413,16 +396,30 @@ const GameView& view_for(const Asked& asked) {
     now.keep_from = INT16_MIN;
     now.keep_to = INT16_MAX;
   }
-  // The room the simulator stands in is the one shown next, so the rooms
-  // kept are those around it whenever the view is made again.
-  if (!(made && *made == now) && !asked.room && !now.everything) {
-    const int16_t here = sim_get_curr_room();
-    if (here < now.keep_from || here > now.keep_to) keep_around(now, here);
+  // A zone already run without its results kept is run again.
+  if (asked.zone && made && *made == now && !find_detail(view, *asked.zone)) {
+    const long z = zone_position(view, *asked.zone);
+    if (z >= 0 && static_cast<size_t>(z) < run.ran) made.reset();
   }
-  if (made && *made == now) return view;
-  make_view(now, facts, view);
-  made = std::move(now);
-  ++views_made;
+  if (asked.zone && run.detail != *asked.zone) {
+    run.detail = *asked.zone;
+    run.detail_kept = false;
+  }
+  if (!made || !(*made == now)) {
+    // The room the simulator stands in is the one shown next, so the rooms
+    // kept are those around it whenever the view is made again.
+    const int16_t here = sim_get_curr_room();
+    if (!asked.room && !now.everything && (here < now.keep_from || here > now.keep_to))
+      keep_around(now, here);
+    make_view(now, facts, view, run);
+    made = std::move(now);
+    ++views_made;
+  }
+  if (asked.zone) {
+    const long z = zone_position(view, *asked.zone);
+    if (z >= 0) run_to(*made, run, view, static_cast<size_t>(z) + 1);
+  }
+  if (asked.whole) run_to(*made, run, view, SIZE_MAX);
   return view;
 }
 
@@ -452,7 +449,14 @@ auto numbered(int16_t nr) {
 // The view with zone `zone`'s commands and results.
 const GameView& view_of_zone(int16_t zone) {
   Asked asked;
-  asked.detail = zone;
+  asked.zone = zone;
+  return view_for(asked);
+}
+
+// The view with every zone run, for what the whole world's lines do.
+const GameView& whole_view() {
+  Asked asked;
+  asked.whole = true;
   return view_for(asked);
 }
 
@@ -540,7 +544,7 @@ std::vector<std::string> game_zone_findings(int16_t zone) {
   return out;
 }
 
-GameChangeWatch::GameChangeWatch() : before_(game_view().failures) {
+GameChangeWatch::GameChangeWatch() : before_(whole_view().failures) {
   watched = before_;
 }
 
@@ -549,7 +553,7 @@ GameChangeWatch::~GameChangeWatch() {
 }
 
 std::vector<std::string> GameChangeWatch::new_findings() const {
-  const GameView& view = game_view();
+  const GameView& view = whole_view();
   if (view.failures == before_) return {};
   return view.new_findings;
 }
