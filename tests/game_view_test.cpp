@@ -141,6 +141,47 @@ TEST(GameView, ARoomFarFromTheStartShowsTheGamesWorldToo) {
       << r.notes;
 }
 
+// A change near the start tells what it does to a zone far from it, whose
+// lines the view had no need to run before.
+TEST(GameView, AChangeTellsWhatItDoesToAFarZone) {
+  std::string rooms = fixture_file("twld.wld");
+  rooms.insert(rooms.find("#9999\n"), "#3700\nA Far Hut~\nA hut far away.\n~\n37 0 0\nS\n");
+  const std::string zone37 = "#37\nThe Far Fields~\n3799 10 1\nM 0 3000 2 3700\nS\n";
+  Session s(Overlay{{"twld.wld", rooms}, {"tzon.zon", zone_file(kGuard, "", zone37)}});
+  const RunResult r = s.run("load mob 3000\nquit\ny\nno\n");
+  // Zone 37's M stands after zone 30's lines, the loaded guard's among them,
+  // and zone 31's.
+  const int line =
+      3 + static_cast<int>(std::count(kGuard.begin(), kGuard.end(), '\n')) + 1 + 1 + 4 + 4;
+  EXPECT_NE(r.notes.find("orvocli: zone 37, line " + std::to_string(line) +
+                         ": the game loads no further mobile 3000 (2 exist, its max-exist is 2)\n"),
+            std::string::npos)
+      << r.notes;
+}
+
+// A later zone that names no room near the one shown can still put into an
+// item there: the game puts into the newest item of the container's number,
+// wherever it lies.
+TEST(GameView, ALaterZonesPutGoesIntoTheNewestContainerWhereverItLies) {
+  const std::string chest = "O 0 3005 9 3001\n";
+  const struct {
+    const char* rule;
+    std::string zone31;
+    std::string contents;
+  } cases[] = {
+      {"into the chest in the room shown", "P 0 3002 99 3005\n", "a loaf of bread\n"},
+      {"into a newer chest loaded nowhere", "O 0 3005 9 -1\nP 0 3002 99 3005\n", ""},
+      {"a put into a number the room does not hold", "O 0 3006 9 -1\nP 0 3002 99 3006\n", ""},
+  };
+  for (const auto& c : cases) {
+    Session s(Overlay{{"tzon.zon", zone_file(chest, c.zone31)}});
+    const RunResult r = s.run("look in chest\nquit\ny\n");
+    EXPECT_NE(r.out.find("> The Item contains:\n" + c.contents + "\n> "), std::string::npos)
+        << c.rule << "\n"
+        << r.out;
+  }
+}
+
 TEST(GameView, AWornItemsFlagsAreReadAsTheSessionReadsTheRecords) {
   // The guard wears scroll 3010; the game drops an item whose flags forbid
   // it to the guard's alignment. However the records are written, the flags
