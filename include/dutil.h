@@ -2,6 +2,7 @@
 // definition lists, yes/no prompts and prefix comparison.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -222,6 +223,12 @@ enum class RecordNumber { kReal, kVirtual };
 
 // Scans an open world file; entries 0..top are records, top+1 the end marker.
 std::vector<index_data> generate_indices(FILE* fl, int16_t* top);
+// The same for the file open as `fd`, read from where it stands past any
+// stream, for a thread of its own: it tells nothing and ends nothing. False
+// when the file ends before its end marker, cannot be read or indexed, or
+// `abandoned` became true meanwhile.
+bool scan_indices(int fd, std::vector<index_data>& index, int16_t& top,
+                  const std::atomic<bool>& abandoned);
 
 // Binary search over entries 0..top; -1 when no record has the number.
 int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt);

@@ -1,4 +1,7 @@
 // The index of a world file and the two searches over it.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -6,6 +9,7 @@
 #include <new>
 
 #include "dutil.h"
+#include "store.h"
 
 namespace {
 
@@ -16,14 +20,18 @@ constexpr size_t kScanBlock = 64 * 1024;
 // The number after a # is read from the line's first piece of 80 characters.
 constexpr size_t kPiece = 80;
 
-// Finds, in file order, the lines that begin with # or $.
+// Finds, in file order, the lines that begin with # or $ in what `Read`
+// gives: read(to, n) puts at most n characters at `to` and gives their
+// count, 0 at the end of the file, -1 (errno set) when reading failed.
+template <class Read>
 class LineStartScanner {
  public:
-  explicit LineStartScanner(FILE* fl) : fl_(fl), buf_(new char[kScanBlock + kPiece]) {}
+  explicit LineStartScanner(Read read) : read_(read), buf_(new char[kScanBlock + kPiece]) {}
 
   // The next such line: its first piece (the # or $ and at most 79 more
   // characters, ending after the line end) and the file offset where it
-  // begins. False at end of file.
+  // begins. False at end of file, or when reading failed (error() then
+  // gives why).
   bool next(std::string_view& piece, int32_t& at) {
     for (;;) {
       if (hash_ < pos_) hash_ = find('#');
@@ -41,6 +49,7 @@ class LineStartScanner {
       if (!nl && avail < static_cast<long>(kPiece) && !eof_) {
         // The piece goes on in the next block: read on behind it.
         refill(c);
+        if (error_ != 0) return false;
         continue;
       }
       const long n = nl ? static_cast<const char*>(nl) - &buf_[c] + 1 : room;
@@ -50,6 +59,9 @@ class LineStartScanner {
     }
   }
 
+  // The error number of the read that failed; 0 while none did.
+  int error() const { return error_; }
+
  private:
   long find(char ch) const {
     const void* p = std::memchr(&buf_[pos_], ch, static_cast<size_t>(len_ - pos_));
@@ -58,7 +70,7 @@ class LineStartScanner {
 
   // Keeps the characters from `keep` on (less than a piece) at the start of
   // the buffer and reads the next block behind them; false when the file has
-  // no more.
+  // no more or could not be read.
   bool refill(long keep) {
     if (keep > 0) before_is_line_end_ = buf_[keep - 1] == '\n';
     std::memmove(buf_.get(), &buf_[keep], static_cast<size_t>(len_ - keep));
@@ -66,13 +78,17 @@ class LineStartScanner {
     len_ -= keep;
     pos_ = 0;
     hash_ = dollar_ = -1;
-    size_t n = std::fread(&buf_[len_], 1, kScanBlock, fl_);
-    if (n == 0) eof_ = true;
-    len_ += static_cast<long>(n);
-    return n > 0;
+    const long n = read_(&buf_[len_], kScanBlock);
+    if (n < 0) error_ = errno != 0 ? errno : EIO;
+    if (n <= 0) {
+      eof_ = true;
+      return false;
+    }
+    len_ += n;
+    return true;
   }
 
-  FILE* fl_;
+  Read read_;
   std::unique_ptr<char[]> buf_;
   long len_ = 0;                    // characters in the buffer
   long base_ = 0;                   // file offset of the buffer's first character
@@ -80,34 +96,75 @@ class LineStartScanner {
   long hash_ = -1, dollar_ = -1;    // the next # and $ from pos_ on (len_: none)
   bool before_is_line_end_ = true;  // the buffer starts a line (the file starts one)
   bool eof_ = false;
+  int error_ = 0;
 };
+
+// Indexes the lines `read` gives (see LineStartScanner) of the file open as
+// `fd` up to the end marker. False when they end before it, cannot be read or
+// the index cannot be held; `err` says which: 0 for the end, else the error
+// number.
+template <class Read>
+bool index_lines(Read read, int fd, std::vector<index_data>& index, int16_t& top, int& err) {
+  // Room for a record in every 64 bytes, as many as an index counts at most:
+  // the index of a world file then grows without being copied. Pages it does
+  // not fill are never touched.
+  struct stat st;
+  if (fstat(fd, &st) == 0) {
+    try {
+      index.reserve(static_cast<size_t>(std::min<off_t>(st.st_size / 64, kMaxRecords + 2)));
+    } catch (const std::bad_alloc&) {
+      // It grows as it goes then.
+    }
+  }
+  // A text stream here delivers every byte as it stands, so the byte offset
+  // and the character count of a line are the same number. Only a line start
+  // can start a record: the rest of a long line never splits one.
+  LineStartScanner<Read> scan(read);
+  std::string_view piece;
+  int32_t at;
+  for (;;) {
+    if (!scan.next(piece, at)) {
+      err = scan.error();
+      return false;
+    }
+    if (piece[0] == '$') break;
+    try {
+      index.push_back({leading_number16(piece.substr(1)), at, at});
+    } catch (const std::bad_alloc&) {
+      err = ENOMEM;
+      return false;
+    }
+  }
+  top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
+  return true;
+}
 
 }  // namespace
 
 std::vector<index_data> generate_indices(FILE* fl, int16_t* top) {
   std::vector<index_data> index;
   std::rewind(fl);
-  // A text stream here delivers every byte as it stands, so the byte offset
-  // and the character count of a line are the same number. Only a line start
-  // can start a record: the rest of a long line never splits one.
-  LineStartScanner scan(fl);
-  std::string_view piece;
-  int32_t at;
-  for (;;) {
-    if (!scan.next(piece, at)) {
-      if (!std::ferror(fl)) errno = 0;  // the file ended: no read failed
-      sys_error("Unexpected end of db-file while generating indices");
+  int err = 0;
+  const auto read = [fl](char* to, size_t n) -> long {
+    const size_t got = std::fread(to, 1, n, fl);
+    return got == 0 && std::ferror(fl) ? -1 : static_cast<long>(got);
+  };
+  if (index_lines(read, fileno(fl), index, *top, err)) return index;
+  errno = err;
+  sys_error(err == ENOMEM ? "load indices" : "Unexpected end of db-file while generating indices");
+}
+
+bool scan_indices(int fd, std::vector<index_data>& index, int16_t& top,
+                  const std::atomic<bool>& abandoned) {
+  int err = 0;
+  const auto read = [fd, &abandoned](char* to, size_t n) -> long {
+    if (abandoned) return 0;
+    ssize_t got;
+    while ((got = ::read(fd, to, n)) < 0 && errno == EINTR) {
     }
-    if (piece[0] == '$') break;
-    try {
-      index.push_back({leading_number16(piece.substr(1)), at, at});
-    } catch (const std::bad_alloc&) {
-      errno = ENOMEM;
-      sys_error("load indices");
-    }
-  }
-  *top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
-  return index;
+    return got;
+  };
+  return index_lines(read, fd, index, top, err) && !abandoned;
 }
 
 int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "earlyindex.h"
 #include "fileops.h"
 #include "journal.h"
 #include "savefiles.h"
@@ -184,9 +185,11 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   recover_interrupted_write(wf);
   remove_leftovers(wf);
   remember_identity(wf);
-  set_file_being_read(wf.path.c_str());
-  wf.index = generate_indices(wf.f, &wf.top);
-  set_file_being_read(nullptr);
+  if (!take_early_index(wf)) {
+    set_file_being_read(wf.path.c_str());
+    wf.index = generate_indices(wf.f, &wf.top);
+    set_file_being_read(nullptr);
+  }
   wf.crlf = first_line_ends_crlf(wf.f);
   if (wf.index.empty()) {
     // Without even the end marker there is no place to put a record.

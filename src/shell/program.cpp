@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "dutil.h"
+#include "earlyindex.h"
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
@@ -11,6 +12,9 @@
 
 void run_orvocli() {
   DoConfigFile();
+  // Each world file is indexed on a thread of its own while the definition
+  // files are read and the world files opened in turn.
+  start_early_indexing({&ie_world, &me_world, &re_world, &ze_world});
   ie_InitIEdit();
   me_InitMEdit();
   re_InitREdit();

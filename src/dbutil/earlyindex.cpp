@@ -1,0 +1,116 @@
+// Early indexes: a thread per world file reads it while the session starts,
+// and the session takes the index only when nothing can have changed the file
+// between the scan and the session's open and lock.
+#include "earlyindex.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "savefiles.h"
+
+namespace {
+
+// What tells a file changed: its identity, and when its inode last changed
+// (its ctime), which every write, truncation or change of its times moves
+// and no program can set back.
+struct Stamp {
+  FileIdentity identity;
+  int64_t ctime_sec = 0, ctime_nsec = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp stamp_of(const struct stat& st) {
+  return {identity_of(st), static_cast<int64_t>(st.st_ctim.tv_sec),
+          static_cast<int64_t>(st.st_ctim.tv_nsec)};
+}
+
+// One world file's index, made on a thread of its own. The thread writes
+// only here, and only until it ends.
+struct EarlyIndex {
+  const WorldFile* file = nullptr;
+  std::string path;
+  std::atomic<bool> abandoned = false;  // the session ended before it took the index
+  bool made = false;
+  Stamp made_from;
+  std::vector<index_data> index;
+  int16_t top = 0;
+  std::thread thread;
+
+  ~EarlyIndex() {
+    abandoned = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+void make_index(EarlyIndex& e) {
+  struct stat st;
+  // Only a regular file is opened: opening anything else may wait (a FIFO,
+  // for its writer) or act.
+  if (stat(e.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  const int fd = open(e.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && changed_before(st, now)) {
+    e.made_from = stamp_of(st);
+    try {
+      e.made = scan_indices(fd, e.index, e.top, e.abandoned);
+    } catch (const std::bad_alloc&) {
+      // Without the memory the session indexes the file itself, and says so.
+    }
+  }
+  close(fd);
+}
+
+// The indexes not taken yet; at the program's end it waits for their threads.
+std::vector<std::unique_ptr<EarlyIndex>> pending;
+
+}  // namespace
+
+bool changed_before(const struct stat& st, const timespec& now) {
+  const timespec& c = st.st_ctim;
+  if (c.tv_nsec == 0) return c.tv_sec + 2 <= now.tv_sec;
+  return c.tv_sec < now.tv_sec || (c.tv_sec == now.tv_sec && c.tv_nsec < now.tv_nsec);
+}
+
+void start_early_indexing(std::initializer_list<const WorldFile*> files) {
+  pending.clear();  // what a run before in the same process left
+  for (const WorldFile* wf : files) {
+    auto e = std::make_unique<EarlyIndex>();
+    e->file = wf;
+    e->path = wf->path;
+    try {
+      e->thread = std::thread(make_index, std::ref(*e));
+    } catch (const std::system_error&) {
+      continue;  // no thread to be had: the file is indexed when it is opened
+    }
+    pending.push_back(std::move(e));
+  }
+}
+
+bool take_early_index(WorldFile& wf) {
+  const auto it =
+      std::find_if(pending.begin(), pending.end(), [&wf](const auto& e) { return e->file == &wf; });
+  if (it == pending.end()) return false;
+  const std::unique_ptr<EarlyIndex> e = std::move(*it);
+  pending.erase(it);
+  e->thread.join();
+  struct stat st;
+  if (!e->made || fstat(fileno(wf.f), &st) != 0 || !(stamp_of(st) == e->made_from)) return false;
+  wf.index = std::move(e->index);
+  wf.top = e->top;
+  return true;
+}

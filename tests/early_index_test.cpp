@@ -1,0 +1,211 @@
+// The world files are indexed on threads of their own as a session starts:
+// an index made from a file that changed before the session opened it is
+// never used, every start-up message stays where it was, and a start that
+// ends early ends at once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "earlyindex.h"
+#include "live_run.h"
+#include "session.h"
+
+namespace early_index_test {
+
+namespace {
+
+// Waits until `path` last changed before the clock files are stamped by, so
+// that a session started now indexes it early.
+void wait_until_indexed_early(const std::string& path) {
+  for (;;) {
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    if (changed_before(st, now)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// The same for every world file the session has.
+void wait_until_indexed_early(const Session& s) {
+  for (const char* name : {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"})
+    if (s.file(name)) wait_until_indexed_early(s.dir() + "/" + name);
+}
+
+TEST(EarlyIndex, OnlyAFileThatChangedBeforeTheClockIsIndexedEarly) {
+  struct Case {
+    timespec ctime, now;
+    bool early;
+  };
+  const Case cases[] = {
+      {{100, 5}, {100, 6}, true},   // stamped in nanoseconds, before now
+      {{100, 6}, {100, 6}, false},  // within the clock's last tick
+      {{99, 999999999}, {100, 1}, true},
+      {{100, 7}, {100, 6}, false},  // stamped finer than the clock, after it
+      {{98, 0}, {100, 0}, true},    // whole seconds, rounded down by at most two
+      {{99, 0}, {100, 999999999}, false},
+  };
+  for (const Case& c : cases) {
+    struct stat st {};
+    st.st_ctim = c.ctime;
+    EXPECT_EQ(changed_before(st, c.now), c.early) << c.ctime.tv_sec << "." << c.ctime.tv_nsec
+                                                  << " at " << c.now.tv_sec << "." << c.now.tv_nsec;
+  }
+}
+
+// The fixture's room file with its first two titles changed by `shorter`
+// and `longer` characters: every record after the first moves.
+std::string rooms_changed(int shorter, int longer) {
+  std::string rooms = fixture_file("twld.wld");
+  rooms = replaced(rooms, "The Temple Square~",
+                   std::string("The Temple Square").substr(0, 17 - shorter) + "~");
+  return replaced(rooms, "The North Avenue~", "The North Avenue" + std::string(longer, '!') + "~");
+}
+
+// How the room file is changed while the session asks about the missing item
+// file, after the other three were indexed.
+enum class Change { kLonger, kSameSizeAndTimes, kReplacedWithSameTimes };
+
+struct ChangeCase {
+  const char* name;
+  Change change;
+};
+
+class AFileChangedBeforeItIsOpened : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(AFileChangedBeforeItIsOpened, IsIndexedAsItStandsThen) {
+  const Change change = GetParam().change;
+  const std::string now_rooms =
+      change == Change::kLonger ? rooms_changed(0, 5) : rooms_changed(12, 12);
+  const std::string input = "\nrlist\nrshow 3003\nquit\ny\n";
+  RunResult expected;
+  {
+    Session s(Overlay{{"tobj.obj", std::nullopt}, {"twld.wld", now_rooms}});
+    expected = s.run(input);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+  }
+  Session s(Overlay{{"tobj.obj", std::nullopt}});
+  const std::string path = s.dir() + "/twld.wld";
+  wait_until_indexed_early(s);
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  LiveRun run(s, LiveRun::Input::kPipe);
+  ASSERT_TRUE(run.wait_for("Want to create a new one (YES/no)? ")) << run.output();
+  if (change == Change::kReplacedWithSameTimes) {
+    s.write("twld.new", now_rooms);
+    std::filesystem::rename(s.dir() + "/twld.new", path);
+  } else {
+    s.write("twld.wld", now_rooms);
+  }
+  if (change != Change::kLonger) {
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  run.type(input);
+  run.close_input();
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(run.output(), expected.out);
+  EXPECT_EQ(run.errors(), expected.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EarlyIndex, AFileChangedBeforeItIsOpened,
+    testing::Values(ChangeCase{"WrittenLonger", Change::kLonger},
+                    ChangeCase{"WrittenInPlaceWithItsSizeAndTimes", Change::kSameSizeAndTimes},
+                    ChangeCase{"ReplacedByOneOfItsSizeAndTimes", Change::kReplacedWithSameTimes}),
+    [](const testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
+
+TEST(EarlyIndex, EveryStartUpMessageStaysInPlace) {
+  // Each world file, and the definition files before the room file, have
+  // something to say as they are opened, down to a fatal end at the last.
+  Session s(Overlay{
+      {"iconfig.def", "MudName TestMud\nBogus 1\n"},
+      {"tobj.obj", replaced(fixture_file("tobj.obj"), "#19999\n",
+                            "#3002\nbread roll~\na roll~\nA roll lies here.~\n~\n19 0 1\n5 0 0 "
+                            "0\n1 5 1\n#19999\n")},
+      {"tmob.mob.orvocli-Ab12Cd", "half a copy"},
+      {"rflags.def", std::nullopt},
+      {"twld.wld", std::nullopt},
+      {"tzon.zon", replaced(fixture_file("tzon.zon"), "#99\n$~\n", "")}});
+  wait_until_indexed_early(s);
+  LiveRun run(s, LiveRun::Input::kPipeToTerminal);
+  if (!run.started()) GTEST_SKIP() << "no pseudo-terminal could be made here";
+  run.type("\nquit\ny\n");
+  run.close_input();
+  EXPECT_EQ(run.wait_exit(), 0);
+  const std::string dir = std::filesystem::canonical(s.dir()).string();
+  EXPECT_EQ(without_cr(run.output()),
+            "*** Unknown ConfigVar 'Bogus'... ignored\n"
+            "*** tobj.obj, line 64: #3002 is used again (first on line 23).\n"
+            "orvocli: removed what interrupted saves of tmob.mob left: " +
+                dir +
+                "/tmob.mob.orvocli-Ab12Cd\n"
+                "*** Can't open a *.def file!\n"
+                "orvocli: rflags.def: No such file or directory\n"
+                "*** Can't open twld.wld-file!\n"
+                "orvocli: twld.wld: No such file or directory\n"
+                "Want to create a new one (YES/no)? "
+                "Unexpected end of db-file while generating indices: tzon.zon: unexpected end of "
+                "file\n");
+}
+
+// A room file large enough that its scan still runs when the session ends at
+// the item file.
+std::string many_rooms() {
+  const std::string description(400, 'x');
+  std::string rooms;
+  for (int v = 0; v < 20000; ++v)
+    rooms += "#" + std::to_string(v) + "\nA room~\n" + description + "\n~\n30 0 1\nS\n";
+  return rooms + "#32767\n$~\n";
+}
+
+TEST(EarlyIndex, AStartThatEndsAtTheFirstFileEndsAsBefore) {
+  struct Case {
+    const char* name;
+    Overlay overlay;
+    bool hold_items;  // another orvocli holds the item file
+    const char* input;
+    const char* out;
+    int status;
+  };
+  const Case cases[] = {
+      {"a refused lock", {}, true, "quit\ny\n", "*** tobj.obj is in use by another orvocli.\n", 1},
+      {"a question answered no",
+       {{"tobj.obj", std::nullopt}},
+       false,
+       "no\n",
+       "*** Can't open tobj.obj-file!\nWant to create a new one (YES/no)? ",
+       0},
+  };
+  const std::string rooms = many_rooms();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Overlay overlay = c.overlay;
+    overlay["twld.wld"] = rooms;
+    Session s(overlay);
+    wait_until_indexed_early(s);
+    const int held =
+        c.hold_items ? open((s.dir() + "/tobj.obj").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (c.hold_items) {
+      ASSERT_EQ(flock(held, LOCK_EX), 0);
+    }
+    const RunResult r = s.run(c.input);
+    if (held >= 0) close(held);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
+}  // namespace
+
+}  // namespace early_index_test
