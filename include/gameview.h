@@ -82,6 +82,10 @@ const GameResult* game_result_at(int16_t zone, int offset, char letter);
 // "zone Z, line L: CAUSE", in line order.
 std::vector<std::string> game_zone_findings(int16_t zone);
 
+// A save of the active zone wrote its record as the view showed it: the
+// view stands for the zone file now, which it need not read again.
+void game_view_zone_saved();
+
 // While one lives, every view made tells the findings of lines that failed
 // not when the watch began.
 class GameChangeWatch {

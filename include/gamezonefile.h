@@ -20,6 +20,9 @@ class ZoneRecords {
   // The next record; false after the last. `line` is that of its # line,
   // counted where the reading began at the first record.
   bool next(std::string& record, int& line);
+  // The file was replaced by one whose records read the same: what was read
+  // ahead of it is dropped.
+  void file_replaced() { length_ = 0; }
 
  private:
   bool append(long from, long to, std::string& out);
@@ -39,6 +42,7 @@ class GameZoneFile {
 
   // The next zone; false after the last.
   bool next(GameZone& zone);
+  void file_replaced() { records_.file_replaced(); }
 
  private:
   ZoneRecords records_;

@@ -27,7 +27,8 @@ class Stream {
   size_t pos() const { return p_; }
 
   void skip_blanks() {
-    for (; p_ < end_ && blank(t_[p_]); ++p_) line_ += t_[p_] == '\n';
+    const char* d = t_.data();
+    for (; p_ < end_ && blank(d[p_]); ++p_) line_ += d[p_] == '\n';
   }
   char take() { return at_end() ? 0 : t_[advance()]; }
 
@@ -53,13 +54,16 @@ class Stream {
   // What fgets(buf, 80, f) takes: up to 79 characters, or through the line
   // end. True when what it leaves of the line holds more than blanks.
   bool comment() {
-    size_t took = 0;
-    while (!at_end() && took < 79) {
-      ++took;
-      if (t_[advance()] == '\n') return false;
-    }
-    for (size_t q = p_; q < end_ && t_[q] != '\n'; ++q)
-      if (!blank(t_[q])) return true;
+    const char* d = t_.data();
+    const size_t stop = p_ + std::min<size_t>(79, end_ - p_);
+    for (; p_ < stop; ++p_)
+      if (d[p_] == '\n') {
+        ++p_;
+        ++line_;
+        return false;
+      }
+    for (size_t q = p_; q < end_ && d[q] != '\n'; ++q)
+      if (!blank(d[q])) return true;
     return false;
   }
 
@@ -109,7 +113,19 @@ int numbers_for(char letter) {
 }
 
 bool known(char letter) {
-  return letter && std::strchr("MOGEPDR*", letter);
+  switch (letter) {
+    case 'M':
+    case 'O':
+    case 'G':
+    case 'E':
+    case 'P':
+    case 'D':
+    case 'R':
+    case '*':
+      return true;
+    default:
+      return false;
+  }
 }
 
 void read_commands(Stream& in, GameZone& zone) {
@@ -156,9 +172,9 @@ GameZone read_zone(std::string_view text, size_t begin, size_t end, int line) {
   for (long& r : rest)
     if (!in.number(r)) break;
   z.commands_from = in.line() + 1;
-  // About a command a line: one list made to its size, not grown by doubling.
-  z.commands.reserve(static_cast<size_t>(std::count(text.begin() + static_cast<long>(in.pos()),
-                                                    text.begin() + static_cast<long>(end), '\n')));
+  // A command line takes a dozen characters or more: one list made about to
+  // its size, not grown by doubling.
+  z.commands.reserve((end - std::min(end, in.pos())) / 12 + 1);
   read_commands(in, z);
   return z;
 }

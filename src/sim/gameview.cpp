@@ -373,13 +373,26 @@ const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
 
 // The view for what is asked, made again when the last one's making does
 // not answer it, and run on as far as it asks.
-const GameView& view_for(const Asked& asked) {
+// The view and what it was made from.
+struct Held {
+  const SessionFacts facts;
+  std::optional<Made> made;
+  GameView view;
+  Run run;
+};
+Held& held() {
   // Never destroyed: freeing a large world's view at the end of the session
   // costs time and gives nothing back.
-  static const SessionFacts& facts = *new SessionFacts;
-  static std::optional<Made> made;
-  static GameView& view = *new GameView;
-  static Run& run = *new Run;
+  static Held& h = *new Held;
+  return h;
+}
+
+const GameView& view_for(const Asked& asked) {
+  Held& h = held();
+  const SessionFacts& facts = h.facts;
+  std::optional<Made>& made = h.made;
+  GameView& view = h.view;
+  Run& run = h.run;
   Made now = files_now();
   if (made) {
     now.keep_from = made->keep_from;
@@ -542,6 +555,15 @@ std::vector<std::string> game_zone_findings(int16_t zone) {
     if (d->results[i].failed())
       out.push_back(game_finding(d->zone, d->zone.commands[i], d->results[i]));
   return out;
+}
+
+void game_view_zone_saved() {
+  Held& h = held();
+  if (!h.made || h.made->active_record.empty()) return;
+  h.made->files[3] = ze_world.indexed;
+  h.made->active_record.clear();
+  h.made->active_zone = 0;
+  if (h.run.file) h.run.file->file_replaced();
 }
 
 GameChangeWatch::GameChangeWatch() : before_(whole_view().failures) {

@@ -1,4 +1,5 @@
 // The active zone: the zone of the room the simulator shows.
+#include "gameview.h"
 #include "zedit.h"
 
 std::unique_ptr<zone_data> ze_activezone;
@@ -7,7 +8,8 @@ void ze_saveactive() {
   if (ze_activezone && ze_activechanged) {
     int nr = ze_GetRealNumber(ze_activezone->virt_number);
     // A zone that is not in the file has no record to replace.
-    if (nr >= 0) SaveToZETemp(nr, kStoreSave, ze_activezone.get());
+    // The file then holds what the simulator's view showed.
+    if (nr >= 0 && SaveToZETemp(nr, kStoreSave, ze_activezone.get()) == 1) game_view_zone_saved();
   }
   // Refused or not, the changes have had their offer.
   ze_activechanged = 0;
