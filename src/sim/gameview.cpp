@@ -36,26 +36,25 @@ bool plain_hash_line(std::string_view bytes) {
   return i < bytes.size() && bytes[i] == '\n';
 }
 
-// The real number of each record number, as the file's index finds it,
-// kept while the file stays as it is: the reset asks for every command.
-class RealNumbers {
+// Which record numbers the file holds, as its index has them, kept while
+// the file stays as it is: the reset asks for every command.
+class Present {
  public:
-  explicit RealNumbers(const WorldFile& wf) : wf_(wf) {}
-  int operator()(int16_t vnum) const {
-    if (wf_.indexed != read_from_ || real_.empty()) {
-      real_.assign(1 << 16, kUnknown);
+  explicit Present(const WorldFile& wf) : wf_(wf) {}
+  bool operator()(int16_t vnum) const {
+    if (wf_.indexed != read_from_ || held_.empty()) {
+      held_.assign(1 << 16, false);
+      for (int nr = 0; nr <= wf_.top && !wf_.index.empty(); ++nr)
+        held_[static_cast<uint16_t>(wf_.virtual_at(nr))] = true;
       read_from_ = wf_.indexed;
     }
-    int16_t& nr = real_[static_cast<uint16_t>(vnum)];
-    if (nr == kUnknown) nr = static_cast<int16_t>(wf_.real_number(vnum));
-    return nr;
+    return held_[static_cast<uint16_t>(vnum)];
   }
 
  private:
-  static constexpr int16_t kUnknown = -2;  // an index holds fewer than 2^15 records
   const WorldFile& wf_;
   mutable FileIdentity read_from_;
-  mutable std::vector<int16_t> real_;  // by number; -1 for none
+  mutable std::vector<bool> held_;  // by number
 };
 
 // A table of what one world file says of its records, kept while the file
@@ -67,8 +66,7 @@ template <class Value>
 class FileFacts {
  public:
   using Shape = void (*)(const WorldText&, const RecordSpan&, Findings&, RecordShape&);
-  FileFacts(const WorldFile& wf, const RealNumbers& real, Shape shape)
-      : wf_(wf), real_(real), shape_(shape), block_(wf) {}
+  FileFacts(const WorldFile& wf, Shape shape) : wf_(wf), shape_(shape), block_(wf) {}
 
   // The value for `vnum`, the first time it is asked for taken from the
   // record's shape with `from_shape`, or read with `read`.
@@ -90,7 +88,7 @@ class FileFacts {
 
  private:
   bool clean(int16_t vnum) const {
-    const int nr = real_(vnum);
+    const int nr = wf_.real_number(vnum);
     std::string_view bytes;
     if (nr < 0 || !block_.record(nr, bytes) || !plain_hash_line(bytes)) return false;
     WorldText t;
@@ -101,7 +99,6 @@ class FileFacts {
   }
 
   const WorldFile& wf_;
-  const RealNumbers& real_;
   const Shape shape_;
   mutable RecordBlock block_;
   mutable RecordShape last_;  // of the record last read
@@ -117,7 +114,7 @@ void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out, Rec
 // What the reset asks of the item, mobile and room files.
 class SessionFacts final : public GameFacts {
  public:
-  bool mobile_exists(int16_t v) const override { return mobile_real_(v) >= 0; }
+  bool mobile_exists(int16_t v) const override { return mobile_present_(v); }
   int16_t mobile_alignment(int16_t v) const override {
     return alignment_.get(
         v, [](const RecordShape& s) { return static_cast<int16_t>(s.numbers[2]); },
@@ -126,7 +123,7 @@ class SessionFacts final : public GameFacts {
           return m ? m->alignment : 0;
         });
   }
-  bool item_exists(int16_t v) const override { return item_real_(v) >= 0; }
+  bool item_exists(int16_t v) const override { return item_present_(v); }
   // Only the alignment flags are asked for: only they are kept.
   uint32_t item_extra_flags(int16_t v) const override {
     return extras_.get(
@@ -137,7 +134,7 @@ class SessionFacts final : public GameFacts {
           return o ? alignment_flags(o->obj_flags.extra_flags) : 0;
         });
   }
-  bool room_exists(int16_t v) const override { return room_real_(v) >= 0; }
+  bool room_exists(int16_t v) const override { return room_present_(v); }
   bool room_has_exit(int16_t v, int dir) const override {
     const unsigned exits = exits_.get(
         v,
@@ -162,10 +159,10 @@ class SessionFacts final : public GameFacts {
     return static_cast<uint16_t>(extra & (kAntiGood | kAntiEvil | kAntiNeutral));
   }
 
-  RealNumbers mobile_real_{me_world}, item_real_{ie_world}, room_real_{re_world};
-  FileFacts<int16_t> alignment_{me_world, mobile_real_, mobile_shape};
-  FileFacts<uint16_t> extras_{ie_world, item_real_, item_shape_here};
-  FileFacts<uint8_t> exits_{re_world, room_real_, room_shape};
+  Present mobile_present_{me_world}, item_present_{ie_world}, room_present_{re_world};
+  FileFacts<int16_t> alignment_{me_world, mobile_shape};
+  FileFacts<uint16_t> extras_{ie_world, item_shape_here};
+  FileFacts<uint8_t> exits_{re_world, room_shape};
 };
 
 // What the view was made from: the world files, the active zone's record
