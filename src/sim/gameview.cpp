@@ -372,7 +372,7 @@ const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
 // not answer it, and run on as far as it asks.
 // The view and what it was made from.
 struct Held {
-  const SessionFacts facts;
+  SessionFacts facts;
   std::optional<Made> made;
   GameView view;
   Run run;
