@@ -8,17 +8,31 @@
 
 #include <ctime>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "store.h"
 
+// More to read of a file on its thread once its index is made: the file
+// open for reading, and the index.
+using AfterIndexing = void (*)(int fd, const std::vector<index_data>& index, int16_t top);
+
+struct EarlyFile {
+  const WorldFile* file;
+  AfterIndexing after = nullptr;
+};
+
 // Starts indexing each of `files`, by its path, on a thread of its own. The
 // threads touch nothing of the session's: each opens its file itself.
-void start_early_indexing(std::initializer_list<const WorldFile*> files);
+void start_early_indexing(std::initializer_list<EarlyFile> files);
 
 // Waits for the index made for `wf` and gives it to `wf` when it was made
 // from the file `wf` has open, unchanged since the scan began: true then.
 // Else the index is dropped, and `wf` is to be indexed as always.
 bool take_early_index(WorldFile& wf);
+// The identity `wf` had when it took its early index; none when it was
+// indexed otherwise. What was read after indexing holds for that file.
+std::optional<FileIdentity> early_index_identity(const WorldFile& wf);
 
 // True when the file `st` describes last changed before `now`, read from the
 // clock files are stamped by (CLOCK_REALTIME_COARSE), by more than a stamp's

@@ -1,21 +1,34 @@
 // The zone file as the simulator's view reads it: a zone at a time, as the
 // game reads it, the active zone's record as a save would write it; and what
-// each zone's lines can reach, read on several threads.
+// each zone's lines can reach, read once for the file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dutil.h"
 #include "gamereset.h"
+
+// Where a zone file's records are read from: its descriptor (or, for a file
+// held in memory, its stream) and the index made from it.
+struct ZoneSource {
+  int fd = -1;
+  FILE* f = nullptr;
+  const std::vector<index_data>* index = nullptr;
+  size_t records = 0;  // before the end marker
+};
+// The session's zone file.
+ZoneSource session_zone_source();
 
 // The zone file's records in file order, read a block at a time from the
 // file the index was made from.
 class ZoneRecords {
  public:
   // Records `first` to before `end`.
-  ZoneRecords(size_t first, size_t end);
+  ZoneRecords(const ZoneSource& from, size_t first, size_t end);
 
   // The next record; false after the last. `line` is that of its # line,
   // counted where the reading began at the first record.
@@ -28,6 +41,7 @@ class ZoneRecords {
   bool append(long from, long to, std::string& out);
   long read_block(long from);
 
+  ZoneSource src_;
   std::vector<char> block_;
   long base_ = 0, length_ = 0;
   size_t at_, end_;
@@ -52,13 +66,21 @@ class GameZoneFile {
   int shift_ = 0;  // lines the active record added before the zone read
 };
 
-// What a zone's lines can reach of the rooms `from` to `to`.
+// What a zone's lines can reach.
 struct GameZoneReach {
   int16_t vnum = 0, top = 0;
-  bool names_room = false;          // an M, O or D line names one of the rooms
-  std::vector<int16_t> containers;  // those its P lines put into
-};
+  std::vector<int16_t> rooms;       // its M, O and D lines name, in order, once each
+  std::vector<int16_t> containers;  // its P lines put into, in order, once each
 
-// Every zone's reach, in file order, read as `GameZoneFile` reads them.
-std::vector<GameZoneReach> game_zone_reach(int16_t active_zone, const std::string& active_record,
-                                           int16_t from, int16_t to);
+  // Whether it names a room from `from` to `to`.
+  bool names_room(int16_t from, int16_t to) const;
+};
+GameZoneReach reach_of(const GameZone& zone);
+
+// Every zone's reach in the session's zone file as it stands on disk, in
+// file order; read once for the file.
+const std::vector<GameZoneReach>& game_file_reach();
+
+// Reads every zone's reach of a zone file just indexed, on the thread that
+// indexed it, for `game_file_reach` to take if the session takes that index.
+void prepare_zone_reach(int fd, const std::vector<index_data>& index, int16_t top);

@@ -16,6 +16,7 @@
 #include "earlyindex.h"
 #include "live_run.h"
 #include "session.h"
+#include "sim_fixture.h"
 
 namespace early_index_test {
 
@@ -122,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"WrittenInPlaceWithItsSizeAndTimes", Change::kSameSizeAndTimes},
                     ChangeCase{"ReplacedByOneOfItsSizeAndTimes", Change::kReplacedWithSameTimes}),
     [](const testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
+
+// The zone file's thread goes on to read what each zone can reach; that too
+// is used only with the index, so a zone file changed before it is opened is
+// read as it stands for the first look: here a later zone of the new file
+// loads a guard into the start room.
+TEST(EarlyIndex, AZoneFileChangedBeforeItIsOpenedIsSimulatedAsItStands) {
+  const std::string now_zones = zone_file("", "M 0 3000 5 3001\n");
+  const std::string input = "\nlook\nquit\ny\n";
+  RunResult expected;
+  {
+    Session s(Overlay{{"tobj.obj", std::nullopt}, {"tzon.zon", now_zones}});
+    expected = s.run(input);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+  }
+  ASSERT_NE(expected.out.find(kGuardLook), std::string::npos) << expected.out;
+  Session s(Overlay{{"tobj.obj", std::nullopt}, {"tzon.zon", zone_file("", "")}});
+  wait_until_indexed_early(s);
+  LiveRun run(s, LiveRun::Input::kPipe);
+  ASSERT_TRUE(run.wait_for("Want to create a new one (YES/no)? ")) << run.output();
+  s.write("tzon.zon", now_zones);
+  run.type(input);
+  run.close_input();
+  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(run.output(), expected.out);
+  EXPECT_EQ(run.errors(), expected.err);
+}
 
 TEST(EarlyIndex, EveryStartUpMessageStaysInPlace) {
   // Each world file, and the definition files before the room file, have

@@ -18,6 +18,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "savefiles.h"
@@ -42,6 +43,7 @@ Stamp stamp_of(const struct stat& st) {
 // only here, and only until it ends.
 struct EarlyIndex {
   const WorldFile* file = nullptr;
+  AfterIndexing after = nullptr;
   std::string path;
   std::atomic<bool> abandoned = false;  // the session ended before it took the index
   bool made = false;
@@ -69,6 +71,7 @@ void make_index(EarlyIndex& e) {
     e.made_from = stamp_of(st);
     try {
       e.made = scan_indices(fd, e.index, e.top, e.abandoned);
+      if (e.made && e.after && !e.abandoned) e.after(fd, e.index, e.top);
     } catch (const std::bad_alloc&) {
       // Without the memory the session indexes the file itself, and says so.
     }
@@ -78,6 +81,8 @@ void make_index(EarlyIndex& e) {
 
 // The indexes not taken yet; at the program's end it waits for their threads.
 std::vector<std::unique_ptr<EarlyIndex>> pending;
+// The files that took theirs, with their identities then.
+std::vector<std::pair<const WorldFile*, FileIdentity>> taken;
 
 }  // namespace
 
@@ -87,12 +92,14 @@ bool changed_before(const struct stat& st, const timespec& now) {
   return c.tv_sec < now.tv_sec || (c.tv_sec == now.tv_sec && c.tv_nsec < now.tv_nsec);
 }
 
-void start_early_indexing(std::initializer_list<const WorldFile*> files) {
+void start_early_indexing(std::initializer_list<EarlyFile> files) {
   pending.clear();  // what a run before in the same process left
-  for (const WorldFile* wf : files) {
+  taken.clear();
+  for (const EarlyFile& f : files) {
     auto e = std::make_unique<EarlyIndex>();
-    e->file = wf;
-    e->path = wf->path;
+    e->file = f.file;
+    e->after = f.after;
+    e->path = f.file->path;
     try {
       e->thread = std::thread(make_index, std::ref(*e));
     } catch (const std::system_error&) {
@@ -113,5 +120,12 @@ bool take_early_index(WorldFile& wf) {
   if (!e->made || fstat(fileno(wf.f), &st) != 0 || !(stamp_of(st) == e->made_from)) return false;
   wf.index = std::move(e->index);
   wf.top = e->top;
+  taken.emplace_back(&wf, wf.indexed);
   return true;
+}
+
+std::optional<FileIdentity> early_index_identity(const WorldFile& wf) {
+  for (const auto& [file, identity] : taken)
+    if (file == &wf) return identity;
+  return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "dutil.h"
 #include "earlyindex.h"
+#include "gamezonefile.h"
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
@@ -13,8 +14,9 @@
 void run_orvocli() {
   DoConfigFile();
   // Each world file is indexed on a thread of its own while the definition
-  // files are read and the world files opened in turn.
-  start_early_indexing({&ie_world, &me_world, &re_world, &ze_world});
+  // files are read and the world files opened in turn; the zone file's thread
+  // goes on to read what each zone can reach, for the simulator's first view.
+  start_early_indexing({{&ie_world}, {&me_world}, {&re_world}, {&ze_world, prepare_zone_reach}});
   ie_InitIEdit();
   me_InitMEdit();
   re_InitREdit();

@@ -294,16 +294,39 @@ std::vector<bool> kept_item_numbers(const GameState& state) {
   return kept;
 }
 
+// Every zone's reach in the zone file as a save of the active zone would
+// leave it: the file's, with the active zone's record read in its place.
+class ZonesReach {
+ public:
+  explicit ZonesReach(const Made& m) : file_(game_file_reach()) {
+    if (m.active_record.empty()) return;
+    for (size_t z = 0; z < file_.size(); ++z)
+      if (file_[z].vnum == m.active_zone) {
+        if (std::optional<GameZone> made = read_game_zone(m.active_record, 1)) {
+          replaced_ = z;
+          active_ = reach_of(*made);
+        }
+        return;
+      }
+  }
+  size_t size() const { return file_.size(); }
+  const GameZoneReach& operator[](size_t z) const { return z == replaced_ ? active_ : file_[z]; }
+
+ private:
+  const std::vector<GameZoneReach>& file_;
+  size_t replaced_ = SIZE_MAX;
+  GameZoneReach active_;
+};
+
 // Runs the reset as far as the kept rooms need: up to the last zone that
 // names one of them, and on to each later zone that puts into an item of a
 // number the kept rooms hold (the game puts into the newest such item, which
 // may lie elsewhere: only the run tells). Zones after these change no kept
 // room.
-void run_for_kept_rooms(const Made& m, Run& run, GameView& view,
-                        const std::vector<GameZoneReach>& reach) {
+void run_for_kept_rooms(const Made& m, Run& run, GameView& view, const ZonesReach& reach) {
   size_t end = 0;
   for (size_t z = 0; z < reach.size(); ++z)
-    if (reach[z].names_room) end = z + 1;
+    if (reach[z].names_room(m.keep_from, m.keep_to)) end = z + 1;
   for (;;) {
     run_to(m, run, view, end);
     if (run.done) return;
@@ -312,10 +335,10 @@ void run_for_kept_rooms(const Made& m, Run& run, GameView& view,
       return std::any_of(r.containers.begin(), r.containers.end(),
                          [&](int16_t c) { return kept[static_cast<uint16_t>(c)]; });
     };
-    const auto next =
-        std::find_if(reach.begin() + static_cast<long>(run.ran), reach.end(), puts_into_kept);
-    if (next == reach.end()) return;
-    end = static_cast<size_t>(next - reach.begin()) + 1;
+    size_t next = run.ran;
+    while (next < reach.size() && !puts_into_kept(reach[next])) ++next;
+    if (next == reach.size()) return;
+    end = next + 1;
   }
 }
 
@@ -335,9 +358,8 @@ void make_view(const Made& m, const SessionFacts& facts, GameView& view, Run& ru
   run.failures = std::make_shared<GameFailures>();
   view.failures = run.failures;
   if (m.everything) return run_to(m, run, view, SIZE_MAX);
-  const std::vector<GameZoneReach> reach =
-      game_zone_reach(m.active_zone, m.active_record, m.keep_from, m.keep_to);
-  for (const GameZoneReach& r : reach) view.zones.push_back({r.vnum, r.top});
+  const ZonesReach reach(m);
+  for (size_t z = 0; z < reach.size(); ++z) view.zones.push_back({reach[z].vnum, reach[z].top});
   run_for_kept_rooms(m, run, view, reach);
 }
 

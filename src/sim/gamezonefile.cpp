@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "earlyindex.h"
 #include "zedit.h"
 
 namespace {
@@ -32,18 +33,11 @@ std::optional<GameZone> zone_of(const std::string& record, int line, int16_t act
   return zone;
 }
 
-// What the zone's lines can reach of rooms `from` to `to`.
-GameZoneReach reach_of(const GameZone& z, int16_t from, int16_t to) {
-  GameZoneReach r;
-  r.vnum = z.vnum;
-  r.top = z.top;
-  for (const GameCommand& c : z.commands) {
-    const int16_t room = c.letter == 'D' ? c.arg[0] : c.arg[2];
-    if ((c.letter == 'M' || c.letter == 'O' || c.letter == 'D') && room >= from && room <= to)
-      r.names_room = true;
-    if (c.letter == 'P') r.containers.push_back(c.arg[2]);
-  }
-  return r;
+// The values in order, each once.
+void sort_unique(std::vector<int16_t>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  v.shrink_to_fit();
 }
 
 // Below this much, the zone file is read on the calling thread: starting
@@ -53,19 +47,30 @@ constexpr size_t kMostThreads = 8;
 
 }  // namespace
 
-ZoneRecords::ZoneRecords(size_t first, size_t end) : block_(kBlock), at_(first), end_(end) {}
+ZoneSource session_zone_source() {
+  const WorldFile& wf = ze_world;
+  ZoneSource s;
+  if (!wf.f || wf.index.empty()) return s;
+  s.f = wf.f;
+  s.fd = fileno(wf.f);
+  s.index = &wf.index;
+  s.records = static_cast<size_t>(wf.top + 1);
+  return s;
+}
+
+ZoneRecords::ZoneRecords(const ZoneSource& from, size_t first, size_t end)
+    : src_(from), block_(kBlock), at_(first), end_(std::min(end, from.records)) {}
 
 bool ZoneRecords::next(std::string& record, int& line) {
-  const WorldFile& wf = ze_world;
-  if (!wf.f || at_ >= end_ || at_ > static_cast<size_t>(wf.top) || wf.index.size() < at_ + 2)
-    return false;
+  if (!src_.index || at_ >= end_ || src_.index->size() < at_ + 2) return false;
+  const std::vector<index_data>& index = *src_.index;
   if (at_ == 0) {
     record.clear();
-    append(0, wf.index[0].pos, record);
+    append(0, index[0].pos, record);
     line_ += lines_in(record);
   }
   record.clear();
-  if (!append(wf.index[at_].pos, wf.index[at_ + 1].pos, record)) return false;
+  if (!append(index[at_].pos, index[at_ + 1].pos, record)) return false;
   line = line_;
   line_ += lines_in(record);
   ++at_;
@@ -90,14 +95,15 @@ bool ZoneRecords::append(long from, long to, std::string& out) {
 long ZoneRecords::read_block(long from) {
   // Past the stream where the file has a descriptor, so that its place
   // stays; a file held in memory (as `check` and `map` hold them) has none.
-  FILE* f = ze_world.f;
-  if (fileno(f) >= 0) return static_cast<long>(pread(fileno(f), block_.data(), kBlock, from));
-  if (std::fseek(f, from, SEEK_SET) != 0) return -1;
-  return static_cast<long>(std::fread(block_.data(), 1, kBlock, f));
+  if (src_.fd >= 0) return static_cast<long>(pread(src_.fd, block_.data(), kBlock, from));
+  if (!src_.f || std::fseek(src_.f, from, SEEK_SET) != 0) return -1;
+  return static_cast<long>(std::fread(block_.data(), 1, kBlock, src_.f));
 }
 
 GameZoneFile::GameZoneFile(int16_t active_zone, std::string active_record)
-    : records_(0, SIZE_MAX), active_zone_(active_zone), active_record_(std::move(active_record)) {}
+    : records_(session_zone_source(), 0, SIZE_MAX),
+      active_zone_(active_zone),
+      active_record_(std::move(active_record)) {}
 
 bool GameZoneFile::next(GameZone& zone) {
   int line = 0;
@@ -113,41 +119,88 @@ bool GameZoneFile::next(GameZone& zone) {
   return false;
 }
 
-std::vector<GameZoneReach> game_zone_reach(int16_t active_zone, const std::string& active_record,
-                                           int16_t from, int16_t to) {
-  const WorldFile& wf = ze_world;
-  const size_t records = wf.f && !wf.index.empty() ? static_cast<size_t>(wf.top + 1) : 0;
-  const long bytes = records ? wf.index[records].pos : 0;
-  // A file held in memory is read through its one stream: on one thread.
-  size_t pieces = 1;
-  if (records && fileno(wf.f) >= 0 && bytes >= kThreadedFrom)
-    pieces = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-  // Each piece of records is read on its own, without the active record:
-  // the first zone of its number is found and read again after.
+bool GameZoneReach::names_room(int16_t from, int16_t to) const {
+  const auto at = std::lower_bound(rooms.begin(), rooms.end(), from);
+  return at != rooms.end() && *at <= to;
+}
+
+GameZoneReach reach_of(const GameZone& z) {
+  GameZoneReach r;
+  r.vnum = z.vnum;
+  r.top = z.top;
+  for (const GameCommand& c : z.commands) {
+    if (c.letter == 'M' || c.letter == 'O') r.rooms.push_back(c.arg[2]);
+    if (c.letter == 'D') r.rooms.push_back(c.arg[0]);
+    if (c.letter == 'P') r.containers.push_back(c.arg[2]);
+  }
+  sort_unique(r.rooms);
+  sort_unique(r.containers);
+  return r;
+}
+
+namespace {
+
+// Every zone's reach in `src`, on up to `pieces` threads.
+std::vector<GameZoneReach> read_reach(const ZoneSource& src, size_t pieces) {
   std::vector<std::vector<GameZoneReach>> found(pieces);
   auto read_piece = [&](size_t p) {
-    const size_t first = records * p / pieces, end = records * (p + 1) / pieces;
-    ZoneRecords in(first, end);
+    const size_t first = src.records * p / pieces, end = src.records * (p + 1) / pieces;
+    ZoneRecords in(src, first, end);
     std::string record;
     int line = 0;
     while (in.next(record, line))
       if (std::optional<GameZone> z = read_game_zone(record, line))
-        found[p].push_back(reach_of(*z, from, to));
+        found[p].push_back(reach_of(*z));
   };
   std::vector<std::thread> threads;
   for (size_t p = 1; p < pieces; ++p) threads.emplace_back(read_piece, p);
   read_piece(0);
   for (std::thread& t : threads) t.join();
   std::vector<GameZoneReach> all;
-  bool active_done = active_record.empty();
-  for (size_t p = 0; p < pieces; ++p)
-    for (size_t i = 0; i < found[p].size(); ++i) {
-      if (!active_done && found[p][i].vnum == active_zone) {
-        active_done = true;
-        if (std::optional<GameZone> made = read_game_zone(active_record, 1))
-          found[p][i] = reach_of(*made, from, to);
-      }
-      all.push_back(std::move(found[p][i]));
-    }
+  for (std::vector<GameZoneReach>& piece : found)
+    for (GameZoneReach& r : piece) all.push_back(std::move(r));
   return all;
+}
+
+// How many threads read `src`'s zones. A file held in memory is read
+// through its one stream: on one thread.
+size_t pieces_for(const ZoneSource& src) {
+  if (src.fd < 0 || !src.records || (*src.index)[src.records].pos < kThreadedFrom) return 1;
+  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+}
+
+// What the zone file's thread read when it indexed the file.
+struct Prepared {
+  bool made = false;
+  std::vector<GameZoneReach> reach;
+};
+Prepared prepared;
+
+}  // namespace
+
+void prepare_zone_reach(int fd, const std::vector<index_data>& index, int16_t top) {
+  ZoneSource src;
+  src.fd = fd;
+  src.index = &index;
+  src.records = static_cast<size_t>(top + 1);
+  prepared.reach = read_reach(src, pieces_for(src));
+  prepared.made = true;
+}
+
+const std::vector<GameZoneReach>& game_file_reach() {
+  static FileIdentity read_from;
+  static std::vector<GameZoneReach>& reach = *new std::vector<GameZoneReach>;
+  static bool read = false;
+  if (read && read_from == ze_world.indexed) return reach;
+  const std::optional<FileIdentity> early = early_index_identity(ze_world);
+  if (prepared.made && early && *early == ze_world.indexed) {
+    reach = std::move(prepared.reach);
+  } else {
+    const ZoneSource src = session_zone_source();
+    reach = read_reach(src, pieces_for(src));
+  }
+  prepared = {};
+  read_from = ze_world.indexed;
+  read = true;
+  return reach;
 }
