@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t kBlock = 256 << 10;
+constexpr size_t kBlock = 64 << 10;
 
 // Every whole record of a world file on disk, taken apart by `scan`. The
 // file is read a block of records at a time: a session keeps its memory
