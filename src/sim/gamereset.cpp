@@ -2,6 +2,7 @@
 #include "gamereset.h"
 
 #include "dutil.h"
+#include "zerotable.h"
 
 GameState::GameState() : GameState(INT16_MIN, INT16_MAX) {}
 
@@ -98,9 +99,9 @@ struct BootReset::Counts {
     size_t used_ = 0;
   };
 
-  std::vector<int16_t> mobiles = std::vector<int16_t>(1 << 16, 0);
-  std::vector<int16_t> items = std::vector<int16_t>(1 << 16, 0);
-  std::vector<int> latest = std::vector<int>(1 << 16, -1);  // of each number, or kElsewhere
+  ZeroTable<int16_t> mobiles, items;
+  // The newest item of each number, its id + 1 (0: none yet, kElsewhere + 1).
+  ZeroTable<int> latest;
   FloorItems floors;
 };
 
@@ -159,19 +160,19 @@ class ZoneReset {
 
   // A new item of `nr`, kept when `kept`: its id, or kElsewhere.
   int new_item(int16_t nr, bool kept) {
-    ++n_.items[static_cast<uint16_t>(nr)];
+    ++n_.items[nr];
     int id = kElsewhere;
     if (kept) {
       id = static_cast<int>(s_.items.size());
       s_.items.push_back({nr, {}, {zone_, line_}});
     }
-    n_.latest[static_cast<uint16_t>(nr)] = id;
+    n_.latest[nr] = id + 1;
     return id;
   }
 
   // Whether another item of `nr` may be loaded; fills `r` when not.
   bool below_max(int16_t nr, int16_t max, GameResult& r) const {
-    const int count = n_.items[static_cast<uint16_t>(nr)];
+    const int count = n_.items[nr];
     if (count < max) return true;
     r = failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'O', nr, count, max);
     return false;
@@ -179,7 +180,7 @@ class ZoneReset {
 
   GameResult mobile(int16_t nr, int16_t max, int16_t room) {
     if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
-    int16_t& count = n_.mobiles[static_cast<uint16_t>(nr)];
+    int16_t& count = n_.mobiles[nr];
     if (count >= max)
       return failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'M', nr, count, max);
     ++count;
@@ -258,7 +259,7 @@ class ZoneReset {
     GameResult r;
     if (!below_max(nr, max, r)) return r;
     if (nr == container) return crash(GameWhy::kIntoItself, nr);
-    const int into = n_.latest[static_cast<uint16_t>(container)];
+    const int into = n_.latest[container] - 1;
     if (into == kNone) return crash(GameWhy::kNoContainer, container, nr);
     const int id = new_item(nr, into != kElsewhere);
     if (into != kElsewhere) s_.items[static_cast<size_t>(into)].contents.push_back(id);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "redit.h"
 #include "strext.h"
 #include "zedit.h"
+#include "zerotable.h"
 
 namespace {
 
@@ -72,18 +74,14 @@ class FileFacts {
   // record's shape with `from_shape`, or read with `read`.
   template <class FromShape, class Read>
   Value get(int16_t vnum, FromShape from_shape, Read read) const {
-    if (wf_.indexed != read_from_ || values_.empty()) {
-      values_.assign(1 << 16, Value{});
-      known_.assign(1 << 16, false);
+    if (wf_.indexed != read_from_ || !table_) {
+      table_ = std::make_unique<ZeroTable<Known>>();
       block_.forget();
       read_from_ = wf_.indexed;
     }
-    const uint16_t at = static_cast<uint16_t>(vnum);
-    if (!known_[at]) {
-      values_[at] = clean(vnum) ? from_shape(last_) : read(vnum);
-      known_[at] = true;
-    }
-    return values_[at];
+    Known& k = (*table_)[vnum];
+    if (!k.known) k = {clean(vnum) ? from_shape(last_) : read(vnum), true};
+    return k.value;
   }
 
  private:
@@ -103,8 +101,11 @@ class FileFacts {
   mutable RecordBlock block_;
   mutable RecordShape last_;  // of the record last read
   mutable FileIdentity read_from_;
-  mutable std::vector<Value> values_;  // by number
-  mutable std::vector<bool> known_;
+  struct Known {
+    Value value;
+    bool known;
+  };
+  mutable std::unique_ptr<ZeroTable<Known>> table_;  // by number
 };
 
 void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
