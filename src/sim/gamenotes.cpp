@@ -15,9 +15,17 @@ namespace {
 // At most this many lines of a zone are told on entering it.
 constexpr size_t kZoneNotes = 40;
 
-void note(const std::string& text) {
+// Each note a line; what standard output holds goes out first.
+void notes(const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  std::string all;
+  for (const std::string& t : texts) all += "orvocli: " + t + "\n";
   std::fflush(stdout);
-  std::fprintf(stderr, "orvocli: %s\n", text.c_str());
+  std::fwrite(all.data(), 1, all.size(), stderr);
+}
+
+void note(const std::string& text) {
+  notes({text});
 }
 
 std::string where(const GameOrigin& from) {
@@ -27,11 +35,14 @@ std::string where(const GameOrigin& from) {
 }  // namespace
 
 void note_zone_entered(int16_t zone) {
-  const std::vector<std::string> found = game_zone_findings(zone);
-  for (size_t i = 0; i < found.size() && i < kZoneNotes; ++i) note(found[i]);
-  if (found.size() > kZoneNotes)
-    note(std::to_string(found.size() - kZoneNotes) + " more lines of zone " + std::to_string(zone) +
-         " do nothing in the game; orvocli check lists them");
+  std::vector<std::string> found = game_zone_findings(zone);
+  if (found.size() > kZoneNotes) {
+    const size_t more = found.size() - kZoneNotes;
+    found.resize(kZoneNotes);
+    found.push_back(std::to_string(more) + " more lines of zone " + std::to_string(zone) +
+                    " do nothing in the game; orvocli check lists them");
+  }
+  notes(found);
 }
 
 void note_room_entered(const room_data& room) {
@@ -48,7 +59,7 @@ void note_room_entered(const room_data& room) {
 }
 
 void FailuresBefore::after_change() const {
-  for (const std::string& found : watch_.new_findings()) note(found);
+  notes(watch_.new_findings());
 }
 
 void note_still_there(int16_t room, char kind, int16_t nr) {
