@@ -7,6 +7,7 @@
 // world's whole state would cost many times the memory of its index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,9 +79,9 @@ int game_find_item(const GameRoom& room, int n, const char* pattern);
 // such command there.
 const GameResult* game_result_at(int16_t zone, int offset, char letter);
 
-// The findings of the lines of zone `zone` that do not do what they say,
-// "zone Z, line L: CAUSE", in line order.
-std::vector<std::string> game_zone_findings(int16_t zone);
+// The findings of the first `most` lines of zone `zone` that do not do what
+// they say, "zone Z, line L: CAUSE", in line order; `all` is how many there are.
+std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& all);
 
 // A save of the active zone wrote its record as the view showed it: the
 // view stands for the zone file now, which it need not read again.

@@ -35,13 +35,11 @@ std::string where(const GameOrigin& from) {
 }  // namespace
 
 void note_zone_entered(int16_t zone) {
-  std::vector<std::string> found = game_zone_findings(zone);
-  if (found.size() > kZoneNotes) {
-    const size_t more = found.size() - kZoneNotes;
-    found.resize(kZoneNotes);
-    found.push_back(std::to_string(more) + " more lines of zone " + std::to_string(zone) +
-                    " do nothing in the game; orvocli check lists them");
-  }
+  size_t all = 0;
+  std::vector<std::string> found = game_zone_findings(zone, kZoneNotes, all);
+  if (all > kZoneNotes)
+    found.push_back(std::to_string(all - kZoneNotes) + " more lines of zone " +
+                    std::to_string(zone) + " do nothing in the game; orvocli check lists them");
   notes(found);
 }
 

@@ -567,13 +567,15 @@ const GameResult* game_result_at(int16_t zone, int offset, char letter) {
   return nullptr;
 }
 
-std::vector<std::string> game_zone_findings(int16_t zone) {
+std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& all) {
   std::vector<std::string> out;
+  all = 0;
   const GameView::Detail* d = find_detail(view_of_zone(zone), zone);
   if (!d) return out;
-  for (size_t i = 0; i < d->zone.commands.size(); ++i)
-    if (d->results[i].failed())
-      out.push_back(game_finding(d->zone, d->zone.commands[i], d->results[i]));
+  for (size_t i = 0; i < d->zone.commands.size(); ++i) {
+    if (!d->results[i].failed()) continue;
+    if (all++ < most) out.push_back(game_finding(d->zone, d->zone.commands[i], d->results[i]));
+  }
   return out;
 }
 
