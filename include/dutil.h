@@ -223,12 +223,22 @@ enum class RecordNumber { kReal, kVirtual };
 
 // Scans an open world file; entries 0..top are records, top+1 the end marker.
 std::vector<index_data> generate_indices(FILE* fl, int16_t* top);
-// The same for the file open as `fd`, read from where it stands past any
-// stream, for a thread of its own: it tells nothing and ends nothing. False
-// when the file ends before its end marker, cannot be read or indexed, or
-// `abandoned` became true meanwhile.
-bool scan_indices(int fd, std::vector<index_data>& index, int16_t& top,
-                  const std::atomic<bool>& abandoned);
+// One part of a file's index, made from the lines that begin in it: the
+// entries of its records, up to the end marker when that begins there.
+struct IndexPart {
+  std::vector<index_data> index;
+  bool ends = false;  // the end marker begins in the part
+};
+// Scans the lines that begin from the offset `from` up to `to` of the file
+// open as `fd`, for a thread of its own (several may read one descriptor):
+// it tells nothing and ends nothing. False when the part could not be read
+// or indexed, or `abandoned` became true meanwhile.
+bool scan_index_part(int fd, long from, long to, IndexPart& part,
+                     const std::atomic<bool>& abandoned);
+// The index (and its top) that a file's parts, scanned in file order, make:
+// the records of every part up to the one where the end marker begins. False
+// when none holds it: the file ends before it.
+bool join_index_parts(std::vector<IndexPart>& parts, std::vector<index_data>& index, int16_t& top);
 
 // Binary search over entries 0..top; -1 when no record has the number.
 int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt);

@@ -1,4 +1,4 @@
-// The indexes of the world files made as a session starts, each on a thread
+// The indexes of the world files made as a session starts, each on threads
 // of its own, while the session reads its definition files and opens the
 // world files one after another: opening a file takes its index from there
 // when it was made from the very file it has open.
@@ -22,8 +22,9 @@ struct EarlyFile {
   AfterIndexing after = nullptr;
 };
 
-// Starts indexing each of `files`, by its path, on a thread of its own. The
-// threads touch nothing of the session's: each opens its file itself.
+// Starts indexing each of `files`, by its path, on a thread of its own (and
+// a large one's parts on more). The threads touch nothing of the session's:
+// each file's opens it itself.
 void start_early_indexing(std::initializer_list<EarlyFile> files);
 
 // Waits for the index made for `wf` and gives it to `wf` when it was made

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -60,6 +62,71 @@ TEST(EarlyIndex, OnlyAFileThatChangedBeforeTheClockIsIndexedEarly) {
     EXPECT_EQ(changed_before(st, c.now), c.early) << c.ctime.tv_sec << "." << c.ctime.tv_nsec
                                                   << " at " << c.now.tv_sec << "." << c.now.tv_nsec;
   }
+}
+
+// The index that `text`'s parts, cut at `cuts`, make: the top, or -3 when
+// the parts hold no end marker.
+int16_t index_in_parts(const std::string& text, const std::vector<long>& cuts,
+                       std::vector<index_data>& index) {
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fflush(f);
+  std::vector<IndexPart> parts(cuts.size() + 1);
+  const std::atomic<bool> abandoned = false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const long from = i == 0 ? 0 : cuts[i - 1];
+    const long to = i == cuts.size() ? static_cast<long>(text.size()) : cuts[i];
+    EXPECT_TRUE(scan_index_part(fileno(f), from, to, parts[i], abandoned));
+  }
+  int16_t top = -3;
+  if (!join_index_parts(parts, index, top)) top = -3;
+  std::fclose(f);
+  return top;
+}
+
+TEST(EarlyIndex, PartsMakeTheIndexTheWholeFileMakes) {
+  // Records whose # lines begin anywhere near a cut: a line end, a long line
+  // with a # inside, a number past the line's first 80 characters, and
+  // records after the end marker that no index holds.
+  const std::string text = "#1\nname~\n#22\n" + std::string(90, 'x') + "#7 inside\n#" +
+                           std::string(79, ' ') + "5\n#333\r\n\n#-4\n$~\n#77\n$~\n";
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  int16_t whole_top;
+  const std::vector<index_data> whole = generate_indices(f, &whole_top);
+  std::fclose(f);
+  ASSERT_EQ(whole.size(), 5u);
+  for (long cut = 1; cut < static_cast<long>(text.size()); ++cut) {
+    for (long second : {0L, 1L, 2L, 81L}) {
+      std::vector<long> cuts = {cut};
+      if (second > 0 && cut + second < static_cast<long>(text.size())) cuts.push_back(cut + second);
+      std::vector<index_data> index;
+      ASSERT_EQ(index_in_parts(text, cuts, index), whole_top) << "cut at " << cut << "+" << second;
+      ASSERT_EQ(index.size(), whole.size()) << "cut at " << cut << "+" << second;
+      for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(index[i].virtual_, whole[i].virtual_) << "cut at " << cut << ", entry " << i;
+        EXPECT_EQ(index[i].pos, whole[i].pos) << "cut at " << cut << ", entry " << i;
+        EXPECT_EQ(index[i].cpos, whole[i].cpos) << "cut at " << cut << ", entry " << i;
+      }
+    }
+  }
+  // Without the end marker no part ends the index.
+  const std::string unended = "#1\nx~\n#2\ny~\n";
+  for (long cut = 1; cut < static_cast<long>(unended.size()); ++cut) {
+    std::vector<index_data> index;
+    EXPECT_EQ(index_in_parts(unended, {cut}, index), -3) << "cut at " << cut;
+  }
+}
+
+// A room file read in more than one part, large enough that its scan still
+// runs when a session ends at the item file.
+std::string many_rooms() {
+  const std::string description(400, 'x');
+  std::string rooms;
+  for (int v = 0; v < 20000; ++v)
+    rooms += "#" + std::to_string(v) + "\nRoom " + std::to_string(v) + "~\n" + description +
+             "\n~\n30 0 1\nS\n";
+  return rooms + "#32767\n$~\n";
 }
 
 // The fixture's room file with its first two titles changed by `shorter`
@@ -150,6 +217,27 @@ TEST(EarlyIndex, AZoneFileChangedBeforeItIsOpenedIsSimulatedAsItStands) {
   EXPECT_EQ(run.errors(), expected.err);
 }
 
+TEST(EarlyIndex, AFileReadInPartsGivesTheIndexTheSessionMakes) {
+  // The session indexes the file itself when it was written again, as it
+  // was, while the session asked about the missing item file.
+  const std::string input = "\nrlist\nrshow 19999\nquit\ny\n";
+  std::string outputs[2];
+  for (bool rewritten : {false, true}) {
+    Session s(Overlay{{"tobj.obj", std::nullopt}, {"twld.wld", many_rooms()}});
+    wait_until_indexed_early(s);
+    LiveRun run(s, LiveRun::Input::kPipe);
+    ASSERT_TRUE(run.wait_for("Want to create a new one (YES/no)? ")) << run.output();
+    if (rewritten) s.write("twld.wld", *s.file("twld.wld"));
+    run.type(input);
+    run.close_input();
+    EXPECT_EQ(run.wait_exit(), 0);
+    EXPECT_EQ(run.errors(), "orvocli: tobj.obj: No such file or directory\n");
+    outputs[rewritten] = run.output();
+  }
+  EXPECT_NE(outputs[1].find("[19998] Room 19998\n[19999] Room 19999\n"), std::string::npos);
+  EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 TEST(EarlyIndex, EveryStartUpMessageStaysInPlace) {
   // Each world file, and the definition files before the room file, have
   // something to say as they are opened, down to a fatal end at the last.
@@ -182,16 +270,6 @@ TEST(EarlyIndex, EveryStartUpMessageStaysInPlace) {
                 "Want to create a new one (YES/no)? "
                 "Unexpected end of db-file while generating indices: tzon.zon: unexpected end of "
                 "file\n");
-}
-
-// A room file large enough that its scan still runs when the session ends at
-// the item file.
-std::string many_rooms() {
-  const std::string description(400, 'x');
-  std::string rooms;
-  for (int v = 0; v < 20000; ++v)
-    rooms += "#" + std::to_string(v) + "\nA room~\n" + description + "\n~\n30 0 1\nS\n";
-  return rooms + "#32767\n$~\n";
 }
 
 TEST(EarlyIndex, AStartThatEndsAtTheFirstFileEndsAsBefore) {

@@ -1,6 +1,7 @@
-// Early indexes: a thread per world file reads it while the session starts,
-// and the session takes the index only when nothing can have changed the file
-// between the scan and the session's open and lock.
+// Early indexes: a thread per world file reads it, a large one with helpers
+// for its parts, while the session starts; the session takes the index only
+// when nothing can have changed the file between the scan and the session's
+// open and lock.
 #include "earlyindex.h"
 
 #include <fcntl.h>
@@ -58,6 +59,40 @@ struct EarlyIndex {
   }
 };
 
+// A file is read in parts of this size or more, side by side: one thread
+// reads a large file out of memory at a fraction of what several reach.
+constexpr off_t kPartSize = 4 * 1024 * 1024;
+
+// Indexes the file open as `fd`, of `size` bytes, in parts: the first on
+// this thread, each other on a thread of its own where one can be had.
+bool index_in_parts(int fd, off_t size, EarlyIndex& e) {
+  const size_t n = static_cast<size_t>(std::max<off_t>(1, size / kPartSize));
+  std::vector<IndexPart> parts(n);
+  std::vector<char> scanned(n, 0);
+  const auto scan = [&](size_t i) {
+    const off_t from = size * static_cast<off_t>(i) / static_cast<off_t>(n);
+    const off_t to = size * static_cast<off_t>(i + 1) / static_cast<off_t>(n);
+    try {
+      scanned[i] = scan_index_part(fd, from, to, parts[i], e.abandoned);
+    } catch (const std::bad_alloc&) {
+      // The part stays unscanned: the session indexes the file itself.
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < n; ++i) {
+      try {
+        helpers.emplace_back(scan, i);
+      } catch (const std::system_error&) {
+        scan(i);
+      }
+    }
+    scan(0);
+  }
+  if (std::find(scanned.begin(), scanned.end(), 0) != scanned.end()) return false;
+  return join_index_parts(parts, e.index, e.top);
+}
+
 void make_index(EarlyIndex& e) {
   struct stat st;
   // Only a regular file is opened: opening anything else may wait (a FIFO,
@@ -70,7 +105,7 @@ void make_index(EarlyIndex& e) {
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && changed_before(st, now)) {
     e.made_from = stamp_of(st);
     try {
-      e.made = scan_indices(fd, e.index, e.top, e.abandoned);
+      e.made = index_in_parts(fd, st.st_size, e);
       if (e.made && e.after && !e.abandoned) e.after(fd, e.index, e.top);
     } catch (const std::bad_alloc&) {
       // Without the memory the session indexes the file itself, and says so.

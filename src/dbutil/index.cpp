@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -26,7 +27,13 @@ constexpr size_t kPiece = 80;
 template <class Read>
 class LineStartScanner {
  public:
-  explicit LineStartScanner(Read read) : read_(read), buf_(new char[kScanBlock + kPiece]) {}
+  // The characters `read` gives begin at the file offset `from`; they begin a
+  // line when `at_line_start`.
+  LineStartScanner(Read read, long from, bool at_line_start)
+      : read_(read),
+        buf_(new char[kScanBlock + kPiece]),
+        base_(from),
+        before_is_line_end_(at_line_start) {}
 
   // The next such line: its first piece (the # or $ and at most 79 more
   // characters, ending after the line end) and the file offset where it
@@ -99,44 +106,46 @@ class LineStartScanner {
   int error_ = 0;
 };
 
-// Indexes the lines `read` gives (see LineStartScanner) of the file open as
-// `fd` up to the end marker. False when they end before it, cannot be read or
-// the index cannot be held; `err` says which: 0 for the end, else the error
-// number.
+// How the scan of a file's lines ended.
+enum class ScanEnd { kMarker, kPast, kFailed };
+
+// Adds the records whose # lines `scan` finds before `end` (a file offset)
+// to the index, up to the end marker: kMarker when it stood there, kPast when
+// the lines ran out or reached `end` first, kFailed when they could not be
+// read or held (`err` says why).
 template <class Read>
-bool index_lines(Read read, int fd, std::vector<index_data>& index, int16_t& top, int& err) {
-  // Room for a record in every 64 bytes, as many as an index counts at most:
-  // the index of a world file then grows without being copied. Pages it does
-  // not fill are never touched.
-  struct stat st;
-  if (fstat(fd, &st) == 0) {
-    try {
-      index.reserve(static_cast<size_t>(std::min<off_t>(st.st_size / 64, kMaxRecords + 2)));
-    } catch (const std::bad_alloc&) {
-      // It grows as it goes then.
-    }
-  }
+ScanEnd index_lines(LineStartScanner<Read>& scan, long end, std::vector<index_data>& index,
+                    int& err) {
   // A text stream here delivers every byte as it stands, so the byte offset
   // and the character count of a line are the same number. Only a line start
   // can start a record: the rest of a long line never splits one.
-  LineStartScanner<Read> scan(read);
   std::string_view piece;
   int32_t at;
   for (;;) {
     if (!scan.next(piece, at)) {
       err = scan.error();
-      return false;
+      return err != 0 ? ScanEnd::kFailed : ScanEnd::kPast;
     }
-    if (piece[0] == '$') break;
+    if (at >= end) return ScanEnd::kPast;
+    if (piece[0] == '$') return ScanEnd::kMarker;
     try {
       index.push_back({leading_number16(piece.substr(1)), at, at});
     } catch (const std::bad_alloc&) {
       err = ENOMEM;
-      return false;
+      return ScanEnd::kFailed;
     }
   }
-  top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
-  return true;
+}
+
+// Gives the index room for a record in every 64 bytes of `bytes`, as many
+// as an index counts at most: the index of a world file then grows without
+// being copied. Pages it does not fill are never touched.
+void make_room(std::vector<index_data>& index, long bytes) {
+  try {
+    index.reserve(static_cast<size_t>(std::min<long>(bytes / 64, kMaxRecords + 2)));
+  } catch (const std::bad_alloc&) {
+    // It grows as it goes then.
+  }
 }
 
 }  // namespace
@@ -144,27 +153,58 @@ bool index_lines(Read read, int fd, std::vector<index_data>& index, int16_t& top
 std::vector<index_data> generate_indices(FILE* fl, int16_t* top) {
   std::vector<index_data> index;
   std::rewind(fl);
-  int err = 0;
+  struct stat st;
+  if (fstat(fileno(fl), &st) == 0) make_room(index, st.st_size);
   const auto read = [fl](char* to, size_t n) -> long {
     const size_t got = std::fread(to, 1, n, fl);
     return got == 0 && std::ferror(fl) ? -1 : static_cast<long>(got);
   };
-  if (index_lines(read, fileno(fl), index, *top, err)) return index;
-  errno = err;
+  LineStartScanner<decltype(read)> scan(read, 0, true);
+  int err = 0;
+  const ScanEnd end = index_lines(scan, std::numeric_limits<long>::max(), index, err);
+  if (end == ScanEnd::kMarker) {
+    *top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
+    return index;
+  }
+  errno = err;  // 0 when the file ended: no read failed
   sys_error(err == ENOMEM ? "load indices" : "Unexpected end of db-file while generating indices");
 }
 
-bool scan_indices(int fd, std::vector<index_data>& index, int16_t& top,
-                  const std::atomic<bool>& abandoned) {
-  int err = 0;
-  const auto read = [fd, &abandoned](char* to, size_t n) -> long {
-    if (abandoned) return 0;
+bool scan_index_part(int fd, long from, long to, IndexPart& part,
+                     const std::atomic<bool>& abandoned) {
+  char before = '\n';
+  if (from > 0 && pread(fd, &before, 1, from - 1) != 1) return false;
+  // The first piece of a line that begins before `to` may go on past it.
+  const long limit = to + static_cast<long>(kPiece);
+  long at = from;
+  const auto read = [fd, &at, limit, &abandoned](char* into, size_t n) -> long {
+    if (abandoned || at >= limit) return 0;
     ssize_t got;
-    while ((got = ::read(fd, to, n)) < 0 && errno == EINTR) {
+    while ((got = pread(fd, into, std::min<size_t>(n, static_cast<size_t>(limit - at)), at)) < 0 &&
+           errno == EINTR) {
     }
+    if (got > 0) at += got;
     return got;
   };
-  return index_lines(read, fd, index, top, err) && !abandoned;
+  make_room(part.index, to - from);
+  LineStartScanner<decltype(read)> scan(read, from, before == '\n');
+  int err = 0;
+  const ScanEnd end = index_lines(scan, to, part.index, err);
+  part.ends = end == ScanEnd::kMarker;
+  return end != ScanEnd::kFailed && !abandoned;
+}
+
+bool join_index_parts(std::vector<IndexPart>& parts, std::vector<index_data>& index, int16_t& top) {
+  size_t count = 0, last = 0;
+  while (last < parts.size() && !parts[last].ends) count += parts[last++].index.size();
+  if (last == parts.size()) return false;  // the file ends before its end marker
+  count += parts[last].index.size();
+  index = std::move(parts[0].index);
+  index.reserve(count);
+  for (size_t i = 1; i <= last; ++i)
+    index.insert(index.end(), parts[i].index.begin(), parts[i].index.end());
+  top = static_cast<int16_t>(static_cast<int>(index.size()) - 2);
+  return true;
 }
 
 int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt) {
