@@ -179,9 +179,14 @@ FileLayout scan_layout(const WorldText& t, Kind kind, Findings& out) {
                   " an end marker line (such as #19999) before the $ line");
     layout.end = end;
   }
-  // Order and duplicates, against every record before.
-  std::vector<size_t> first_at(1 << 16, SIZE_MAX);
-  for (size_t i = 0; i < entries.size(); ++i) {
+  // Order and duplicates, against every record before. Records in ascending
+  // order, as the store writes them, have neither: no table is made for them
+  // (a purge's count takes a large file apart a block at a time).
+  bool ascending = true;
+  for (size_t i = 1; i < entries.size() && ascending; ++i)
+    ascending = entries[i - 1].virt < entries[i].virt;
+  std::vector<size_t> first_at(ascending ? 0 : 1 << 16, SIZE_MAX);
+  for (size_t i = 0; i < entries.size() && !ascending; ++i) {
     const RecordSpan& r = entries[i];
     size_t& seen = first_at[static_cast<uint16_t>(r.virt)];
     auto name = [&] { return std::string(kind_name(kind)) + " " + std::to_string(r.virt); };

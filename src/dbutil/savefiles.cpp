@@ -15,8 +15,9 @@
 
 namespace {
 
-// Copy buffers never need to be larger than this: a larger one only costs memory.
-constexpr size_t kMaxCopyBuffer = 256 * 1024;
+// Copy buffers never need to be larger than this: a larger one only costs
+// memory, as the streams it goes through read and write in blocks of their own.
+constexpr size_t kMaxCopyBuffer = 64 * 1024;
 
 // A copy buffer of at most `want` bytes, halved while memory refuses it.
 std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {

@@ -1,6 +1,8 @@
 // Start-up and shut-down, in the order the databases depend on each other.
 #include "program.h"
 
+#include <malloc.h>
+
 #include "dutil.h"
 #include "earlyindex.h"
 #include "gamezonefile.h"
@@ -12,6 +14,11 @@
 #include "zedit.h"
 
 void run_orvocli() {
+  // The threads that read files alongside a session are brief: one heap for
+  // all of them keeps its memory to what it holds, where a heap of its own
+  // for each would keep what each once took. The modes, which hold whole
+  // files and take them apart on many threads, keep a heap for each.
+  mallopt(M_ARENA_MAX, 1);
   DoConfigFile();
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread
