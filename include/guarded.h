@@ -2,6 +2,10 @@
 // keeps, which no file the tool writes on its own account may name.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +17,22 @@ struct Guarded {
   std::string what;  // "the room file", "the definition file rflags.def"
 };
 
-// The same file: where either exists, by identity (which also tells a hard
-// link or a symbolic one); where neither does, by name once `.`, `..` and
-// links, to the directories or to a file not there yet, are resolved.
-bool same_file(const std::string& a, const std::string& b);
+// Whether a path names the file `path` names: where either exists, by
+// identity (which also tells a hard link or a symbolic one); where neither
+// does, by name once `.`, `..` and links, to the directories or to a file
+// not there yet, are resolved. `path` is looked up once for every path it
+// is held against.
+class SameFileAs {
+ public:
+  explicit SameFileAs(std::string path);
+  bool operator()(const std::string& other) const;
+
+ private:
+  std::string path_;
+  struct stat st_ {};
+  bool exists_;                                            // looked up after st_ is made
+  mutable std::optional<std::filesystem::path> resolved_;  // where it leads, once asked
+};
 
 // Adds every definition file the path prefix `prefix` can name.
 void add_definition_files(const std::string& prefix, std::vector<Guarded>& files);

@@ -166,8 +166,9 @@ std::string world_file_named(const std::string& out) {
     files.push_back({installed_dir() + "orvocli.hlp", "the installed help file"});
     add_definition_files(installed_dir(), files);
   }
+  const SameFileAs is_out(out);
   for (const Guarded& g : files)
-    if (same_file(out, g.path)) return g.what;
+    if (is_out(g.path)) return g.what;
   return held_by_another_orvocli(out) ? "a world file another orvocli holds" : "";
 }
 

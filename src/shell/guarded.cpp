@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "iedit.h"
 #include "medit.h"
@@ -40,13 +41,16 @@ fs::path led_to(fs::path p) {
 
 }  // namespace
 
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  const bool a_exists = stat(a.c_str(), &sa) == 0, b_exists = stat(b.c_str(), &sb) == 0;
-  if (a_exists || b_exists)
-    return a_exists && b_exists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  const fs::path ca = led_to(a), cb = led_to(b);
-  return !ca.empty() && ca == cb;
+SameFileAs::SameFileAs(std::string path)
+    : path_(std::move(path)), exists_(stat(path_.c_str(), &st_) == 0) {}
+
+bool SameFileAs::operator()(const std::string& other) const {
+  struct stat so;
+  const bool other_exists = stat(other.c_str(), &so) == 0;
+  if (exists_ || other_exists)
+    return exists_ && other_exists && st_.st_dev == so.st_dev && st_.st_ino == so.st_ino;
+  if (!resolved_) resolved_ = led_to(path_);
+  return !resolved_->empty() && *resolved_ == led_to(other);
 }
 
 std::vector<Guarded> guarded_files(const std::string& dbpath, const WorldFile* own) {

@@ -27,8 +27,9 @@ const ScratchOf kScratches[] = {{"ItemTempFile", "item", &ie_world},
 // What the scratch path names that it must not; empty when nothing.
 std::string clash(const ScratchOf& kind) {
   const std::string& scratch = kind.wf->temp_path;
+  const SameFileAs is_scratch(scratch);
   for (const Guarded& g : guarded_files(kind.wf->dbpath, kind.wf))
-    if (same_file(scratch, g.path)) return g.what;
+    if (is_scratch(g.path)) return g.what;
   // A definition file that is not there yet is still one.
   if (scratch.ends_with(".def")) return "a definition file";
   return {};

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr long kBlock = 64 * 1024;
+constexpr long kBlock = 32 * 1024;
 
 int lines_in(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -40,9 +40,9 @@ void sort_unique(std::vector<int16_t>& v) {
   v.shrink_to_fit();
 }
 
-// Below this much, the zone file is read on the calling thread: starting
-// threads would cost more than they save.
-constexpr long kThreadedFrom = 512 * 1024;
+// A thread reads this much of the zone file at least: starting more threads
+// would cost more than they save.
+constexpr long kPerThread = 512 * 1024;
 constexpr size_t kMostThreads = 8;
 
 }  // namespace
@@ -165,8 +165,10 @@ std::vector<GameZoneReach> read_reach(const ZoneSource& src, size_t pieces) {
 // How many threads read `src`'s zones. A file held in memory is read
 // through its one stream: on one thread.
 size_t pieces_for(const ZoneSource& src) {
-  if (src.fd < 0 || !src.records || (*src.index)[src.records].pos < kThreadedFrom) return 1;
-  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  if (src.fd < 0 || !src.records) return 1;
+  const auto by_size = static_cast<size_t>((*src.index)[src.records].pos / kPerThread);
+  return std::clamp<size_t>(std::min<size_t>(by_size, std::thread::hardware_concurrency()), 1,
+                            kMostThreads);
 }
 
 // What the zone file's thread read when it indexed the file.
