@@ -161,8 +161,8 @@ static_assert(sizeof(GameResult) <= 20);
 // than it needs. Mobiles and items elsewhere are counted, not kept.
 class GameState {
  public:
-  // Keeps every room.
-  GameState();
+  // Keeps no room.
+  GameState() = default;
   // Keeps rooms `from` to `to`.
   GameState(int16_t from, int16_t to);
 
@@ -184,7 +184,7 @@ class GameState {
   std::vector<std::vector<GameResult>> results;
 
  private:
-  int16_t from_, to_;
+  int16_t from_ = 0, to_ = -1;
   std::vector<int> room_at_;  // by vnum - from_
   std::vector<GameRoom> rooms_;
 };

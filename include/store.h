@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,11 @@ struct WorldFile {
   WorldFile(std::string file, std::string temp)
       : path(std::move(file)), temp_path(std::move(temp)) {}
 
-  std::string path;          // the world file, opened as it stands
-  std::string temp_path;     // the store's scratch file
-  std::string dbpath;        // prefix of the kind's definition files
-  FILE* f = nullptr;         // open for reading between operations
-  std::vector<char> buffer;  // f's read buffer, larger than the default
+  std::string path;                // the world file, opened as it stands
+  std::string temp_path;           // the store's scratch file
+  std::string dbpath;              // prefix of the kind's definition files
+  FILE* f = nullptr;               // open for reading between operations
+  std::unique_ptr<char[]> buffer;  // f's read buffer, larger than the default
   std::vector<index_data> index;
   int16_t top = 0;       // real number of the last record; top + 1 is the end marker
   FileIdentity indexed;  // the file the index was made from

@@ -60,8 +60,10 @@ FileIdentity identity_of(const struct stat& st) {
 }
 
 void use_read_buffer(WorldFile& wf) {
-  wf.buffer.resize(kReadBuffer);
-  std::setvbuf(wf.f, wf.buffer.data(), _IOFBF, wf.buffer.size());
+  // Not cleared: the stream fills what it reads, and a page it never reads
+  // into costs nothing.
+  if (!wf.buffer) wf.buffer.reset(new char[kReadBuffer]);
+  std::setvbuf(wf.f, wf.buffer.get(), _IOFBF, kReadBuffer);
 }
 
 void remember_identity(WorldFile& wf) {

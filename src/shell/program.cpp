@@ -19,6 +19,10 @@ void run_orvocli() {
   // for each would keep what each once took. The modes, which hold whole
   // files and take them apart on many threads, keep a heap for each.
   mallopt(M_ARENA_MAX, 1);
+  // Large tables come straight from the system, as pages it has not handed
+  // out yet: the threshold stays where it is, and a table of zeros costs
+  // only the pages written.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   DoConfigFile();
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread

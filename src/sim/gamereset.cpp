@@ -4,8 +4,6 @@
 #include "dutil.h"
 #include "zerotable.h"
 
-GameState::GameState() : GameState(INT16_MIN, INT16_MAX) {}
-
 GameState::GameState(int16_t from, int16_t to)
     : from_(from), to_(to), room_at_(static_cast<size_t>(to - from + 1), -1) {}
 
@@ -312,7 +310,7 @@ void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
 }
 
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts) {
-  GameState s;
+  GameState s(INT16_MIN, INT16_MAX);
   BootReset reset(facts, s);
   s.results.reserve(zones.size());
   for (const GameZone& z : zones) reset.run(z, s.results.emplace_back());

@@ -9,6 +9,7 @@
 #include "gameview.h"
 #include "record_reader.h"
 #include "zedit.h"
+#include "zerotable.h"
 
 namespace {
 
@@ -29,20 +30,20 @@ struct Reading {
   int room = -1;      // node of the last M or O line
   int mob_room = -1;  // node of the last M line
   int mob = -1;       // its mobile in that node
-  // The node of every room named so far, by room number (-1: none yet). A
-  // search of the nodes for every line would make loading a zone of many
-  // rooms cost the square of its size.
-  std::vector<int> nodes = std::vector<int>(1 << 16, -1);
+  // The node of every room named so far, by room number, plus one (0: none
+  // yet). A search of the nodes for every line would make loading a zone of
+  // many rooms cost the square of its size.
+  ZeroTable<int> nodes;
 };
 
 // The node of `roomnr`, created after the others when the room has none yet.
 int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
-  int& node = at.nodes[static_cast<uint16_t>(roomnr)];
-  if (node < 0) {
-    node = static_cast<int>(zon.zone.size());
+  int& node = at.nodes[roomnr];
+  if (node == 0) {
+    node = static_cast<int>(zon.zone.size()) + 1;
     ze_newroom(zon, roomnr);
   }
-  return node;
+  return node - 1;
 }
 
 // The content of the last item `container` on the node's floor, put there by
