@@ -42,7 +42,7 @@ void sort_unique(std::vector<int16_t>& v) {
 
 // A thread reads this much of the zone file at least: starting more threads
 // would cost more than they save.
-constexpr long kPerThread = 512 * 1024;
+constexpr long kPerThread = 256 * 1024;
 constexpr size_t kMostThreads = 8;
 
 }  // namespace
