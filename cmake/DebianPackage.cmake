@@ -37,6 +37,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(ORVO_GVC_SONAME MATCHES "^libgvc\\.so\\.([0-9]+)$")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgvc${CMAKE_MATCH_1}")
 endif()
+# So is the line editor's, opened on a terminal: Debian's package of
+# libedit.so.2 is libedit2, which a builder at a terminal needs.
+if(ORVO_EDIT_SONAME MATCHES "^libedit\\.so\\.([0-9]+)$")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libedit${CMAKE_MATCH_1}")
+endif()
 set(CPACK_STRIP_FILES ON)
 # Read by the staging script below.
 set(CPACK_ORVO_COPYRIGHT ${CMAKE_BINARY_DIR}/packaging/copyright)

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -86,6 +88,35 @@ class LineEditingTest : public TerminalTest {
 #define START_OR_SKIP(run, ...)  \
   auto run = start(__VA_ARGS__); \
   if (!run) GTEST_SKIP() << "no pseudo-terminal could be made here"
+
+// The libraries the dynamic loader says it loaded, from its trace files in
+// `dir`.
+std::string loader_trace(const std::string& dir) {
+  std::string all;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream in(e.path());
+    all += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return all;
+}
+
+// The line editor's library is opened when a session reads from a terminal:
+// a session on a pipe loads none of it.
+TEST_F(LineEditingTest, OnlyATerminalLoadsTheLineEditor) {
+  const std::string traces = session_.dir() + "/traces";
+  fs::create_directories(traces + "/pipe");
+  fs::create_directories(traces + "/terminal");
+  Launch piped;
+  piped.env = {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + traces + "/pipe/ld"};
+  const RunResult r = session_.run("look\nquit\ny\n", 20, piped);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string on_pipe = loader_trace(traces + "/pipe");
+  ASSERT_NE(on_pipe.find("file=libstdc++"), std::string::npos) << "no loader trace: " << on_pipe;
+  EXPECT_EQ(on_pipe.find("file=libedit"), std::string::npos) << on_pipe;
+  START_OR_SKIP(run, {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + traces + "/terminal/ld"});
+  quit(*run);
+  EXPECT_NE(loader_trace(traces + "/terminal").find("file=libedit"), std::string::npos);
+}
 
 TEST_F(LineEditingTest, CompletionHistoryEditingAndSearch) {
   START_OR_SKIP(run);

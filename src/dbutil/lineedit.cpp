@@ -17,10 +17,52 @@
 #include <cwchar>
 
 #include "interrupts.h"
+#include "openedlibrary.h"
 #include "termout.h"
 
 namespace lineedit {
 namespace {
+
+// The library's functions the editor calls, found in the library opened
+// when a session first reads from a terminal.
+struct Libedit {
+  decltype(&::el_init) el_init;
+  decltype(&::el_end) el_end;
+  decltype(&::el_gets) el_gets;
+  decltype(&::el_set) el_set;
+  decltype(&::el_wset) el_wset;
+  decltype(&::el_source) el_source;
+  decltype(&::el_line) el_line;
+  decltype(&::el_insertstr) el_insertstr;
+  decltype(&::el_deletestr) el_deletestr;
+  decltype(&::history) history;
+  decltype(&::history_init) history_init;
+  decltype(&::history_end) history_end;
+};
+
+// Opened once and kept open: the editor lives in it to the end. Null when it
+// cannot be opened: the session then reads plain lines.
+const Libedit* open_libedit() {
+  static const Libedit* const opened = []() -> const Libedit* {
+    void* lib = dlopen(ORVO_EDIT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static Libedit f;
+    const bool all =
+        find_function(lib, "el_init", f.el_init) && find_function(lib, "el_end", f.el_end) &&
+        find_function(lib, "el_gets", f.el_gets) && find_function(lib, "el_set", f.el_set) &&
+        find_function(lib, "el_wset", f.el_wset) && find_function(lib, "el_source", f.el_source) &&
+        find_function(lib, "el_line", f.el_line) &&
+        find_function(lib, "el_insertstr", f.el_insertstr) &&
+        find_function(lib, "el_deletestr", f.el_deletestr) &&
+        find_function(lib, "history", f.history) &&
+        find_function(lib, "history_init", f.history_init) &&
+        find_function(lib, "history_end", f.history_end);
+    return all ? &f : nullptr;
+  }();
+  return opened;
+}
+
+const Libedit* le = nullptr;  // once the editor is set up
 
 constexpr int kHistorySize = 1000;
 
@@ -92,7 +134,7 @@ std::string common_start(const std::vector<Candidate>& candidates) {
 // candidates: the word gets no blank, and the next Tab lists both.
 unsigned char complete(EditLine* e, int) {
   if (!completer) return CC_ERROR;
-  const LineInfo* li = el_line(e);
+  const LineInfo* li = le->el_line(e);
   std::string_view before(li->buffer, static_cast<size_t>(li->cursor - li->buffer));
   size_t start = before.size();
   std::vector<Candidate> candidates = completer(before, start);
@@ -104,20 +146,20 @@ unsigned char complete(EditLine* e, int) {
     list_candidates(candidates);
     return CC_REDISPLAY;
   }
-  el_deletestr(e, static_cast<int>(typed));
-  el_insertstr(e, word.c_str());
+  le->el_deletestr(e, static_cast<int>(typed));
+  le->el_insertstr(e, word.c_str());
   return CC_REFRESH;
 }
 
 void bind(const char* key, const char* function) {
-  el_set(el, EL_BIND, key, function, nullptr);
+  le->el_set(el, EL_BIND, key, function, nullptr);
 }
 
 void bind_keys() {
-  el_set(el, EL_EDITOR, "emacs");
+  le->el_set(el, EL_EDITOR, "emacs");
   // The wide call keeps the names as given; the narrow one copies them and
   // never frees the copies.
-  el_wset(el, EL_ADDFN, L"orvo-complete", L"complete a command or argument word", complete);
+  le->el_wset(el, EL_ADDFN, L"orvo-complete", L"complete a command or argument word", complete);
   bind("^I", "orvo-complete");
   bind("^R", "em-inc-search-prev");
   bind("^W", "ed-delete-prev-word");
@@ -129,7 +171,7 @@ void bind_keys() {
   bind("\033^?", "ed-delete-prev-word");
   bind("\033d", "em-delete-next-word");
   // The builder's own ~/.editrc has the last word.
-  el_source(el, nullptr);
+  le->el_source(el, nullptr);
 }
 
 // $XDG_STATE_HOME/orvocli/history, else ~/.local/state/orvocli/history;
@@ -186,7 +228,7 @@ void load_history() {
   if (fd < 0) return;
   close(fd);
   HistEvent ev;
-  if (history(commands, &ev, H_LOAD, history_path.c_str()) < 0)
+  if (le->history(commands, &ev, H_LOAD, history_path.c_str()) < 0)
     tell_history_failure("read", std::strerror(errno));
 }
 
@@ -202,17 +244,17 @@ void save_history() {
   }
   HistEvent ev;
   errno = 0;
-  const bool saved = history(commands, &ev, H_SAVE_FP, f) >= 0;
+  const bool saved = le->history(commands, &ev, H_SAVE_FP, f) >= 0;
   const int err = errno;
   if (std::fclose(f) != 0 || !saved)
     tell_history_failure("write", std::strerror(saved ? errno : err));
 }
 
 History* new_history() {
-  History* h = history_init();
+  History* h = le->history_init();
   HistEvent ev;
-  history(h, &ev, H_SETSIZE, kHistorySize);
-  history(h, &ev, H_SETUNIQUE, 1);
+  le->history(h, &ev, H_SETSIZE, kHistorySize);
+  le->history(h, &ev, H_SETUNIQUE, 1);
   return h;
 }
 
@@ -223,18 +265,18 @@ History* answers_recalling(const std::string& old, size_t limit) {
     return nullptr;
   History* h = new_history();
   HistEvent ev;
-  for (int r = history(answers, &ev, H_LAST); r == 0; r = history(answers, &ev, H_PREV)) {
+  for (int r = le->history(answers, &ev, H_LAST); r == 0; r = le->history(answers, &ev, H_PREV)) {
     const std::string answer = ev.str;
-    history(h, &ev, H_ENTER, answer.c_str());
+    le->history(h, &ev, H_ENTER, answer.c_str());
   }
-  history(h, &ev, H_ENTER, old.c_str());
+  le->history(h, &ev, H_ENTER, old.c_str());
   return h;
 }
 
 void finish() {
-  el_end(el);
-  history_end(commands);
-  history_end(answers);
+  le->el_end(el);
+  le->history_end(commands);
+  le->history_end(answers);
 }
 
 }  // namespace
@@ -247,14 +289,16 @@ bool start() {
   // those of the texts.
   terminal = termout::terminal();
   if (!terminal) return false;
-  el = el_init("orvocli", stdin, terminal, termout::unshown_stderr());
+  le = open_libedit();
+  if (!le) return false;
+  el = le->el_init("orvocli", stdin, terminal, termout::unshown_stderr());
   if (!el) return false;
   termout::hold_last_line();
   commands = new_history();
   answers = new_history();
-  el_set(el, EL_PROMPT, show_prompt);
-  el_set(el, EL_GETCFN, read_char);
-  el_set(el, EL_SIGNAL, 1);
+  le->el_set(el, EL_PROMPT, show_prompt);
+  le->el_set(el, EL_GETCFN, read_char);
+  le->el_set(el, EL_SIGNAL, 1);
   bind_keys();
   load_history();
   std::atexit(finish);
@@ -264,12 +308,12 @@ bool start() {
 LineResult read(std::string& line, size_t limit, bool command, const std::string& recall) {
   prompt = termout::take_held();
   History* recalling = command ? nullptr : answers_recalling(recall, limit);
-  el_set(el, EL_HIST, history, recalling ? recalling : command ? commands : answers);
+  le->el_set(el, EL_HIST, le->history, recalling ? recalling : command ? commands : answers);
   int count = 0;
-  const char* got = el_gets(el, &count);
+  const char* got = le->el_gets(el, &count);
   if (recalling) {
-    el_set(el, EL_HIST, history, answers);
-    history_end(recalling);
+    le->el_set(el, EL_HIST, le->history, answers);
+    le->history_end(recalling);
   }
   if (!got) {
     if (take_interrupt()) return LineResult::kInterrupted;
@@ -281,7 +325,7 @@ LineResult read(std::string& line, size_t limit, bool command, const std::string
   const std::string entry = line.substr(0, line.find_last_not_of(" \t") + 1);
   if (!entry.empty()) {
     HistEvent ev;
-    history(command ? commands : answers, &ev, H_ENTER, entry.c_str());
+    le->history(command ? commands : answers, &ev, H_ENTER, entry.c_str());
     if (command) save_history();
   }
   if (line.size() > limit) line.resize(limit);

@@ -8,6 +8,8 @@
 #ifdef ORVO_HAVE_GVC
 #include <dlfcn.h>
 #include <graphviz/gvc.h>
+
+#include "openedlibrary.h"
 #endif
 
 #ifdef ORVO_HAVE_GVC
@@ -39,12 +41,6 @@ struct Graphviz {
   decltype(&gvFreeContext) free_context;
 };
 
-template <class Function>
-bool find(void* library, const char* name, Function& f) {
-  f = reinterpret_cast<Function>(dlsym(library, name));
-  return f != nullptr;
-}
-
 // Opened once, and kept open to the end of the process: the memory it keeps
 // lives in it.
 const Graphviz* graphviz() {
@@ -52,11 +48,14 @@ const Graphviz* graphviz() {
     void* lib = dlopen(ORVO_GVC_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!lib) return nullptr;
     static Graphviz g;
-    const bool all = find(lib, "gvContext", g.context) && find(lib, "agmemread", g.read) &&
-                     find(lib, "gvLayout", g.layout) && find(lib, "gvRenderData", g.render_data) &&
-                     find(lib, "gvFreeRenderData", g.free_render_data) &&
-                     find(lib, "gvFreeLayout", g.free_layout) && find(lib, "agclose", g.close) &&
-                     find(lib, "gvFreeContext", g.free_context);
+    const bool all = find_function(lib, "gvContext", g.context) &&
+                     find_function(lib, "agmemread", g.read) &&
+                     find_function(lib, "gvLayout", g.layout) &&
+                     find_function(lib, "gvRenderData", g.render_data) &&
+                     find_function(lib, "gvFreeRenderData", g.free_render_data) &&
+                     find_function(lib, "gvFreeLayout", g.free_layout) &&
+                     find_function(lib, "agclose", g.close) &&
+                     find_function(lib, "gvFreeContext", g.free_context);
     return all ? &g : nullptr;
   }();
   return opened;
