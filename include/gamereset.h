@@ -49,6 +49,9 @@ std::vector<GameZone> read_game_zones(std::string_view text);
 // One zone record's text read so, its # line taken to stand on line
 // `first_line` of a file; none when it holds no zone.
 std::optional<GameZone> read_game_zone(std::string_view record, int first_line);
+// The same into `zone`, whose list of commands keeps the room it has: false
+// when the record holds no zone.
+bool read_game_zone(std::string_view record, int first_line, GameZone& zone);
 // Moves every line the zone names by `by` lines, as when lines before it
 // were added (or removed).
 void shift_lines(GameZone& zone, int by);

@@ -158,10 +158,12 @@ void read_commands(Stream& in, GameZone& zone) {
   }
 }
 
-// The zone record from `begin` (its #) to `end`, whose # stands on `line`.
-GameZone read_zone(std::string_view text, size_t begin, size_t end, int line) {
+// The zone record from `begin` (its #) to `end`, whose # stands on `line`,
+// read into `z`, whose list of commands keeps the room it has.
+void read_zone(std::string_view text, size_t begin, size_t end, int line, GameZone& z) {
   Stream in(text, begin + 1, end, line);
-  GameZone z;
+  z.commands.clear();
+  z.vnum = z.top = 0;
   z.line = line;
   long v = 0;
   if (in.number(v)) z.vnum = static_cast<int16_t>(v);
@@ -176,7 +178,6 @@ GameZone read_zone(std::string_view text, size_t begin, size_t end, int line) {
   // its size, not grown by doubling.
   z.commands.reserve((end - std::min(end, in.pos())) / 12 + 1);
   read_commands(in, z);
-  return z;
 }
 
 }  // namespace
@@ -200,22 +201,29 @@ std::vector<GameZone> read_game_zones(std::string_view text) {
   }
   std::vector<GameZone> zones;
   for (size_t i = 0; i + 1 < starts.size(); ++i) {
-    zones.push_back(read_zone(text, starts[i], starts[i + 1], lines[i]));
+    read_zone(text, starts[i], starts[i + 1], lines[i], zones.emplace_back());
     zones.back().commands.shrink_to_fit();  // `check` holds every zone's
   }
   return zones;
 }
 
-std::optional<GameZone> read_game_zone(std::string_view record, int first_line) {
+bool read_game_zone(std::string_view record, int first_line, GameZone& zone) {
   // As the file's reading takes it: up to the next line that begins with #,
   // and none after a line that begins with $.
-  if (record.empty() || record[0] != '#') return std::nullopt;
+  if (record.empty() || record[0] != '#') return false;
   size_t end = 0;
   while ((end = record.find('\n', end)) != std::string_view::npos && ++end < record.size()) {
-    if (record[end] == '$') return std::nullopt;
+    if (record[end] == '$') return false;
     if (record[end] == '#') break;
   }
-  return read_zone(record, 0, std::min(end, record.size()), first_line);
+  read_zone(record, 0, std::min(end, record.size()), first_line, zone);
+  return true;
+}
+
+std::optional<GameZone> read_game_zone(std::string_view record, int first_line) {
+  GameZone zone;
+  if (!read_game_zone(record, first_line, zone)) return std::nullopt;
+  return zone;
 }
 
 void shift_lines(GameZone& zone, int by) {

@@ -147,10 +147,10 @@ std::vector<GameZoneReach> read_reach(const ZoneSource& src, size_t pieces) {
     const size_t first = src.records * p / pieces, end = src.records * (p + 1) / pieces;
     ZoneRecords in(src, first, end);
     std::string record;
+    GameZone zone;  // one for the piece: the threads take little from the shared heap
     int line = 0;
     while (in.next(record, line))
-      if (std::optional<GameZone> z = read_game_zone(record, line))
-        found[p].push_back(reach_of(*z));
+      if (read_game_zone(record, line, zone)) found[p].push_back(reach_of(zone));
   };
   std::vector<std::thread> threads;
   for (size_t p = 1; p < pieces; ++p) threads.emplace_back(read_piece, p);
