@@ -191,7 +191,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
     if (editing.store)
       editing.store(at, mode, *rec);
     else
-      written = kind.save(at, mode, rec.get()) == 1;
+      written = kind.save(at, mode, rec.get());
   } catch (const TextCutOff&) {
     // A signal or a lost output cuts a text too; the command loop then ends.
     if (!session_ending()) tell_text_cut_off(kind.noun, rec->virt_number);

@@ -127,9 +127,9 @@ void write_object(FILE* f, const obj_data& obj);
 Text ie_ReadName(int16_t nr);
 Text ie_ReadSDesc(int16_t nr);
 Text ie_ReadLDesc(int16_t nr);
-// The item store (ie_kind.save): deletes item `nr`, replaces it by `wobj`, or
-// inserts `wobj` at `nr`.
-int16_t SaveToIETemp(int nr, StoreMode mode, const obj_data* wobj);
+// Changes the item file after the question (ie_kind.save): deletes item `nr`,
+// replaces it by `wobj`, or inserts `wobj` at `nr`. True when the file changed.
+bool change_item_record(int nr, StoreMode mode, const obj_data* wobj);
 
 // ---------------------------------------------------------------- lookup, display, clone
 

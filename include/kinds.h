@@ -46,12 +46,17 @@ struct KindFacts {
   bool tells_lines = false;
 };
 
-// A record as the store takes it: its number and the faults of its reading,
-// and its text as its writer writes it.
-struct StoredRecord {
-  int16_t virt;
-  const ReadFaults& faults;
-  std::string text;
+// A change of a world file failed midway and the session cannot go on: what
+// happened has been said and what was not written kept. The shell ends the
+// program.
+struct SaveFailed {};
+
+// What a purge's caller does alongside the deletion, which the kind need not
+// know: `confirmed` runs once the builder confirmed it, as the file is
+// about to be written; `deleted` once the file no longer holds the record.
+struct AlongsideDeletion {
+  std::function<void()> confirmed;
+  std::function<void()> deleted;
 };
 
 class RecordKind : public KindFacts {
@@ -59,14 +64,21 @@ class RecordKind : public KindFacts {
   explicit RecordKind(const KindFacts& facts) : KindFacts(facts) {}
 
   // Copies record `nr` (the default record when negative) to number `virt`,
-  // after the store's question; nothing when `virt` is taken.
+  // after the kind's question; nothing when `virt` is taken.
   virtual void clone(int nr, int16_t virt) const = 0;
   virtual void show(int nr) const = 0;
   // Reads record `nr` as its editor does and saves it unchanged.
   virtual void resave(int nr) const = 0;
 
-  // Deletes record `nr` after the store's question.
-  void purge(int nr) const;
+  // Deletes record `nr` after the kind's question.
+  void purge(int nr, const AlongsideDeletion& alongside = {}) const;
+  // Makes `change` to the kind's world file after the kind's question,
+  // saying what the store says; once a deletion is confirmed, `alongside`
+  // and the kind's consequences of it follow. True when the file was
+  // changed; false when the question was refused or the change was (a
+  // record that was not written is kept in a rescue file). Throws
+  // SaveFailed when the session cannot go on.
+  bool store(const StoreChange& change, const AlongsideDeletion& alongside = {}) const;
   int real_number(int16_t virt) const { return world.real_number(virt); }
   // The real number of the `n`-th record matching `pattern` (from 1), or -1.
   int find_nth(int n, const char* pattern) const { return world.find_nth(n, pattern); }
@@ -124,15 +136,15 @@ class KindOf final : public RecordKind {
   const RecordOps<Record> ops;
 
   // Replaces record `nr` by `record` (kStoreSave), inserts it at `nr`
-  // (kStoreCreate) or deletes record `nr` (kStoreDelete, no record). 1 when
-  // the file changed.
-  int save(int nr, StoreMode mode, const Record* record) const {
-    if (!record) return store_change(*this, nr, mode, nullptr);
+  // (kStoreCreate) or deletes record `nr` (kStoreDelete, no record), as
+  // store does.
+  bool save(int nr, StoreMode mode, const Record* record) const {
+    if (!record) return store({nr, mode, nullptr});
     const StoredRecord stored{record->virt_number, record->faults, text(*record)};
-    return store_change(*this, nr, mode, &stored);
+    return store({nr, mode, &stored});
   }
 
-  // Copies `source` to number `virt`, after the store's question.
+  // Copies `source` to number `virt`, after the kind's question.
   // `fit`, when given, makes the copy fit its place `at` before it is written.
   void clone_from(const Record& source, int16_t virt,
                   const std::function<void(Record&, int at)>& fit = nullptr) const {

@@ -92,10 +92,6 @@ int me_GetRealNumber(int16_t wint);
 Text me_ReadName(int nr);
 Text me_ReadLDesc(int nr);
 
-// The record store for the mobile file (me_kind.save): deletes record `nr`,
-// replaces it by `wmob`, or inserts `wmob` at `nr`. 1 when the file changed.
-int SaveToMETemp(int nr, StoreMode mode, const mob_data* wmob);
-
 // ---------------------------------------------------------------- lookup and display
 
 // What a position or sex shows when its list has no entry for it.

@@ -89,9 +89,6 @@ int real_room(int16_t virt);
 int re_GetRealNumber(int16_t wint);
 // The zone of room `nr` (a virtual number); -1 when no room has it.
 int16_t re_RoomZone(int16_t nr);
-// The record store for rooms (re_kind.save): deletes room `nr`, replaces it
-// by `wroom`, or inserts `wroom` at `nr`. 1 when the file changed.
-int SaveToRETemp(int nr, StoreMode mode, const room_data* wroom);
 // Runs once a room's deletion is confirmed, before the file changes, and
 // tells the hook, if one is set: a module that keeps state about rooms sets
 // it when it starts, so that the rooms need not know it.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,13 +90,58 @@ enum StoreMode { kStoreDelete, kStoreSave, kStoreCreate };
 std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
                                       int16_t virt, int32_t length);
 
-class RecordKind;
-struct StoredRecord;
+// A record as the store takes it: its number and the faults of its reading,
+// and its text as its writer writes it.
+struct StoredRecord {
+  int16_t virt;
+  const ReadFaults& faults;
+  std::string text;
+};
 
-// Deletes, replaces or inserts record `nr` of the kind's world file after the
-// kind's question; `record` is the new record (none for a deletion). A
-// record whose numbers its fields could not hold is refused. Once a deletion
-// is confirmed, the kind's consequences of it follow. Returns 1 when the file
-// was changed, 0 when the question was refused or the change was (a message
-// says so; a record that was not written is kept in a rescue file).
-int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRecord* record);
+// A change of record `nr` of a world file: `record` is the new record, none
+// for a deletion.
+struct StoreChange {
+  int nr;
+  StoreMode mode;
+  const StoredRecord* record;
+};
+
+// A line the store has to say, for its caller to print: one of the tool's
+// messages for standard output, or a line for standard error (a cause) as
+// it is written there.
+struct SaidLine {
+  bool to_stderr;
+  std::string text;
+  bool operator==(const SaidLine&) const = default;
+};
+using Said = std::vector<SaidLine>;
+
+enum class StoreStatus {
+  kDone,     // the world file holds the change
+  kRefused,  // it does not and is as it was; the session goes on
+  kFailed,   // it does not, and the session cannot go on
+  // The session cannot go on, and nothing of the change is left to keep:
+  // the world file holds it and cannot be read again, or no memory was left
+  // for its index.
+  kStranded,
+};
+
+// How a step of the store ended, and what it has to say about it.
+struct StoreResult {
+  StoreStatus status = StoreStatus::kDone;
+  Said said;
+};
+
+// Whether the world file can take the change, before the builder is asked:
+// not when another program wrote the file, it may not be written, the
+// record is not in it or would be more than its index can count, or the new
+// record (of the kind `noun`) holds numbers its fields could not or would
+// not index as itself. kDone or kRefused.
+StoreResult check_change(const WorldFile& wf, const char* noun, const StoreChange& change);
+// Makes a checked and confirmed change: the new contents are built in the
+// scratch file and put in place of the world file. `written` runs once the
+// world file holds them, before the index follows; a signal waits until then.
+StoreResult make_change(WorldFile& wf, const StoreWords& words, const StoreChange& change,
+                        const std::function<void()>& written);
+// Record `nr` as the world file holds it, read beside the file's stream.
+std::string stored_record(const WorldFile& wf, int nr);

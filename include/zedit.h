@@ -261,9 +261,8 @@ int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
 
 // Deletes, replaces or inserts zone `nr` (real) in the zone file after the
 // question (ze_kind.save); `wzon` is written with its model. Deleting the
-// active zone releases it. 1 when the file changed, 0 when the question was
-// refused.
-int16_t SaveToZETemp(int nr, StoreMode mode, const zone_data* wzon);
+// active zone releases it. True when the file changed.
+bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon);
 // Writes a zone's record: its header, its command lines in their order, the
 // S line and what follows it.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "item_files.h"
+#include "kinds.h"
 #include "session.h"
 #include "strext.h"
 
@@ -35,6 +38,11 @@ std::string file_of(const std::vector<int>& virts, const std::map<int, std::stri
     s += written(item(static_cast<int16_t>(v), named != names.end() ? named->second : "thing"));
   }
   return s + kEnd;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 using Entry = std::tuple<int16_t, int32_t, int32_t>;
@@ -77,18 +85,18 @@ void apply(const StoreCase& c) {
   switch (c.op) {
     case kCreate: {
       obj_data o = item(c.virt, "thing");
-      SaveToIETemp(ie_world.insertion_position(c.virt), kStoreCreate, &o);
+      change_item_record(ie_world.insertion_position(c.virt), kStoreCreate, &o);
       break;
     }
     case kSave: {
       std::unique_ptr<obj_data> o = read_object(ie_GetRealNumber(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
-      SaveToIETemp(ie_GetRealNumber(c.virt), kStoreSave, o.get());
+      change_item_record(ie_GetRealNumber(c.virt), kStoreSave, o.get());
       break;
     }
     case kDelete:
-      SaveToIETemp(ie_GetRealNumber(c.virt), kStoreDelete, nullptr);
+      change_item_record(ie_GetRealNumber(c.virt), kStoreDelete, nullptr);
       break;
   }
 }
@@ -169,11 +177,11 @@ TEST(Store, ChangesInARowKeepTheIndex) {
   // Each change must start from the index the one before left.
   ItemFile f(file_of({10, 20, 30}));
   f.answer("y\n\n\n");
-  SaveToIETemp(1, kStoreDelete, nullptr);
+  change_item_record(1, kStoreDelete, nullptr);
   obj_data o = item(15, "thing");
-  SaveToIETemp(ie_world.insertion_position(15), kStoreCreate, &o);
+  change_item_record(ie_world.insertion_position(15), kStoreCreate, &o);
   o = item(30, "renamed thing");
-  SaveToIETemp(ie_GetRealNumber(30), kStoreSave, &o);
+  change_item_record(ie_GetRealNumber(30), kStoreSave, &o);
   EXPECT_EQ(f.contents(), file_of({10, 15, 30}, {{30, "renamed thing"}}));
   expect_index_matches_file();
 }
@@ -323,6 +331,68 @@ TEST(Store, FailingScratchFileLeavesTheWorldFile) {
     EXPECT_EQ(r.out, startup() + "> " + c.shown + "Can't open temporary file!!!\n");
     EXPECT_EQ(s.file("tobj.obj"), fixture_file("tobj.obj"));
   }
+}
+
+// The store's steps return what they have to say instead of printing it, and
+// one that cannot go on returns too: only the session ends the program.
+TEST(Store, StepsReturnWhatTheySay) {
+  ItemFile f(file_of({10, 20, 30}));
+  const obj_data o = item(15, "thing");
+  const StoredRecord record{15, o.faults, written(o)};
+  const StoreChange create{ie_world.insertion_position(15), kStoreCreate, &record};
+  const StoreChange deletion{ie_GetRealNumber(20), kStoreDelete, nullptr};
+  std::vector<int> indexed_when_written;
+  auto note_index = [&] { indexed_when_written = record_numbers(); };
+  const std::string missing = f.dir() + "/no/such/dir/ietemp.obj";
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const StoreResult checked = check_change(ie_world, "Item", create);
+  const std::string temp = ie_world.temp_path;
+  ie_world.temp_path = missing;
+  const StoreResult failed = make_change(ie_world, ie_kind.words, create, note_index);
+  ie_world.temp_path = temp;
+  const StoreResult deleted = make_change(ie_world, ie_kind.words, deletion, note_index);
+  std::ofstream(ie_world.path, std::ios::app) << "written by another program\n";
+  const StoreResult outside = check_change(ie_world, "Item", create);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_EQ(checked.status, StoreStatus::kDone);
+  EXPECT_EQ(checked.said, Said{});
+  EXPECT_EQ(failed.status, StoreStatus::kFailed);
+  EXPECT_EQ(failed.said, (Said{{false, "Can't open temporary file!!!\n"},
+                               {true, "orvocli: " + missing + ": No such file or directory\n"}}));
+  // What follows a deletion runs while the index still holds the record.
+  EXPECT_EQ(deleted.status, StoreStatus::kDone);
+  EXPECT_EQ(indexed_when_written, (std::vector<int>{10, 20, 30}));
+  EXPECT_EQ(record_numbers(), (std::vector<int>{10, 30}));
+  EXPECT_EQ(outside.status, StoreStatus::kRefused);
+  EXPECT_EQ(outside.said, (Said{{false, "*** " + ie_world.path +
+                                            " was changed outside this session; restart to "
+                                            "reload it.\n"}}));
+}
+
+// A save that cannot go on has asked, said why and kept the record before the
+// session is told to end.
+TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
+  ItemFile f(file_of({10, 20}));
+  ie_world.temp_path = f.dir() + "/no/such/dir/ietemp.obj";
+  obj_data o = item(15, "thing");
+  f.answer("\n");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(change_item_record(ie_world.insertion_position(15), kStoreCreate, &o), SaveFailed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Do you really want to CREATE/CLONE the item (YES/no)? Can't open temporary file!!!\n");
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string kept = "orvocli: what was not saved is kept in ";
+  EXPECT_TRUE(
+      err.starts_with("orvocli: " + ie_world.temp_path + ": No such file or directory\n" + kept))
+      << err;
+  const std::string rescue = err.substr(err.find(kept) + kept.size());
+  EXPECT_EQ(file_text(rescue.substr(0, rescue.find('\n'))), written(o));
+  EXPECT_EQ(f.contents(), file_of({10, 20}));
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   auto load_and_save = [] {
     ze_InitZEdit();
     std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
-    SaveToZETemp(0, kStoreSave, z.get());
+    change_zone_record(0, kStoreSave, z.get());
     return std::string();
   };
   for (const RoundTripCase& c : cases) {
@@ -274,7 +274,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   ChildRun r = in_child(d, "\n", [] {
     ze_InitZEdit();
     std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
-    SaveToZETemp(0, kStoreSave, z.get());
+    change_zone_record(0, kStoreSave, z.get());
     return std::string();
   });
   EXPECT_EQ(r.out, "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n" +
@@ -546,7 +546,7 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
       change_zone_30();
-      SaveToZETemp(ze_GetRealNumber(c.zone), kStoreDelete, nullptr);
+      change_zone_record(ze_GetRealNumber(c.zone), kStoreDelete, nullptr);
       return active_state() + ", 31 at " + std::to_string(ze_GetRealNumber(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
@@ -587,7 +587,7 @@ TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {
     ze_InitZEdit();
-    SaveToZETemp(0, kStoreDelete, nullptr);
+    change_zone_record(0, kStoreDelete, nullptr);
     return std::to_string(ze_world.top) + " " + std::to_string(ze_GetRealNumber(0)) + " " +
            std::to_string(ze_GetRealNumber(99));
   });

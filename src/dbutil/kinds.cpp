@@ -1,12 +1,103 @@
 // What every kind does the same way with its descriptor.
 #include "kinds.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
-void RecordKind::purge(int nr) const {
+#include "linediff.h"
+#include "rescue.h"
+
+namespace {
+
+bool confirmed(const StoreWords& words, StoreMode mode) {
+  if (mode == kStoreDelete) {
+    std::printf("%s", words.delete_prompt);
+    return AskYesNo("yes") == 1;
+  }
+  std::printf("%s", mode == kStoreCreate ? words.create_prompt : words.save_prompt);
+  return AskYesNo("no") == 0;
+}
+
+// Prints what the store said, each line on its stream, in its order.
+void tell_said(const Said& said) {
+  for (const SaidLine& line : said) {
+    if (line.to_stderr) std::fflush(stdout);
+    std::fputs(line.text.c_str(), line.to_stderr ? stderr : stdout);
+  }
+}
+
+std::string counted_lines(size_t n) {
+  return std::to_string(n) + (n == 1 ? " line" : " lines");
+}
+
+// What a confirmed change wrote, on standard error: "saved zone 30 to
+// tzon.zon, 1 line added". `before` is the record as the file held it.
+void tell_saved(const RecordKind& kind, StoreMode mode, int16_t virt, const std::string& before,
+                const std::string& after) {
+  std::string noun = kind.noun;
+  for (char& c : noun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string what =
+      mode == kStoreDelete
+          ? "deleted " + noun + " " + std::to_string(virt) + " from " + kind.world.path
+      : mode == kStoreCreate
+          ? "saved new " + noun + " " + std::to_string(virt) + " to " + kind.world.path
+          : "saved " + noun + " " + std::to_string(virt) + " to " + kind.world.path;
+  if (kind.tells_lines && mode != kStoreDelete) {
+    const LineChanges c = count_changes(split_lines(before), split_lines(after));
+    std::vector<std::string> parts;
+    if (c.added) parts.push_back(counted_lines(c.added) + " added");
+    if (c.removed) parts.push_back(counted_lines(c.removed) + " removed");
+    what += parts.empty() ? ", no line changed" : ", " + parts[0];
+    if (parts.size() > 1) what += ", " + parts[1];
+  }
+  std::fflush(stdout);
+  std::fprintf(stderr, "orvocli: %s\n", what.c_str());
+}
+
+}  // namespace
+
+void RecordKind::purge(int nr, const AlongsideDeletion& alongside) const {
   if (purge_refused && purge_refused(nr)) return;
-  store_change(*this, nr, kStoreDelete, nullptr);
+  store({nr, kStoreDelete, nullptr}, alongside);
+}
+
+bool RecordKind::store(const StoreChange& change, const AlongsideDeletion& alongside) const {
+  const StoredRecord* record = change.record;
+  // What the builder made is kept whenever it does not reach the world file,
+  // as the writer wrote it: the zones' own rescue of a model does the same.
+  auto keep = [&] {
+    if (record) write_rescue(world, record->text);
+  };
+  const StoreResult checked = check_change(world, noun, change);
+  if (checked.status != StoreStatus::kDone) {
+    tell_said(checked.said);
+    keep();
+    return false;
+  }
+  if (!confirmed(words, change.mode)) {
+    std::printf("Not Done.\n");
+    return false;
+  }
+  const bool deletion = change.mode == kStoreDelete;
+  const int16_t virt = change.mode == kStoreCreate ? record->virt : world.virtual_at(change.nr);
+  const std::string before =
+      tells_lines && change.mode == kStoreSave ? stored_record(world, change.nr) : std::string();
+  if (deletion && alongside.confirmed) alongside.confirmed();
+  const StoreResult made = make_change(world, words, change, [&] {
+    tell_saved(*this, change.mode, virt, before, record ? record->text : std::string());
+    if (!deletion) return;
+    if (alongside.deleted) alongside.deleted();
+    if (deleted) deleted(change.nr);
+  });
+  tell_said(made.said);
+  if (made.status == StoreStatus::kRefused || made.status == StoreStatus::kFailed) keep();
+  if (made.status == StoreStatus::kFailed || made.status == StoreStatus::kStranded)
+    throw SaveFailed{};
+  return made.status == StoreStatus::kDone;
 }
 
 int RecordKind::clone_position(bool from_default, int16_t source_virt, int16_t virt) const {

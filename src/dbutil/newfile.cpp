@@ -70,18 +70,19 @@ NewFile make_new_file(const std::string& path, mode_t mode, std::chrono::millise
   }
 }
 
-void tell_not_made(const std::string& path, NewFile why, int err) {
+std::string why_not_made(const std::string& path, NewFile why, int err) {
   switch (why) {
     case NewFile::kLink:
-      tell(path + ": a symbolic link, which a save never follows");
-      return;
+      return path + ": a symbolic link, which a save never follows";
     case NewFile::kNotRegular:
-      tell(path + ": not a regular file");
-      return;
+      return path + ": not a regular file";
     case NewFile::kNotRemoved:
-      tell(path + ": left by an earlier save and cannot be removed: " + std::strerror(err));
-      return;
+      return path + ": left by an earlier save and cannot be removed: " + std::strerror(err);
     default:
-      tell_cause(path, err);
+      return cause_of(path, err);
   }
+}
+
+void tell_not_made(const std::string& path, NewFile why, int err) {
+  tell(why_not_made(path, why, err));
 }

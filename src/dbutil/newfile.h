@@ -25,6 +25,7 @@ enum class NewFile {
 NewFile make_new_file(const std::string& path, mode_t mode, std::chrono::milliseconds wait,
                       int& fd);
 
-// Tells on standard error why `path` could not be made anew; `err` is the
-// error number a failure left.
+// Why `path` could not be made anew; `err` is the error number a failure left.
+std::string why_not_made(const std::string& path, NewFile why, int err);
+// Tells that on standard error.
 void tell_not_made(const std::string& path, NewFile why, int err);

@@ -20,9 +20,9 @@
 
 namespace {
 
-Placed failed(const std::string& message, const std::string& file, int err) {
-  std::printf("%s", message.c_str());
-  tell_cause(file, err);
+Placed failed(Said& said, const std::string& message, const std::string& file, int err) {
+  say(said, message);
+  say_cause(said, file, err);
   return Placed::kFailed;
 }
 
@@ -74,8 +74,8 @@ struct NewContents {
 // Makes the fresh copy beside the world file. Returns kDone with `c.fresh`
 // set, kDone with it empty when the copy cannot keep the file's identity
 // (the caller writes in place), or kFailed.
-Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& st,
-                       NewContents& c) {
+Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& st, NewContents& c,
+                       Said& said) {
   // Other names of the file would keep the old contents.
   if (st.st_nlink != 1) return Placed::kDone;
   std::string name = c.target + kFreshMark + "XXXXXX";
@@ -83,7 +83,7 @@ Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& 
   if (fd < 0) {
     // A directory this process may not write is no reason to fail while the file may be written.
     if (errno == EACCES || errno == EPERM) return Placed::kDone;
-    return failed(cant_save_message, name, errno);
+    return failed(said, cant_save_message, name, errno);
   }
   TempFile fresh(std::move(name), fd);
   // Locked before it takes the world file's name: the world is never found unlocked.
@@ -93,16 +93,16 @@ Placed make_fresh_copy(const std::string& cant_save_message, const struct stat& 
   FILE* out = out_fd >= 0 ? fileops::open_fd(out_fd, "w") : nullptr;
   if (!out && out_fd >= 0) close(out_fd);
   if (!out || !finished(out, copy_rest(c.source, out, static_cast<size_t>(c.length))))
-    return failed(cant_save_message, fresh.path(), errno);
+    return failed(said, cant_save_message, fresh.path(), errno);
   c.fresh = std::move(fresh);
   return Placed::kDone;
 }
 
 // The world file's new contents in place of the old, by the rename of the
 // fresh copy.
-Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
+Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c, Said& said) {
   if (fileops::rename(c.fresh.path().c_str(), c.target.c_str()) != 0)
-    return failed(cant_save(words, wf), c.target, errno);
+    return failed(said, cant_save(words, wf), c.target, errno);
   // The new file, still open and locked, is the world file from now on.
   const int fd = c.fresh.keep();
   // The new contents are in place: a directory that cannot be synced only
@@ -111,10 +111,10 @@ Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c)
   std::fclose(wf.f);
   wf.f = fileops::open_fd(fd, "r");
   if (!wf.f) {
-    tell_cause(c.target, errno);
+    say_cause(said, c.target, errno);
     close(fd);
-    std::printf("%sCan't reopen %s-file for reading!\n", words.prefix, wf.path.c_str());
-    end_program();
+    say(said, std::string(words.prefix) + "Can't reopen " + wf.path + "-file for reading!\n");
+    return Placed::kUnreadable;
   }
   use_read_buffer(wf);
   return Placed::kDone;
@@ -122,31 +122,31 @@ Placed rename_into_place(WorldFile& wf, const StoreWords& words, NewContents& c)
 
 // Reads what a write in place changes and writes its journal.
 Placed journal_write_in_place(WorldFile& wf, const StoreWords& words, const struct stat& st,
-                              NewContents& c) {
+                              NewContents& c, Said& said) {
   if (!plan_write_in_place(wf.f, c.source, c.change))
-    return failed(cant_save(words, wf), std::ferror(wf.f) ? wf.path : wf.temp_path, errno);
+    return failed(said, cant_save(words, wf), std::ferror(wf.f) ? wf.path : wf.temp_path, errno);
   const std::string journal = journal_path(wf, st);
   NewFile made = NewFile::kMade;
   c.journal = write_journal(journal, st, c.change, made);
   if (!c.journal.empty()) return Placed::kDone;
   const int err = errno;
-  std::printf("%s", cant_save(words, wf).c_str());
-  tell_not_made(journal, made, err);
+  say(said, cant_save(words, wf));
+  say_line(said, why_not_made(journal, made, err));
   return Placed::kFailed;
 }
 
 // The world file's new contents written over the old ones; the journal
 // written before lets the next start-up finish this write if it is cut short.
-Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
+Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c, Said& said) {
   const Written written = write_in_place(c.target, c.change);
   if (written == Written::kWhole) {
     c.journal = TempFile();  // the journal goes
     return Placed::kDone;
   }
-  failed(cant_save(words, wf), c.target, errno);
+  failed(said, cant_save(words, wf), c.target, errno);
   // Untouched (a full disk), the file is as it was, and the journal goes with the save.
   if (written == Written::kCutShort) {
-    tell("the next start of orvocli finishes this save from " + c.journal.path());
+    say_line(said, "the next start of orvocli finishes this save from " + c.journal.path());
     c.journal.keep();
   }
   return Placed::kFailed;
@@ -155,14 +155,15 @@ Placed write_into_place(WorldFile& wf, const StoreWords& words, NewContents& c) 
 // The one step that makes the new contents the world file's: nothing before
 // it has touched the world file. The world file is checked once more, as late
 // as can be: a builder may have sat at the question for minutes.
-Placed take_world_files_place(WorldFile& wf, const StoreWords& words, NewContents& c) {
+Placed take_world_files_place(WorldFile& wf, const StoreWords& words, NewContents& c, Said& said) {
   if (wf.changed_on_disk()) return Placed::kChangedOutside;  // what was made for it goes
-  return c.fresh.empty() ? write_into_place(wf, words, c) : rename_into_place(wf, words, c);
+  return c.fresh.empty() ? write_into_place(wf, words, c, said)
+                         : rename_into_place(wf, words, c, said);
 }
 
 }  // namespace
 
-Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch) {
+Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch, Said& said) {
   // The scratch file is read back through a stream of its own, on the same
   // locked file: no other tool can have changed it in between.
   int in_fd = fileops::duplicate(fileno(scratch));
@@ -170,8 +171,8 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   if (!in) {
     int err = errno;
     if (in_fd >= 0) close(in_fd);
-    std::printf("%sCan't reopen temporary file for copying!", words.prefix);
-    tell_cause(wf.temp_path, err);
+    say(said, std::string(words.prefix) + "Can't reopen temporary file for copying!");
+    say_cause(said, wf.temp_path, err);
     return Placed::kFailed;
   }
   std::rewind(in);
@@ -181,9 +182,10 @@ Placed replace_world_file(WorldFile& wf, const StoreWords& words, FILE* scratch)
   c.length = file_length(in);
   struct stat st;
   Placed placed = Placed::kChangedOutside;
-  if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c);
-  if (placed == Placed::kDone && c.fresh.empty()) placed = journal_write_in_place(wf, words, st, c);
-  if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c);
+  if (stat(c.target.c_str(), &st) == 0) placed = make_fresh_copy(cant_save(words, wf), st, c, said);
+  if (placed == Placed::kDone && c.fresh.empty())
+    placed = journal_write_in_place(wf, words, st, c, said);
+  if (placed == Placed::kDone) placed = take_world_files_place(wf, words, c, said);
   std::fclose(in);
   if (placed != Placed::kDone) return placed;
   // Sought to its start (a copy may have left the shared offset at the end),

@@ -114,14 +114,30 @@ bool copy_rest(FILE* from, FILE* to, size_t hint) {
   return std::feof(from) != 0;
 }
 
-void tell_cause(const std::string& file, int err) {
+std::string cause_of(const std::string& file, int err) {
   // A read that found the end of the file early leaves no error number.
-  tell(file + ": " + (err != 0 ? std::strerror(err) : "the file ended early"));
+  return file + ": " + (err != 0 ? std::strerror(err) : "the file ended early");
+}
+
+void tell_cause(const std::string& file, int err) {
+  tell(cause_of(file, err));
 }
 
 void tell(const std::string& line) {
   std::fflush(stdout);
   std::fprintf(stderr, "orvocli: %s\n", line.c_str());
+}
+
+void say(Said& said, std::string message) {
+  said.push_back({false, std::move(message)});
+}
+
+void say_line(Said& said, const std::string& line) {
+  said.push_back({true, "orvocli: " + line + "\n"});
+}
+
+void say_cause(Said& said, const std::string& file, int err) {
+  say_line(said, cause_of(file, err));
 }
 
 bool finished(FILE* f, bool ok) {

@@ -83,3 +83,11 @@ class TempFile {
 
 // Any line the store adds to a session, on standard error.
 void tell(const std::string& line);
+// Why an operation on `file` failed, from the error number `err`.
+std::string cause_of(const std::string& file, int err);
+
+// What a step of the store says: one of the tool's messages for standard
+// output, a line as tell would write it, and its cause as tell_cause would.
+void say(Said& said, std::string message);
+void say_line(Said& said, const std::string& line);
+void say_cause(Said& said, const std::string& file, int err);

@@ -1,30 +1,26 @@
 // The record store: every change of a world file goes through here. The new
 // contents are built in the scratch file, then put in place of the world file
 // (replace.cpp), so that the world file on disk is always either the old or
-// the new one, whatever happens in between. A change that is refused or
-// fails after the builder's work was done keeps that work in a rescue file.
+// the new one, whatever happens in between. Each step returns how it ended
+// and what it has to say; its caller asks the builder, prints and keeps
+// what was not written.
 #include "store.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "check/references.h"
 #include "fileops.h"
 #include "interrupts.h"
-#include "kinds.h"
-#include "linediff.h"
 #include "newfile.h"
 #include "replace.h"
-#include "rescue.h"
 #include "savefiles.h"
 
 namespace {
@@ -43,63 +39,51 @@ bool splits_record(std::string_view record) {
   return false;
 }
 
-// Refuses, with a message, a record that would not index as record `virt`.
-bool fits_index(std::string_view record, int16_t virt) {
-  if (splits_record(record)) {
-    std::printf("*** Record #%d holds a line beginning with '#' or '$': not written.\n", virt);
-    return false;
-  }
+StoreResult refused(std::string message) {
+  StoreResult r{StoreStatus::kRefused, {}};
+  say(r.said, std::move(message));
+  return r;
+}
+
+// Refuses a record that would not index as record `virt`.
+StoreResult index_refusal(std::string_view record, int16_t virt) {
+  const std::string number = "*** Record #" + std::to_string(virt);
+  if (splits_record(record))
+    return refused(number + " holds a line beginning with '#' or '$': not written.\n");
   // A damaged # line (its number on the next line) can give the record read
   // another number than the index has for it.
   int16_t written = leading_number16(record.substr(1, record.find('\n') - 1));
-  if (written != virt) {
-    std::printf("*** Record #%d would be written as #%d: not written.\n", virt, written);
-    return false;
-  }
-  return true;
+  if (written != virt)
+    return refused(number + " would be written as #" + std::to_string(written) +
+                   ": not written.\n");
+  return {};
 }
 
 // Checked before the question and again just before the new file takes its place.
-void say_changed_outside(const WorldFile& wf) {
-  std::printf("*** %s was changed outside this session; restart to reload it.\n", wf.path.c_str());
+std::string changed_outside(const WorldFile& wf) {
+  return "*** " + wf.path + " was changed outside this session; restart to reload it.\n";
 }
 
-// Refuses, with a message, a change the world file cannot take: one it no
-// longer is, one it may not be written, or a record more than its index can count.
-bool may_change(const WorldFile& wf, int nr, StoreMode mode) {
-  if (wf.changed_on_disk()) {
-    // Its index no longer describes it: writing at those positions would
-    // corrupt what the other program wrote.
-    say_changed_outside(wf);
-    return false;
-  }
+// Refuses a change the world file cannot take: one it no longer is, one it
+// may not be written, or a record more than its index can count.
+StoreResult file_refusal(const WorldFile& wf, int nr, StoreMode mode) {
+  // Its index no longer describes it: writing at those positions would
+  // corrupt what the other program wrote.
+  if (wf.changed_on_disk()) return refused(changed_outside(wf));
   // A caller that looked a record up by a number the index does not hold
   // (a damaged # line) has no place to change.
-  if (nr < 0 || nr > wf.top + (mode == kStoreCreate ? 1 : 0)) {
-    std::printf("*** The record is not in %s: not written.\n", wf.path.c_str());
-    return false;
-  }
-  if (mode == kStoreCreate && wf.top + 1 >= kMaxRecords) {
-    std::printf("*** %s holds %d records, as many as an index can count: not written.\n",
-                wf.path.c_str(), kMaxRecords);
-    return false;
-  }
+  if (nr < 0 || nr > wf.top + (mode == kStoreCreate ? 1 : 0))
+    return refused("*** The record is not in " + wf.path + ": not written.\n");
+  if (mode == kStoreCreate && wf.top + 1 >= kMaxRecords)
+    return refused("*** " + wf.path + " holds " + std::to_string(kMaxRecords) +
+                   " records, as many as an index can count: not written.\n");
   if (!wf.may_be_written()) {
-    int err = errno;
-    std::printf("*** %s may not be written: not written.\n", wf.path.c_str());
-    tell_cause(wf.path, err);
-    return false;
+    const int err = errno;
+    StoreResult r = refused("*** " + wf.path + " may not be written: not written.\n");
+    say_cause(r.said, wf.path, err);
+    return r;
   }
-  return true;
-}
-
-bool confirmed(const StoreWords& words, StoreMode mode) {
-  if (mode == kStoreDelete) {
-    std::printf("%s", words.delete_prompt);
-    return AskYesNo("yes") == 1;
-  }
-  std::printf("%s", mode == kStoreCreate ? words.create_prompt : words.save_prompt);
-  return AskYesNo("no") == 0;
+  return {};
 }
 
 // The scratch file, made anew with no wider modes than the world file's.
@@ -121,23 +105,11 @@ NewFile open_scratch(const WorldFile& wf, FILE*& scratch) {
   return NewFile::kMade;
 }
 
-// Refuses, with a message, a record whose file numbers its fields could not hold.
-bool misfits(const RecordKind& kind, const StoredRecord& record) {
-  if (record.faults.misfit.empty()) return false;
-  std::printf("*** %s #%d, %s: not written.\n", kind.noun, record.virt,
-              record.faults.misfit.c_str());
-  return true;
-}
-
-// The index as it is once the change is made.
-std::vector<index_data> changed_index(const std::vector<index_data>& index, int nr, StoreMode mode,
-                                      int16_t virt, int32_t length) {
-  try {
-    return shifted_index(index, nr, mode, virt, length);
-  } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
-    sys_error("load indices");
-  }
+// Refuses a record (of the kind `noun`) whose file numbers its fields could not hold.
+StoreResult misfit_refusal(const char* noun, const StoredRecord& record) {
+  if (record.faults.misfit.empty()) return {};
+  return refused("*** " + std::string(noun) + " #" + std::to_string(record.virt) + ", " +
+                 record.faults.misfit + ": not written.\n");
 }
 
 // Writes the world file with the change made into the scratch file: the head
@@ -173,59 +145,6 @@ std::string with_file_line_ends(const WorldFile& wf, const std::string& record) 
   return out;
 }
 
-// Starts counting what still names record `nr`, which a confirmed deletion
-// removes: while the file is written when the count reads other files (it
-// costs about what the write does), else once the file is replaced, since a
-// file written in place is half written meanwhile.
-void start_count(const RecordKind& kind, int nr, ReferenceWarning& warning, bool replaced) {
-  if (kind.referenced_as && counting_reads(*kind.referenced_as, kind.world) == replaced)
-    warning.start(*kind.referenced_as, kind.world.virtual_at(nr));
-}
-
-// What else a confirmed deletion of record `nr` does, before the index drops it.
-void deletion_follows(const RecordKind& kind, int nr, ReferenceWarning& warning) {
-  start_count(kind, nr, warning, true);
-  warning.deleted();
-  if (kind.deleted) kind.deleted(nr);
-}
-
-// Record `nr` as the world file holds it, read beside the file's stream.
-std::string stored_record(const WorldFile& wf, int nr) {
-  const int32_t from = wf.index[static_cast<size_t>(nr)].pos;
-  std::string text(static_cast<size_t>(wf.index[static_cast<size_t>(nr) + 1].pos - from), '\0');
-  const ssize_t got = pread(fileno(wf.f), text.data(), text.size(), from);
-  text.resize(got < 0 ? 0 : static_cast<size_t>(got));
-  return text;
-}
-
-std::string counted_lines(size_t n) {
-  return std::to_string(n) + (n == 1 ? " line" : " lines");
-}
-
-// What a confirmed change wrote, on standard error: "saved zone 30 to
-// tzon.zon, 1 line added". `before` is the record as the file held it.
-void tell_saved(const RecordKind& kind, StoreMode mode, int16_t virt, const std::string& before,
-                const std::string& after) {
-  std::string noun = kind.noun;
-  for (char& c : noun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::string what =
-      mode == kStoreDelete
-          ? "deleted " + noun + " " + std::to_string(virt) + " from " + kind.world.path
-      : mode == kStoreCreate
-          ? "saved new " + noun + " " + std::to_string(virt) + " to " + kind.world.path
-          : "saved " + noun + " " + std::to_string(virt) + " to " + kind.world.path;
-  if (kind.tells_lines && mode != kStoreDelete) {
-    const LineChanges c = count_changes(split_lines(before), split_lines(after));
-    std::vector<std::string> parts;
-    if (c.added) parts.push_back(counted_lines(c.added) + " added");
-    if (c.removed) parts.push_back(counted_lines(c.removed) + " removed");
-    what += parts.empty() ? ", no line changed" : ", " + parts[0];
-    if (parts.size() > 1) what += ", " + parts[1];
-  }
-  std::fflush(stdout);
-  std::fprintf(stderr, "orvocli: %s\n", what.c_str());
-}
-
 }  // namespace
 
 std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
@@ -248,78 +167,85 @@ std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, Sto
   return index;
 }
 
-int store_change(const RecordKind& kind, int nr, StoreMode mode, const StoredRecord* record) {
-  WorldFile& wf = kind.world;
-  ReferenceWarning warning;  // its line comes after everything the store says
-  const std::string text = record ? with_file_line_ends(wf, record->text) : std::string();
-  // What the builder made is kept whenever it does not reach the world file,
-  // as the writer wrote it: the zones' own rescue of a model does the same.
-  auto rescue = [&] {
-    if (record) write_rescue(wf, record->text);
-  };
-  if (record && misfits(kind, *record)) {
-    rescue();
-    return 0;
-  }
-  if (!may_change(wf, nr, mode) ||
-      (record && !fits_index(text, mode == kStoreCreate ? record->virt : wf.virtual_at(nr)))) {
-    rescue();
-    return 0;
-  }
-  if (!confirmed(kind.words, mode)) {
-    std::printf("Not Done.\n");
-    return 0;
-  }
-  const SignalsDeferred until_written;  // a signal is acted on once the save is whole
-  const int16_t virt = mode == kStoreCreate ? record->virt : wf.virtual_at(nr);
-  const std::string before =
-      kind.tells_lines && mode == kStoreSave ? stored_record(wf, nr) : std::string();
-  if (mode == kStoreDelete) start_count(kind, nr, warning, false);
+std::string stored_record(const WorldFile& wf, int nr) {
+  const int32_t from = wf.index[static_cast<size_t>(nr)].pos;
+  std::string text(static_cast<size_t>(wf.index[static_cast<size_t>(nr) + 1].pos - from), '\0');
+  const ssize_t got = pread(fileno(wf.f), text.data(), text.size(), from);
+  text.resize(got < 0 ? 0 : static_cast<size_t>(got));
+  return text;
+}
 
-  std::vector<index_data> index = changed_index(wf.index, nr, mode, record ? record->virt : 0,
-                                                static_cast<int32_t>(text.size()));
+StoreResult check_change(const WorldFile& wf, const char* noun, const StoreChange& change) {
+  const StoredRecord* record = change.record;
+  if (record) {
+    StoreResult misfit = misfit_refusal(noun, *record);
+    if (misfit.status != StoreStatus::kDone) return misfit;
+  }
+  StoreResult file = file_refusal(wf, change.nr, change.mode);
+  if (file.status != StoreStatus::kDone || !record) return file;
+  return index_refusal(with_file_line_ends(wf, record->text),
+                       change.mode == kStoreCreate ? record->virt : wf.virtual_at(change.nr));
+}
+
+StoreResult make_change(WorldFile& wf, const StoreWords& words, const StoreChange& change,
+                        const std::function<void()>& written) {
+  const int nr = change.nr;
+  const StoreMode mode = change.mode;
+  const SignalsDeferred until_written;  // a signal is acted on once the save is whole
+  const std::string text =
+      change.record ? with_file_line_ends(wf, change.record->text) : std::string();
+  std::vector<index_data> index;
+  try {
+    index = shifted_index(wf.index, nr, mode, change.record ? change.record->virt : 0,
+                          static_cast<int32_t>(text.size()));
+  } catch (const std::bad_alloc&) {
+    StoreResult r{StoreStatus::kStranded, {}};
+    r.said.push_back({true, "load indices: " + std::string(std::strerror(ENOMEM)) + "\n"});
+    return r;
+  }
   FILE* scratch = nullptr;
   switch (const NewFile made = open_scratch(wf, scratch)) {
     case NewFile::kMade:
       break;
     case NewFile::kBusy:
-      std::printf("*** %s is in use by another orvocli's save: not written.\n",
-                  wf.temp_path.c_str());
-      rescue();
-      return 0;
+      return refused("*** " + wf.temp_path +
+                     " is in use by another orvocli's save: not written.\n");
     default: {
       const int err = errno;
-      std::printf("%s", kind.words.cant_open_temp);
-      tell_not_made(wf.temp_path, made, err);
-      rescue();
-      end_program();
+      StoreResult r{StoreStatus::kFailed, {}};
+      say(r.said, words.cant_open_temp);
+      say_line(r.said, why_not_made(wf.temp_path, made, err));
+      return r;
     }
   }
   if (!write_scratch(wf, scratch, nr, mode, text)) {
     // The world file is untouched; the scratch file is incomplete.
-    std::printf("%s", kind.words.cant_open_temp);
-    tell_cause(std::ferror(wf.f) ? wf.path : wf.temp_path, errno);
-    rescue();
-    end_program();
+    const int err = errno;
+    StoreResult r{StoreStatus::kFailed, {}};
+    say(r.said, words.cant_open_temp);
+    say_cause(r.said, std::ferror(wf.f) ? wf.path : wf.temp_path, err);
+    std::fclose(scratch);
+    return r;
   }
 
-  const Placed placed = replace_world_file(wf, kind.words, scratch);
+  StoreResult r;
+  const Placed placed = replace_world_file(wf, words, scratch, r.said);
   // Closing the scratch file lets another tool's save use it.
   std::fclose(scratch);
   switch (placed) {
     case Placed::kChangedOutside:
-      say_changed_outside(wf);
-      rescue();
-      return 0;
+      return refused(changed_outside(wf));
     case Placed::kFailed:
-      rescue();
-      end_program();
+      r.status = StoreStatus::kFailed;
+      return r;
+    case Placed::kUnreadable:
+      r.status = StoreStatus::kStranded;
+      return r;
     case Placed::kDone:
       break;
   }
-  tell_saved(kind, mode, virt, before, record ? record->text : std::string());
-  if (mode == kStoreDelete) deletion_follows(kind, nr, warning);
+  written();
   wf.index = std::move(index);
   wf.top = static_cast<int16_t>(wf.index.size() - 2);
-  return 1;
+  return r;
 }

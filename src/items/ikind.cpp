@@ -37,7 +37,6 @@ void ie_doclone(const obj_data& wobj, int16_t wint) {
   ie_kind.clone_from(wobj, wint);
 }
 
-int16_t SaveToIETemp(int nr, StoreMode mode, const obj_data* wobj) {
-  ie_kind.save(nr, mode, wobj);
-  return 0;
+bool change_item_record(int nr, StoreMode mode, const obj_data* wobj) {
+  return ie_kind.save(nr, mode, wobj);
 }

@@ -38,7 +38,3 @@ const KindOf<mob_data> me_kind{
 void me_doclone(const mob_data& wmob, int16_t wint) {
   me_kind.clone_from(wmob, wint);
 }
-
-int SaveToMETemp(int nr, StoreMode mode, const mob_data* wmob) {
-  return me_kind.save(nr, mode, wmob);
-}

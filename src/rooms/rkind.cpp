@@ -50,7 +50,3 @@ const KindOf<room_data> re_kind{
 void re_doclone(const room_data& wroom, int16_t wint) {
   re_kind.clone_from(wroom, wint);
 }
-
-int SaveToRETemp(int nr, StoreMode mode, const room_data* wroom) {
-  return re_kind.save(nr, mode, wroom);
-}

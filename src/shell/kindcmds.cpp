@@ -2,6 +2,7 @@
 // over the kind's descriptor.
 #include <cstdio>
 
+#include "check/references.h"
 #include "kinds.h"
 #include "orvocli.h"
 
@@ -18,6 +19,28 @@ int resolve_or_report(const RecordKind& k, const std::string& word) {
   int nr = resolve_record(k, word);
   if (nr < 0) dc_NotFound();
   return nr;
+}
+
+// Deletes record `nr`, and warns once it is gone when the world still names
+// it. The count runs while the file is written when it reads other files
+// (it costs about what the write does), else once the file is replaced,
+// since a file written in place is half written meanwhile.
+void purge_warning_of_names(const RecordKind& k, int nr) {
+  if (!k.referenced_as) {
+    k.purge(nr);
+    return;
+  }
+  ReferenceWarning warning;  // its line comes after everything the purge says
+  const Kind kind = *k.referenced_as;
+  const int16_t virt = k.world.virtual_at(nr);
+  const bool reads_own_file = counting_reads(kind, k.world);
+  k.purge(nr, {[&] {
+                 if (!reads_own_file) warning.start(kind, virt);
+               },
+               [&] {
+                 if (reads_own_file) warning.start(kind, virt);
+                 warning.deleted();
+               }});
 }
 
 }  // namespace
@@ -94,7 +117,7 @@ void kind_purge(const RecordKind& k, std::string_view args) {
   if (nr < 0)
     dc_NotFound();
   else
-    k.purge(nr);
+    purge_warning_of_names(k, nr);
 }
 
 void kind_show(const RecordKind& k, std::string_view args) {

@@ -7,13 +7,16 @@
 #include "earlyindex.h"
 #include "gamezonefile.h"
 #include "iedit.h"
+#include "kinds.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "orvosim.h"
 #include "redit.h"
 #include "zedit.h"
 
-void run_orvocli() {
+namespace {
+
+void run_session() {
   // The threads that read files alongside a session are brief: one heap for
   // all of them keeps its memory to what it holds, where a heap of its own
   // for each would keep what each once took. The modes, which hold whole
@@ -37,6 +40,17 @@ void run_orvocli() {
   ReadHelpFile();
   SimulateOrvoCli();
   shut_down();
+}
+
+}  // namespace
+
+void run_orvocli() {
+  // A save that failed midway has said so and kept what it could not write.
+  try {
+    run_session();
+  } catch (const SaveFailed&) {
+    end_program();
+  }
 }
 
 void shut_down() {

@@ -9,7 +9,7 @@ void ze_saveactive() {
     int nr = ze_GetRealNumber(ze_activezone->virt_number);
     // A zone that is not in the file has no record to replace.
     // The file then holds what the simulator's view showed.
-    if (nr >= 0 && SaveToZETemp(nr, kStoreSave, ze_activezone.get()) == 1) game_view_zone_saved();
+    if (nr >= 0 && change_zone_record(nr, kStoreSave, ze_activezone.get())) game_view_zone_saved();
   }
   // Refused or not, the changes have had their offer.
   ze_activechanged = 0;

@@ -52,11 +52,11 @@ zone_data* active_with_header(const zone_data& wzon) {
 
 void save_header(int nr, StoreMode mode, const zone_data& wzon) {
   if (zone_data* active = active_with_header(wzon)) {
-    SaveToZETemp(nr, mode, active);
+    change_zone_record(nr, mode, active);
     ze_activechanged = 0;
     ze_forget_undo();
   } else {
-    SaveToZETemp(nr, mode, &wzon);
+    change_zone_record(nr, mode, &wzon);
   }
 }
 

@@ -62,6 +62,6 @@ void ze_doclone(const zone_data& wzon, int16_t wint) {
   ze_kind.clone_from(wzon, wint);
 }
 
-int16_t SaveToZETemp(int nr, StoreMode mode, const zone_data* wzon) {
-  return static_cast<int16_t>(ze_kind.save(nr, mode, wzon));
+bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon) {
+  return ze_kind.save(nr, mode, wzon);
 }
