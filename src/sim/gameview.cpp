@@ -579,9 +579,11 @@ std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& a
   return out;
 }
 
-void game_view_zone_saved() {
+void game_view_zone_saved(int16_t zone, const std::string& record) {
   Held& h = held();
-  if (!h.made || h.made->active_record.empty()) return;
+  if (!h.made || h.made->active_record.empty() || h.made->active_zone != zone ||
+      h.made->active_record != record)
+    return;
   h.made->files[3] = ze_world.indexed;
   h.made->active_record.clear();
   h.made->active_zone = 0;

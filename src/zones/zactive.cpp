@@ -1,4 +1,6 @@
 // The active zone: the zone of the room the simulator shows.
+#include <string>
+
 #include "gameview.h"
 #include "zedit.h"
 
@@ -7,9 +9,13 @@ std::unique_ptr<zone_data> ze_activezone;
 void ze_saveactive() {
   if (ze_activezone && ze_activechanged) {
     int nr = ze_GetRealNumber(ze_activezone->virt_number);
-    // A zone that is not in the file has no record to replace.
-    // The file then holds what the simulator's view showed.
-    if (nr >= 0 && change_zone_record(nr, kStoreSave, ze_activezone.get())) game_view_zone_saved();
+    // A zone that is not in the file has no record to replace. A save
+    // tells the simulator's view what the file holds now.
+    if (nr >= 0) {
+      const std::string record = ze_kind.text(*ze_activezone);
+      if (change_zone_record(nr, kStoreSave, ze_activezone.get()))
+        game_view_zone_saved(ze_activezone->virt_number, record);
+    }
   }
   // Refused or not, the changes have had their offer.
   ze_activechanged = 0;
