@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kinds.h"
+#include "resetcommands.h"
 #include "smalllist.h"
 
 // ---------------------------------------------------------------- reading
@@ -23,9 +24,9 @@ struct GameCommand {
   // The game takes what follows the numbers as a comment only up to 79
   // characters; the rest of such a line it reads as further commands.
   bool overlong = false;
-  bool from_rest = false;  // read from such a rest
-  uint8_t numbers = 0;     // how many numbers were read, the if-flag included
-  int16_t arg[3] = {};     // the numbers after the if-flag
+  bool from_rest = false;               // read from such a rest
+  uint8_t numbers = 0;                  // how many numbers were read, the if-flag included
+  int16_t arg[kResetNumbers - 1] = {};  // the numbers after the if-flag
   int if_flag = 0;
   int line = 0;  // from 1, in the zone file
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dutil.h"
+#include "resetcommands.h"
 #include "store.h"
 
 // The zone file, its scratch file and the definition-file prefix
@@ -266,12 +267,9 @@ bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon);
 // Writes a zone's record: its header, its command lines in their order, the
 // S line and what follows it.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
-// How many integers a reset command of this letter holds, its if-flag
-// included; 0 for letters that are no such command.
-int ze_CommandNumbers(char letter);
-// Reads up to four integers after a command line's letter, as the format
-// " %d %d %d %d" reads them, and gives how many it read.
-int ze_ScanCommand(std::string_view line, int v[4]);
+// Reads up to four integers (kResetNumbers) after a command line's letter, as
+// the format " %d %d %d %d" reads them, and gives how many it read.
+int ze_ScanCommand(std::string_view line, int v[kResetNumbers]);
 
 // ---------------------------------------------------------------- creating and deleting
 

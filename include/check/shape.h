@@ -9,6 +9,7 @@
 
 #include "check/findings.h"
 #include "check/layout.h"
+#include "resetcommands.h"
 
 struct RecordShape {
   bool whole = false;              // the reader takes it without running past its end
@@ -35,10 +36,10 @@ struct RecordShape {
 // Zone reset command lines, as the zone reader takes them.
 struct ResetLine {
   char letter;
-  int value[4];  // if-flag, then the command's arguments
-  int count;     // how many numbers the line holds
-  size_t at;     // where the line begins
-  size_t end;    // where its line end (or the record's end) stands
+  int value[kResetNumbers];  // if-flag, then the command's arguments
+  int count;                 // how many numbers the line holds
+  size_t at;                 // where the line begins
+  size_t end;                // where its line end (or the record's end) stands
 };
 
 struct ZoneShape {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "check/shape.h"
 #include "file_ptr.h"
 #include "redit.h"
+#include "resetcommands.h"
 #include "zedit.h"
 
 namespace {
@@ -62,23 +64,30 @@ void each_record(const std::string& path, Kind kind, Scan scan, Use use) {
   }
 }
 
-bool names(Kind kind, int16_t virt, const ResetLine& l) {
-  if (l.count < 4 && !(l.letter == 'G' && l.count == 3)) return false;
-  switch (l.letter) {
-    case 'M':
-      return (kind == kMobiles && l.value[1] == virt) || (kind == kRooms && l.value[3] == virt);
-    case 'O':
-      return (kind == kItems && l.value[1] == virt) || (kind == kRooms && l.value[3] == virt);
-    case 'G':
-    case 'E':
-      return kind == kItems && l.value[1] == virt;
-    case 'P':
-      return kind == kItems && (l.value[1] == virt || l.value[3] == virt);
-    case 'D':
-      return kind == kRooms && l.value[1] == virt;
+// The kind of record a number of role `r` names; none for one that names none.
+std::optional<Kind> kind_named(ResetRole r) {
+  switch (r) {
+    case ResetRole::kMobile:
+      return kMobiles;
+    case ResetRole::kItem:
+    case ResetRole::kContainer:
+      return kItems;
+    case ResetRole::kRoom:
+      return kRooms;
     default:
-      return false;
+      return std::nullopt;
   }
+}
+
+// Whether the line names record `virt` of `kind`: only a whole line of a
+// command a reset runs counts.
+bool names(Kind kind, int16_t virt, const ResetLine& l) {
+  const ResetCommand* command = resetting_command(l.letter);
+  if (!command || l.count < command->numbers) return false;
+  for (int i = 1; i < command->numbers; ++i)
+    if (l.value[i] == virt && kind_named(command->roles[static_cast<size_t>(i - 1)]) == kind)
+      return true;
+  return false;
 }
 
 std::string counted(int n, const char* word) {

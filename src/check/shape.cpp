@@ -425,9 +425,9 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
       ended = true;
       break;
     }
-    ResetLine cmd{text[at], {0, 0, 0, 0}, 0, at, end};
+    ResetLine cmd{text[at], {}, 0, at, end};
     size_t i = at + 1;
-    while (cmd.count < 4) {
+    while (cmd.count < kResetNumbers) {
       while (i < end && is_white(text[i])) ++i;
       bool negative = false;
       if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';

@@ -7,6 +7,7 @@
 #include "check/shape.h"
 #include "iedit.h"
 #include "redit.h"
+#include "resetcommands.h"
 #include "zedit.h"
 
 namespace {
@@ -20,38 +21,42 @@ class ResetWalk {
   void line(const ResetLine& l) {
     at_ = l.at;
     letter_[0] = l.letter;
-    const int need = ze_CommandNumbers(l.letter);
-    if (need == 0) return;
+    const ResetCommand* command = resetting_command(l.letter);
+    if (!command) return;
+    const int need = command->numbers;
     if (l.count < need) {
       error("incomplete-command", letter_ + " holds " + std::to_string(l.count - 1) + " of its " +
                                       std::to_string(need - 1) +
                                       " numbers, so the session skips it");
       return;
     }
-    const int16_t a1 = static_cast<int16_t>(l.value[1]), a3 = static_cast<int16_t>(l.value[3]);
+    auto arg = [&l, command](ResetRole r) { return static_cast<int16_t>(l.value[command->at(r)]); };
+    using R = ResetRole;
     switch (l.letter) {
       case 'M':
-        exists(kMobiles, a1);
-        exists(kRooms, a3);
+        exists(kMobiles, arg(R::kMobile));
+        exists(kRooms, arg(R::kRoom));
         break;
       case 'O':
-        exists(kItems, a1);
-        if (a3 != kNowhere) exists(kRooms, a3);  // loaded nowhere, for the lines after it
+        exists(kItems, arg(R::kItem));
+        // Loaded nowhere, for the lines after it.
+        if (arg(R::kRoom) != kNowhere) exists(kRooms, arg(R::kRoom));
         break;
       case 'G':
+        exists(kItems, arg(R::kItem));
+        break;
       case 'E':
-        exists(kItems, a1);
-        if (l.letter == 'E' && outside(zw_list, a3))
+        exists(kItems, arg(R::kItem));
+        if (outside(zw_list, arg(R::kWearPosition)))
           error("value-range",
-                letter_ + ": " + outside_list("wear position", a3, zw_list, "zwears.def"));
+                letter_ + ": " +
+                    outside_list("wear position", arg(R::kWearPosition), zw_list, "zwears.def"));
         break;
       case 'P':
-        put(a1, a3);
+        put(arg(R::kItem), arg(R::kContainer));
         break;
       case 'D':
-        door(a1, static_cast<int16_t>(l.value[2]), a3);
-        break;
-      default:
+        door(arg(R::kRoom), arg(R::kDirection), arg(R::kDoorState));
         break;
     }
   }

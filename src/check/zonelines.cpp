@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "check/checks.h"
-#include "zedit.h"
+#include "resetcommands.h"
 
 namespace {
 
@@ -50,21 +50,20 @@ void check_zone_line(const CheckContext& c, int16_t zone, const ResetLine& l, Fi
                     " them");
     return;
   }
-  const bool comment = letter == '*';
-  const int numbers = ze_CommandNumbers(letter);
-  if (!comment && numbers == 0) {
+  const ResetCommand* command = reset_command(letter);
+  if (!command) {
     out.error(c.path(kZones), c.line(kZones, l.at), "unknown-command",
               words({name(), "a line that begins with '", said,
                      "', which is no reset command: the game stops at boot on it; begin a"
                      " comment with *, or remove the line"}));
     return;
   }
-  const size_t rest = after_numbers(line, at + 1, numbers);
+  const size_t rest = after_numbers(line, at + 1, command->numbers);
   if (rest == std::string_view::npos || line.size() - rest <= kCommentRead) return;
   const size_t next = line.find_first_not_of(kBlanks, rest + kCommentRead);
   if (next == std::string_view::npos) return;  // only blanks, which the game skips
   const std::string_view quoted = line.substr(next, kQuoted);
-  const char* const after = comment ? "*" : "numbers";
+  const char* const after = letter == '*' ? "*" : "numbers";
   out.error(c.path(kZones), c.line(kZones, l.at), "zone-line-too-long",
             words({name(), "the ", said, " line runs ", static_cast<long long>(line.size() - rest),
                    " characters past its ", after, "; the game reads ", kCommentRead,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamereset.h"
+#include "resetcommands.h"
 
 namespace {
 
@@ -97,37 +98,6 @@ class Stream {
   int line_;
 };
 
-// How many numbers the game reads for a command: three, and a fourth for
-// the commands that have one.
-int numbers_for(char letter) {
-  switch (letter) {
-    case 'M':
-    case 'O':
-    case 'E':
-    case 'P':
-    case 'D':
-      return 4;
-    default:
-      return 3;
-  }
-}
-
-bool known(char letter) {
-  switch (letter) {
-    case 'M':
-    case 'O':
-    case 'G':
-    case 'E':
-    case 'P':
-    case 'D':
-    case 'R':
-    case '*':
-      return true;
-    default:
-      return false;
-  }
-}
-
 void read_commands(Stream& in, GameZone& zone) {
   for (bool rest = false;;) {
     in.skip_blanks();
@@ -137,7 +107,8 @@ void read_commands(Stream& in, GameZone& zone) {
     c.from_rest = rest && c.line == zone.commands.back().line;
     c.letter = in.take();
     if (c.letter == 'S') return;
-    if (!known(c.letter)) {
+    const ResetCommand* command = reset_command(c.letter);
+    if (!command) {
       // The game stops at boot on such a letter: what it would read after it
       // is no one's, and is not let swallow the next line.
       in.skip_line();
@@ -145,13 +116,10 @@ void read_commands(Stream& in, GameZone& zone) {
       rest = false;
       continue;
     }
-    if (c.letter != '*') {
-      long v[4] = {};
-      const int want = numbers_for(c.letter);
-      while (c.numbers < want && in.number(v[c.numbers])) ++c.numbers;
-      c.if_flag = static_cast<int>(v[0]);
-      for (int i = 0; i < 3; ++i) c.arg[i] = static_cast<int16_t>(v[i + 1]);
-    }
+    long v[kResetNumbers] = {};
+    while (c.numbers < command->numbers && in.number(v[c.numbers])) ++c.numbers;
+    c.if_flag = static_cast<int>(v[0]);
+    for (int i = 0; i < kResetNumbers - 1; ++i) c.arg[i] = static_cast<int16_t>(v[i + 1]);
     c.overlong = in.comment();
     rest = c.overlong;
     zone.commands.push_back(c);

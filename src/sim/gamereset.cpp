@@ -2,6 +2,7 @@
 #include "gamereset.h"
 
 #include "dutil.h"
+#include "resetcommands.h"
 #include "zerotable.h"
 
 GameState::GameState(int16_t from, int16_t to)
@@ -23,6 +24,14 @@ GameRoom& GameState::room_for_change(int16_t vnum) {
 }
 
 namespace {
+
+using R = ResetRole;
+
+// The number of role `role` of `c`, a line of command `letter`.
+template <char letter, ResetRole role>
+int16_t number(const GameCommand& c) {
+  return c.arg[kResetAt<letter, role> - 1];
+}
 
 std::string num(long n) {
   return std::to_string(n);
@@ -136,19 +145,21 @@ class ZoneReset {
 
   GameResult outcome(const GameCommand& c) {
     if (c.letter == 'R') return crash(GameWhy::kRLine);
-    const bool known = c.letter == 'M' || c.letter == 'O' || c.letter == 'G' || c.letter == 'E' ||
-                       c.letter == 'P' || c.letter == 'D';
-    if (!known) return crash(GameWhy::kUnknownLetter);
-    if (c.numbers < (c.letter == 'G' ? 3 : 4)) return crash(GameWhy::kIncomplete);
+    const ResetCommand* command = resetting_command(c.letter);
+    if (!command) return crash(GameWhy::kUnknownLetter);
+    if (c.numbers < command->numbers) return crash(GameWhy::kIncomplete);
     if (c.if_flag != 0 && !last_)
       return failed(GameOutcome::kSkipped, GameWhy::kSkipped, last_line_);
     switch (c.letter) {
       case 'M':
-        return mobile(c.arg[0], c.arg[1], c.arg[2]);
+        return mobile(number<'M', R::kMobile>(c), number<'M', R::kMaxExist>(c),
+                      number<'M', R::kRoom>(c));
       case 'O':
-        return item(c.arg[0], c.arg[1], c.arg[2]);
+        return item(number<'O', R::kItem>(c), number<'O', R::kMaxExist>(c),
+                    number<'O', R::kRoom>(c));
       case 'P':
-        return put(c.arg[0], c.arg[1], c.arg[2]);
+        return put(number<'P', R::kItem>(c), number<'P', R::kMaxExist>(c),
+                   number<'P', R::kContainer>(c));
       case 'D':
         return door(c);
       default:
@@ -214,11 +225,14 @@ class ZoneReset {
     return loaded('O', nr, exists);
   }
 
+  // G and E lines: their item and max-exist stand alike.
+  static_assert(kResetAt<'G', R::kItem> == kResetAt<'E', R::kItem> &&
+                kResetAt<'G', R::kMaxExist> == kResetAt<'E', R::kMaxExist>);
   GameResult give(const GameCommand& c) {
-    const int16_t nr = c.arg[0];
+    const int16_t nr = number<'G', R::kItem>(c);
     if (mob_ == kNone) return crash(GameWhy::kNoMobile);
     GameResult r;
-    if (!below_max(nr, c.arg[1], r)) return r;
+    if (!below_max(nr, number<'G', R::kMaxExist>(c), r)) return r;
     const bool exists = f_.item_exists(nr);
     GameMobile* m = mob_ == kElsewhere ? nullptr : &s_.mobiles[static_cast<size_t>(mob_)];
     if (c.letter == 'G') {
@@ -226,7 +240,7 @@ class ZoneReset {
       if (m) m->inv.push_back(id);
       return loaded('O', nr, exists);
     }
-    const int16_t pos = c.arg[2];
+    const int16_t pos = number<'E', R::kWearPosition>(c);
     for (const Worn& w : worn_)
       if (w.pos == pos) return crash(GameWhy::kWorn, mob_nr_, w.nr, pos);
     const int id = new_item(nr, m != nullptr);
@@ -265,11 +279,12 @@ class ZoneReset {
   }
 
   GameResult door(const GameCommand& c) {
-    const int16_t room = c.arg[0], dir = c.arg[1];
+    const int16_t room = number<'D', R::kRoom>(c), dir = number<'D', R::kDirection>(c);
     if (!f_.room_exists(room)) return crash(GameWhy::kNoRoom, room);
     if (dir < 0 || dir >= kDirections) return crash(GameWhy::kBadDirection, dir);
     if (!f_.room_has_exit(room, dir)) return crash(GameWhy::kNoExit, room, dir);
-    if (s_.keeps(room)) s_.room_for_change(room).doors[dir] = {c.arg[2], zone_, c.line};
+    if (s_.keeps(room))
+      s_.room_for_change(room).doors[dir] = {number<'D', R::kDoorState>(c), zone_, c.line};
     return {};
   }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "earlyindex.h"
+#include "resetcommands.h"
 #include "zedit.h"
 
 namespace {
@@ -129,9 +130,12 @@ GameZoneReach reach_of(const GameZone& z) {
   r.vnum = z.vnum;
   r.top = z.top;
   for (const GameCommand& c : z.commands) {
-    if (c.letter == 'M' || c.letter == 'O') r.rooms.push_back(c.arg[2]);
-    if (c.letter == 'D') r.rooms.push_back(c.arg[0]);
-    if (c.letter == 'P') r.containers.push_back(c.arg[2]);
+    const ResetCommand* command = resetting_command(c.letter);
+    if (!command) continue;
+    for (size_t i = 0; i < command->roles.size(); ++i) {
+      if (command->roles[i] == ResetRole::kRoom) r.rooms.push_back(c.arg[i]);
+      if (command->roles[i] == ResetRole::kContainer) r.containers.push_back(c.arg[i]);
+    }
   }
   sort_unique(r.rooms);
   sort_unique(r.containers);

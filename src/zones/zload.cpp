@@ -8,6 +8,7 @@
 
 #include "gameview.h"
 #include "record_reader.h"
+#include "resetcommands.h"
 #include "zedit.h"
 #include "zerotable.h"
 
@@ -76,61 +77,67 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
   auto error = [&](const std::string& what) {
     say(zon, file_offset, "*** Error in Zonefile, " + what + "!! Ignoring.");
   };
-  int v[4] = {};  // if-flag, then the command's arguments
-  const int got = letter ? ze_ScanCommand(std::string_view(text).substr(1), v) : 0;
+  const ResetCommand* cmd = resetting_command(letter);
+  if (!cmd) {
+    // Comments and anything else go silently.
+    if (letter == 'R') say(zon, file_offset, "*** R-command ignored.");
+    return;
+  }
+  int v[kResetNumbers] = {};  // if-flag, then the command's arguments
   // A value the line does not hold is never used: the line is not taken.
-  if (got < ze_CommandNumbers(letter)) {
+  if (ze_ScanCommand(std::string_view(text).substr(1), v) < cmd->numbers) {
     error(std::string("incomplete ") + letter + "-command");
     return;
   }
-  auto arg = [&v](int i) { return static_cast<int16_t>(v[i]); };
+  auto arg = [&v, cmd](ResetRole r) { return static_cast<int16_t>(v[cmd->at(r)]); };
+  using R = ResetRole;
   switch (letter) {
     case 'M': {
-      at.room = at.mob_room = node_position(zon, at, arg(3));
+      at.room = at.mob_room = node_position(zon, at, arg(R::kRoom));
       ze_zone& room = zon.zone[at.room];
-      room.mobs.push_back(ze_mob{arg(1), arg(2), {}, {}, line});
+      room.mobs.push_back(ze_mob{arg(R::kMobile), arg(R::kMaxExist), {}, {}, line});
       at.mob = static_cast<int>(room.mobs.size()) - 1;
       return;
     }
     case 'O':
-      at.room = node_position(zon, at, arg(3));
-      zon.zone[at.room].objs.push_back(ze_obj{arg(1), arg(2), {}, line});
+      at.room = node_position(zon, at, arg(R::kRoom));
+      zon.zone[at.room].objs.push_back(ze_obj{arg(R::kItem), arg(R::kMaxExist), {}, line});
       return;
     case 'G':
       if (at.mob >= 0) {
-        zon.zone[at.mob_room].mobs[at.mob].inv.push_back({arg(1), line});
+        zon.zone[at.mob_room].mobs[at.mob].inv.push_back({arg(R::kItem), line});
         return;
       }
       error("lonely G-command");
       return;
     case 'E':
       if (at.mob >= 0) {
-        zon.zone[at.mob_room].mobs[at.mob].eq.push_back({arg(3), arg(1), line});
+        zon.zone[at.mob_room].mobs[at.mob].eq.push_back(
+            {arg(R::kWearPosition), arg(R::kItem), line});
         return;
       }
       error("lonely E-command");
       return;
     case 'P':
-      if (at.room >= 0 && put_into_floor_item(zon.zone[at.room], arg(1), arg(3), line)) return;
+      if (at.room >= 0 &&
+          put_into_floor_item(zon.zone[at.room], arg(R::kItem), arg(R::kContainer), line))
+        return;
       if (game_puts(zon, offset)) return;
       error("Put into nonexisting Object");
       return;
-    case 'D':
-      if (arg(2) >= 0 && arg(2) < kDirections) {
+    case 'D': {
+      const int16_t dir = arg(R::kDirection), state = arg(R::kDoorState);
+      if (dir >= 0 && dir < kDirections) {
         // Every D line for a door is kept; the last one read sets the state,
         // at reset as here.
-        ze_zone& room = zon.zone[node_position(zon, at, arg(1))];
-        room.door[arg(2)] = arg(3);
-        room.door_lines[arg(2)].push_back({line, arg(3), text});
+        ze_zone& room = zon.zone[node_position(zon, at, arg(R::kRoom))];
+        room.door[dir] = state;
+        room.door_lines[dir].push_back({line, state, text});
         return;
       }
       error("D-command with invalid direction");
       return;
-    case 'R':
-      say(zon, file_offset, "*** R-command ignored.");
-      return;
-    default:
-      return;  // comments and anything else, silently
+    }
   }
 }
 
@@ -193,28 +200,12 @@ void ze_note_zone_reading(ZoneReadingNote note) {
 // reads them, each cut to an int as that format cuts it. Unlike a field's
 // number, a command line is written back as it was read as long as the
 // builder leaves it alone.
-int ze_ScanCommand(std::string_view p, int v[4]) {
+int ze_ScanCommand(std::string_view p, int v[kResetNumbers]) {
   int got = 0;
-  while (got < 4) {
+  while (got < kResetNumbers) {
     const FileNumber n = scan_number(p);
     if (!n.parsed) break;
     v[got++] = static_cast<int>(n.value);
   }
   return got;
-}
-
-// The integers a command's read pattern holds, if-flag included.
-int ze_CommandNumbers(char letter) {
-  switch (letter) {
-    case 'M':
-    case 'E':
-    case 'O':
-    case 'P':
-    case 'D':
-      return 4;
-    case 'G':
-      return 3;
-    default:
-      return 0;
-  }
 }

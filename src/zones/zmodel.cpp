@@ -2,13 +2,13 @@
 // (but for a line that cannot keep every meaning, zplace.h) and never mark
 // the active zone changed; their callers do.
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "chars.h"
 #include "record_reader.h"
+#include "resetcommands.h"
 #include "zedit.h"
 #include "zplace.h"
 
@@ -53,18 +53,11 @@ void remove_lines(zone_data& zon, const std::vector<ze_held>& held) {
   for (const ze_held& h : held) remove_line(zon, h.line);
 }
 
-// A line in the writer's form: the letter and its numbers, a blank before each.
-std::string made_line(char letter, std::initializer_list<int> numbers) {
-  std::string line(1, letter);
-  for (int n : numbers) line += " " + std::to_string(n);
-  return line;
-}
-
 // The D line as read with `state` in place of the state it was read with;
 // its letter, blanks, other numbers and comment stay.
 std::string with_state(std::string_view read, int16_t state) {
   std::string_view rest = read.substr(1);
-  for (int i = 0; i < 3; ++i) scan_number(rest);
+  for (int i = 0; i < kResetAt<'D', ResetRole::kDoorState>; ++i) scan_number(rest);
   const size_t blanks = first_non_space(rest);
   const size_t from = read.size() - rest.size() + (blanks == std::string_view::npos ? 0 : blanks);
   std::string_view after = rest;
@@ -80,31 +73,32 @@ const ze_line* ze_findline(const zone_data& zon, ze_lineid id) {
 }
 
 ze_mob& ze_loadmob(zone_data& zon, ze_zone& room, int16_t maxe, int16_t mobnr) {
-  const ze_lineid line =
-      ze_insert_made(zon, ze_place_mob(zon, room), made_line('M', {0, mobnr, maxe, room.room_nr}));
+  const ze_lineid line = ze_insert_made(zon, ze_place_mob(zon, room),
+                                        written_reset_line('M', {mobnr, maxe, room.room_nr}));
   return room.mobs.emplace_back(ze_mob{mobnr, maxe, {}, {}, line});
 }
 
 ze_obj& ze_loadobj(zone_data& zon, ze_zone& room, int16_t maxe, int16_t objnr) {
-  const ze_lineid line =
-      ze_insert_made(zon, ze_place_obj(zon, room), made_line('O', {0, objnr, maxe, room.room_nr}));
+  const ze_lineid line = ze_insert_made(zon, ze_place_obj(zon, room),
+                                        written_reset_line('O', {objnr, maxe, room.room_nr}));
   return room.objs.emplace_back(ze_obj{objnr, maxe, {}, line});
 }
 
 void ze_giveobj(zone_data& zon, ze_mob& mob, int16_t obj) {
-  const ze_lineid line = ze_insert_made(zon, ze_place_give(zon, mob), made_line('G', {1, obj, 99}));
+  const ze_lineid line =
+      ze_insert_made(zon, ze_place_give(zon, mob), written_reset_line('G', {obj, 99}));
   mob.inv.push_back({obj, line});
 }
 
 void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos) {
   const ze_lineid line =
-      ze_insert_made(zon, ze_place_eq(zon, mob), made_line('E', {1, obj, 99, pos}));
+      ze_insert_made(zon, ze_place_eq(zon, mob), written_reset_line('E', {obj, 99, pos}));
   mob.eq.push_back({pos, obj, line});
 }
 
 void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1) {
   const ze_lineid line =
-      ze_insert_made(zon, ze_place_put(zon, obj), made_line('P', {1, obj1, 99, obj.nr}));
+      ze_insert_made(zon, ze_place_put(zon, obj), written_reset_line('P', {obj1, 99, obj.nr}));
   obj.inv.push_back({obj1, line});
 }
 
@@ -112,7 +106,7 @@ void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state) 
   if (dir < 0 || dir >= kDirections) return;
   room.door[dir] = state;
   std::vector<ze_door_line>& lines = room.door_lines[dir];
-  const std::string made = made_line('D', {0, room.room_nr, dir, state});
+  const std::string made = written_reset_line('D', {room.room_nr, dir, state});
   if (lines.empty()) {
     if (state != 0) lines.push_back({ze_insert_made(zon, ze_place_door(zon, room), made), 0, {}});
     return;

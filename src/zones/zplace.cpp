@@ -93,27 +93,37 @@ size_t place_after(const LineSpan& span, ze_lineid own, const LinePlaces& places
 // What a line is to the game.
 struct Command {
   char letter = 0;  // 0: a comment or a blank line, which leave the last result as it was
-  int v[4] = {};    // if-flag, then the arguments
+  const ResetCommand* command = nullptr;  // none for a line a reset does not run
+  int v[kResetNumbers] = {};              // if-flag, then the arguments
   int got = 0;
 
   explicit Command(std::string_view text) {
     const size_t at = first_non_space(text);
     if (at == std::string_view::npos || text[at] == '*') return;
     letter = text[at];
+    command = resetting_command(letter);
     got = ze_ScanCommand(text.substr(at + 1), v);
   }
   int if_flag() const { return got > 0 ? v[0] : 0; }
   bool gives_to_mobile() const { return letter == 'G' || letter == 'E'; }
+  // Where the line's number of role `r` stands among those it holds; 0: nowhere.
+  int held(ResetRole r) const {
+    const int i = command ? command->at(r) : 0;
+    return got > i ? i : 0;
+  }
   // The item number the line loads, or -1.
   int loads() const {
-    const bool loading = letter == 'O' || letter == 'G' || letter == 'E' || letter == 'P';
-    return loading && got >= 2 ? v[1] : -1;
+    const int i = held(ResetRole::kItem);
+    return i ? v[i] : -1;
   }
-  bool puts_into(int item) const { return letter == 'P' && got >= 4 && v[3] == item; }
+  bool puts_into(int item) const {
+    const int i = held(ResetRole::kContainer);
+    return i && v[i] == item;
+  }
   // Whether the added line may stand after `line` instead of before it.
   bool may_pass(const Command& line) const {
     if (gives_to_mobile()) return line.letter != 'M';
-    if (letter == 'P') return line.loads() != v[3];
+    if (letter == 'P') return line.loads() != v[held(ResetRole::kContainer)];
     return true;
   }
 };
