@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kinds.h"
 #include "program.h"
 
 // The input as a file open for reading.
@@ -21,7 +22,8 @@ std::string read_file(const std::string& path);
 // Sends standard output to /dev/null: only files and properties count.
 void silence_stdout();
 
-// Runs `f`; false when it took one of the program's fatal endings.
+// Runs `f`; false when it took one of the program's fatal endings or
+// ended the session.
 template <class F>
 bool completes(F&& f) {
   try {
@@ -29,6 +31,8 @@ bool completes(F&& f) {
     return true;
   } catch (const ProgramEnded&) {
     return false;
+  } catch (const SessionEnds&) {
+    return false;  // what the shell ends the program for
   }
 }
 

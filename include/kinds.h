@@ -46,10 +46,17 @@ struct KindFacts {
   bool tells_lines = false;
 };
 
-// A change of a world file failed midway and the session cannot go on: what
-// happened has been said and what was not written kept. The shell ends the
-// program.
-struct SaveFailed {};
+// The session cannot go on: a world file cannot be opened or the builder
+// would not have it created, or a change of one failed midway. What
+// happened has been said and what was not written kept; the shell ends the
+// program with `status`, 1 when it was refused what it needs to start.
+struct SessionEnds {
+  int status = 0;
+};
+
+// Opens the world file for reading, offering to create it with `write_new`
+// when it is missing, and builds the index; says what each step says.
+void open_world_file(WorldFile& wf, void (*write_new)(FILE*));
 
 // What a purge's caller does alongside the deletion, which the kind need not
 // know: `confirmed` runs once the builder confirmed it, as the file is
@@ -77,7 +84,7 @@ class RecordKind : public KindFacts {
   // and the kind's consequences of it follow. True when the file was
   // changed; false when the question was refused or the change was (a
   // record that was not written is kept in a rescue file). Throws
-  // SaveFailed when the session cannot go on.
+  // SessionEnds when the session cannot go on.
   bool store(const StoreChange& change, const AlongsideDeletion& alongside = {}) const;
   int real_number(int16_t virt) const { return world.real_number(virt); }
   // The real number of the `n`-th record matching `pattern` (from 1), or -1.

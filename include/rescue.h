@@ -15,6 +15,8 @@
 // error itself. Once standard output is lost the file is named by
 // tell_output_lost instead.
 std::string write_rescue(const WorldFile& wf, std::string_view record);
+// The same, adding to `said` what write_rescue tells.
+std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Said& said);
 // Says, in one line on standard error, that standard output was lost and
 // names the rescue files made since (or that nothing was left unsaved).
 void tell_output_lost();

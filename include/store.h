@@ -66,10 +66,6 @@ struct WorldFile {
   bool may_be_written() const;
 };
 
-// Opens the world file for reading, offering to create it with `write_new`
-// when it is missing, and builds the index.
-void open_world_file(WorldFile& wf, void (*write_new)(FILE*));
-
 // The words a kind's store speaks.
 struct StoreWords {
   const char* create_prompt;   // the question before an insertion
@@ -115,11 +111,14 @@ struct SaidLine {
   bool operator==(const SaidLine&) const = default;
 };
 using Said = std::vector<SaidLine>;
+// Prints what was said, each line on its stream, in its order.
+void tell_said(const Said& said);
 
 enum class StoreStatus {
   kDone,     // the world file holds the change
   kRefused,  // it does not and is as it was; the session goes on
   kFailed,   // it does not, and the session cannot go on
+  kInUse,    // another orvocli holds the world file: the session cannot start
   // The session cannot go on, and nothing of the change is left to keep:
   // the world file holds it and cannot be read again, or no memory was left
   // for its index.
@@ -145,3 +144,22 @@ StoreResult make_change(WorldFile& wf, const StoreWords& words, const StoreChang
                         const std::function<void()>& written);
 // Record `nr` as the world file holds it, read beside the file's stream.
 std::string stored_record(const WorldFile& wf, int nr);
+
+// The steps that open a world file at start-up, in their order; the next
+// step comes only after one that is done.
+//
+// Opens the world file for reading; kRefused when it cannot be opened.
+StoreResult open_for_reading(WorldFile& wf);
+// Creates the missing world file whole, written by `write_new`, and opens it.
+StoreResult create_world_file(WorldFile& wf, void (*write_new)(FILE*));
+// Takes the lock every running tool holds on its world files; kInUse when
+// another orvocli holds it.
+StoreResult lock_world_file(WorldFile& wf);
+// Removes the fresh copies that interrupted saves (and creations) of this
+// world file left beside it, and nothing else; under the world file's lock,
+// so no save of this world is running.
+Said remove_leftovers(const WorldFile& wf);
+// Builds the index, and notes the file's identity and line ends; kFailed
+// when the file holds no place for a record or more records than an index
+// can count.
+StoreResult index_world_file(WorldFile& wf);

@@ -2,8 +2,12 @@
 // keeps must be the index a fresh scan of the file gives.
 #include "store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -382,7 +386,7 @@ TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
   f.answer("\n");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_THROW(change_item_record(ie_world.insertion_position(15), kStoreCreate, &o), SaveFailed);
+  EXPECT_THROW(change_item_record(ie_world.insertion_position(15), kStoreCreate, &o), SessionEnds);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Do you really want to CREATE/CLONE the item (YES/no)? Can't open temporary file!!!\n");
   const std::string err = testing::internal::GetCapturedStderr();
@@ -393,6 +397,56 @@ TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
   const std::string rescue = err.substr(err.find(kept) + kept.size());
   EXPECT_EQ(file_text(rescue.substr(0, rescue.find('\n'))), written(o));
   EXPECT_EQ(f.contents(), file_of({10, 20}));
+}
+
+// Opening a world file goes step by step, each returning what it has to say;
+// the kinds' opener prints it and ends the session where a step was not done.
+TEST(WorldFile, OpeningStepsReturnWhatTheySay) {
+  std::string dir = (std::filesystem::temp_directory_path() / "orvo-open-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  WorldFile wf{dir + "/tobj.obj", dir + "/ietemp.obj"};
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const StoreResult missing = open_for_reading(wf);
+  std::ofstream(wf.path) << "$~\n";  // an end without its # line
+  const StoreResult opened = open_for_reading(wf);
+  const int other = open(wf.path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  const StoreResult held = lock_world_file(wf);
+  close(other);
+  const StoreResult locked = lock_world_file(wf);
+  const StoreResult indexed = index_world_file(wf);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  wf.close();
+
+  EXPECT_EQ(missing.status, StoreStatus::kRefused);
+  EXPECT_EQ(missing.said, (Said{{false, "*** Can't open " + wf.path + "-file!\n"},
+                                {true, "orvocli: " + wf.path + ": No such file or directory\n"}}));
+  EXPECT_EQ(opened.status, StoreStatus::kDone);
+  EXPECT_EQ(held.status, StoreStatus::kInUse);
+  EXPECT_EQ(held.said, (Said{{false, "*** " + wf.path + " is in use by another orvocli.\n"}}));
+  EXPECT_EQ(locked.status, StoreStatus::kDone);
+  EXPECT_EQ(indexed.status, StoreStatus::kFailed);
+  EXPECT_EQ(
+      indexed.said,
+      (Said{{false, "*** " + wf.path + "-file holds no # line, not even the end marker!\n"}}));
+
+  // Held by another tool, the file ends the session as a refusal.
+  const int holder = open(wf.path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  testing::internal::CaptureStdout();
+  try {
+    open_world_file(wf, nullptr);
+    ADD_FAILURE() << "the session went on";
+  } catch (const SessionEnds& ended) {
+    EXPECT_EQ(ended.status, 1);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "*** " + wf.path + " is in use by another orvocli.\n");
+  close(holder);
+  wf.close();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kinds.h"
+#include "program.h"
 #include "redit.h"
 #include "session.h"
 #include "zedit.h"
@@ -75,7 +76,12 @@ ChildRun in_child(const ZoneDir& d, const std::string& input,
   if (pid == 0) {
     if (!std::freopen(in.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout))
       _exit(127);
-    std::string p = body();
+    std::string p;
+    try {
+      p = body();
+    } catch (const SessionEnds& ended) {
+      end_session(ended);  // as the session would
+    }
     std::fflush(stdout);
     spit(probe, p);
     _exit(0);

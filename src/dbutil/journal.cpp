@@ -88,16 +88,16 @@ bool written_for(std::string_view now, const InPlaceWrite& w) {
 // The journal at `path` open for reading; none when there is none, or when a
 // link or something else than a regular file stands there, which no save
 // made and which is left alone, saying so.
-FILE* open_journal(const std::string& path) {
+FILE* open_journal(const std::string& path, Said& said) {
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) tell_not_made(path, NewFile::kLink, 0);
+    if (errno == ELOOP) say_line(said, why_not_made(path, NewFile::kLink, 0));
     return nullptr;
   }
   struct stat st;
   FILE* j = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "r") : nullptr;
   if (!j) {
-    tell_not_made(path, NewFile::kNotRegular, 0);
+    say_line(said, why_not_made(path, NewFile::kNotRegular, 0));
     close(fd);
   }
   return j;
@@ -105,12 +105,13 @@ FILE* open_journal(const std::string& path) {
 
 // A complete journal that cannot be shown to be this file's: the world file
 // is left as it is, and the contents the save would have given it are kept.
-void keep_as_rescue(const WorldFile& wf, const std::string& path, const InPlaceWrite& w) {
-  tell(path + ", the journal of an interrupted save, was not written for " + wf.path +
-       " as it is now: " + wf.path +
-       " is left as it is, and the contents that save would have given it are kept");
+void keep_as_rescue(const WorldFile& wf, const std::string& path, const InPlaceWrite& w,
+                    Said& said) {
+  say_line(said, path + ", the journal of an interrupted save, was not written for " + wf.path +
+                     " as it is now: " + wf.path +
+                     " is left as it is, and the contents that save would have given it are kept");
   // Without a rescue file the journal stays, to be offered again.
-  if (!write_rescue(wf, w.new_contents).empty()) unlink(path.c_str());
+  if (!keep_in_rescue_file(wf, w.new_contents, said).empty()) unlink(path.c_str());
 }
 
 }  // namespace
@@ -143,34 +144,37 @@ TempFile write_journal(const std::string& path, const struct stat& st, const InP
   return journal;
 }
 
-void recover_interrupted_write(const WorldFile& wf) {
+StoreResult recover_interrupted_write(const WorldFile& wf) {
+  StoreResult r;
   struct stat st;
-  if (fstat(fileno(wf.f), &st) != 0) return;
+  if (fstat(fileno(wf.f), &st) != 0) return r;
   const std::string path = journal_path(wf, st);
-  FILE* j = open_journal(path);
-  if (!j) return;
+  FILE* j = open_journal(path, r.said);
+  if (!j) return r;
   // Named after this world file's identity, it may still be another file's
   // that got the same inode number: its contents tell.
-  const ReadJournal r = read_journal(j, st);
+  const ReadJournal journal = read_journal(j, st);
   std::fclose(j);
-  if (!r.complete) {
+  if (!journal.complete) {
     unlink(path.c_str());
-    tell("dropped " + path + ", the unfinished journal of an interrupted save: " + wf.path +
-         " is as it was before that save");
-    return;
+    say_line(r.said, "dropped " + path + ", the unfinished journal of an interrupted save: " +
+                         wf.path + " is as it was before that save");
+    return r;
   }
   std::string now;
-  if (!r.shows_old || !read_whole(wf.f, now) || !written_for(now, r.w)) {
-    keep_as_rescue(wf, path, r.w);
-    return;
+  if (!journal.shows_old || !read_whole(wf.f, now) || !written_for(now, journal.w)) {
+    keep_as_rescue(wf, path, journal.w, r.said);
+    return r;
   }
   const std::string target = real_target(wf.path);
-  if (write_in_place(target, r.w) != Written::kWhole) {
-    tell_cause(target, errno);
-    tell("the interrupted save of " + wf.path +
-         " could not be finished; its new contents stay in " + path);
-    end_program();
+  if (write_in_place(target, journal.w) != Written::kWhole) {
+    say_cause(r.said, target, errno);
+    say_line(r.said, "the interrupted save of " + wf.path +
+                         " could not be finished; its new contents stay in " + path);
+    r.status = StoreStatus::kFailed;
+    return r;
   }
   unlink(path.c_str());
-  tell("finished an interrupted save of " + wf.path + " from " + path);
+  say_line(r.said, "finished an interrupted save of " + wf.path + " from " + path);
+  return r;
 }

@@ -29,5 +29,6 @@ TempFile write_journal(const std::string& path, const struct stat& st, const InP
 // written for (its old contents, or those partly overwritten by the new
 // ones); keeps the new contents of any other complete journal in a rescue
 // file and leaves the world file alone; drops an incomplete journal (the
-// world file was not touched yet). Each is said on standard error.
-void recover_interrupted_write(const WorldFile& wf);
+// world file was not touched yet). Each is said, for standard error;
+// kFailed when the file could not be finished, and the session cannot start.
+StoreResult recover_interrupted_write(const WorldFile& wf);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "journal.h"
 #include "linediff.h"
 #include "rescue.h"
 
@@ -20,14 +21,6 @@ bool confirmed(const StoreWords& words, StoreMode mode) {
   }
   std::printf("%s", mode == kStoreCreate ? words.create_prompt : words.save_prompt);
   return AskYesNo("no") == 0;
-}
-
-// Prints what the store said, each line on its stream, in its order.
-void tell_said(const Said& said) {
-  for (const SaidLine& line : said) {
-    if (line.to_stderr) std::fflush(stdout);
-    std::fputs(line.text.c_str(), line.to_stderr ? stderr : stdout);
-  }
 }
 
 std::string counted_lines(size_t n) {
@@ -58,7 +51,29 @@ void tell_saved(const RecordKind& kind, StoreMode mode, int16_t virt, const std:
   std::fprintf(stderr, "orvocli: %s\n", what.c_str());
 }
 
+// Says what a step of opening a world file said, and ends the session when
+// the step did not get done.
+void tell_step(const StoreResult& step) {
+  tell_said(step.said);
+  if (step.status == StoreStatus::kInUse) throw SessionEnds{1};
+  if (step.status != StoreStatus::kDone) throw SessionEnds{};
+}
+
 }  // namespace
+
+void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
+  const StoreResult opened = open_for_reading(wf);
+  if (opened.status != StoreStatus::kDone) {
+    tell_said(opened.said);
+    std::printf("Want to create a new one (YES/no)? ");
+    if (AskYesNo("no")) throw SessionEnds{};
+    tell_step(create_world_file(wf, write_new));
+  }
+  tell_step(lock_world_file(wf));
+  tell_step(recover_interrupted_write(wf));
+  tell_said(remove_leftovers(wf));
+  tell_step(index_world_file(wf));
+}
 
 void RecordKind::purge(int nr, const AlongsideDeletion& alongside) const {
   if (purge_refused && purge_refused(nr)) return;
@@ -96,7 +111,7 @@ bool RecordKind::store(const StoreChange& change, const AlongsideDeletion& along
   tell_said(made.said);
   if (made.status == StoreStatus::kRefused || made.status == StoreStatus::kFailed) keep();
   if (made.status == StoreStatus::kFailed || made.status == StoreStatus::kStranded)
-    throw SaveFailed{};
+    throw SessionEnds{};
   return made.status == StoreStatus::kDone;
 }
 

@@ -82,7 +82,3 @@ std::string why_not_made(const std::string& path, NewFile why, int err) {
       return cause_of(path, err);
   }
 }
-
-void tell_not_made(const std::string& path, NewFile why, int err) {
-  tell(why_not_made(path, why, err));
-}

@@ -27,5 +27,3 @@ NewFile make_new_file(const std::string& path, mode_t mode, std::chrono::millise
 
 // Why `path` could not be made anew; `err` is the error number a failure left.
 std::string why_not_made(const std::string& path, NewFile why, int err);
-// Tells that on standard error.
-void tell_not_made(const std::string& path, NewFile why, int err);

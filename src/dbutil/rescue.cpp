@@ -48,7 +48,7 @@ bool rescue_in(const std::string& dir, const WorldFile& wf, std::string_view rec
 
 }  // namespace
 
-std::string write_rescue(const WorldFile& wf, std::string_view record) {
+std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Said& said) {
   std::string path;
   int err = 0;
   for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
@@ -56,14 +56,21 @@ std::string write_rescue(const WorldFile& wf, std::string_view record) {
       if (output_lost())
         unnamed.push_back(path);
       else
-        tell("what was not saved is kept in " + path);
+        say_line(said, "what was not saved is kept in " + path);
       return path;
     }
   }
-  tell_cause(path, err);
-  tell("no rescue file could be written; what was not saved follows:");
-  std::fwrite(record.data(), 1, record.size(), stderr);
+  say_cause(said, path, err);
+  say_line(said, "no rescue file could be written; what was not saved follows:");
+  said.push_back({true, std::string(record)});
   return {};
+}
+
+std::string write_rescue(const WorldFile& wf, std::string_view record) {
+  Said said;
+  std::string path = keep_in_rescue_file(wf, record, said);
+  tell_said(said);
+  return path;
 }
 
 void tell_output_lost() {

@@ -128,6 +128,13 @@ void tell(const std::string& line) {
   std::fprintf(stderr, "orvocli: %s\n", line.c_str());
 }
 
+void tell_said(const Said& said) {
+  for (const SaidLine& line : said) {
+    if (line.to_stderr) std::fflush(stdout);
+    std::fwrite(line.text.data(), 1, line.text.size(), line.to_stderr ? stderr : stdout);
+  }
+}
+
 void say(Said& said, std::string message) {
   said.push_back({false, std::move(message)});
 }

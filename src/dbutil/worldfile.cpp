@@ -1,6 +1,5 @@
-// A world file opened at start-up: created when missing, finished when a
-// write in place was interrupted, cleared of what interrupted saves left,
-// locked and indexed.
+// The steps that open a world file at start-up: opened, created when missing,
+// locked, cleared of what interrupted saves left and indexed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,10 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "earlyindex.h"
 #include "fileops.h"
-#include "journal.h"
 #include "savefiles.h"
 #include "store.h"
 
@@ -40,10 +39,11 @@ bool first_line_ends_crlf(FILE* f) {
   return c == '\n' && before == '\r';
 }
 
-[[noreturn]] void cant_create(const WorldFile& wf, const std::string& file, int err) {
-  std::printf("*** Can't create %s-file!\n", wf.path.c_str());
-  tell_cause(file, err);
-  end_program();
+StoreResult cant_create(const WorldFile& wf, const std::string& file, int err) {
+  StoreResult r{StoreStatus::kFailed, {}};
+  say(r.said, "*** Can't create " + wf.path + "-file!\n");
+  say_cause(r.said, file, err);
+  return r;
 }
 
 // Puts `fresh` in place under `path` unless a file of that name exists.
@@ -58,10 +58,10 @@ bool link_new(const std::string& fresh, const std::string& path) {
 // beside its name and only then given it, so that a full disk leaves no empty
 // world file behind. A world file that exists but could not be opened for
 // reading is never replaced by a new one.
-void create_world_file(const WorldFile& wf, void (*write_new)(FILE*)) {
+StoreResult write_world_file(const WorldFile& wf, void (*write_new)(FILE*)) {
   std::string fresh = wf.path + kFreshMark + "XXXXXX";
   int fd = fileops::make_temp(fresh.data());
-  if (fd < 0) cant_create(wf, fresh, errno);
+  if (fd < 0) return cant_create(wf, fresh, errno);
   lock_file(fd);
   mode_t mask = umask(0);
   umask(mask);
@@ -71,20 +71,21 @@ void create_world_file(const WorldFile& wf, void (*write_new)(FILE*)) {
     int err = errno;
     close(fd);
     unlink(fresh.c_str());
-    cant_create(wf, fresh, err);
+    return cant_create(wf, fresh, err);
   }
   write_new(out);
   if (!finish_file(out)) {
     int err = errno;
     unlink(fresh.c_str());
-    cant_create(wf, wf.path, err);
+    return cant_create(wf, wf.path, err);
   }
   if (!link_new(fresh, wf.path)) {
     int err = errno;
     unlink(fresh.c_str());
-    cant_create(wf, wf.path, err);
+    return cant_create(wf, wf.path, err);
   }
   unlink(fresh.c_str());
+  return {};
 }
 
 // A name of the shape <world>.orvocli-XXXXXX that mkstemp gives.
@@ -106,27 +107,6 @@ bool abandoned(const std::string& path) {
   bool gone = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0;
   close(fd);
   return gone;
-}
-
-// Removes the fresh copies that interrupted saves (and creations) of this
-// world file left beside it, and nothing else; runs under the world file's
-// lock, so no save of this world is running.
-void remove_leftovers(const WorldFile& wf) {
-  const std::string target = real_target(wf.path);
-  const std::string dir = directory_of(target);
-  const std::string prefix = base_name(target) + kFreshMark;
-  DIR* d = opendir(dir.c_str());
-  if (!d) return;
-  std::string removed;
-  while (const dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (!is_fresh_copy_name(name, prefix)) continue;
-    const std::string path = dir + "/" + name;
-    if (abandoned(path) && unlink(path.c_str()) == 0)
-      removed += (removed.empty() ? "" : ", ") + path;
-  }
-  closedir(d);
-  if (!removed.empty()) tell("removed what interrupted saves of " + wf.path + " left: " + removed);
 }
 
 }  // namespace
@@ -160,30 +140,58 @@ bool WorldFile::may_be_written() const {
   return access(path.c_str(), W_OK) == 0;
 }
 
-void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
+StoreResult open_for_reading(WorldFile& wf) {
   wf.f = fileops::open(wf.path.c_str(), "r");
-  if (!wf.f) {
-    int err = errno;
-    std::printf("*** Can't open %s-file!\n", wf.path.c_str());
-    tell_cause(wf.path, err);
-    std::printf("Want to create a new one (YES/no)? ");
-    if (AskYesNo("no")) end_program();
-    create_world_file(wf, write_new);
-    wf.f = std::fopen(wf.path.c_str(), "r");
-    if (!wf.f) {
-      err = errno;
-      std::printf("*** Can't reopen %s-file!\n", wf.path.c_str());
-      tell_cause(wf.path, err);
-      end_program();
-    }
-  }
+  if (wf.f) return {};
+  const int err = errno;
+  StoreResult r{StoreStatus::kRefused, {}};
+  say(r.said, "*** Can't open " + wf.path + "-file!\n");
+  say_cause(r.said, wf.path, err);
+  return r;
+}
+
+StoreResult create_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
+  StoreResult r = write_world_file(wf, write_new);
+  if (r.status != StoreStatus::kDone) return r;
+  wf.f = std::fopen(wf.path.c_str(), "r");
+  if (wf.f) return r;
+  const int err = errno;
+  r.status = StoreStatus::kFailed;
+  say(r.said, "*** Can't reopen " + wf.path + "-file!\n");
+  say_cause(r.said, wf.path, err);
+  return r;
+}
+
+StoreResult lock_world_file(WorldFile& wf) {
   use_read_buffer(wf);
-  if (!lock_file(fileno(wf.f))) {
-    std::printf("*** %s is in use by another orvocli.\n", wf.path.c_str());
-    end_program_refused();
+  if (lock_file(fileno(wf.f))) return {};
+  StoreResult r{StoreStatus::kInUse, {}};
+  say(r.said, "*** " + wf.path + " is in use by another orvocli.\n");
+  return r;
+}
+
+Said remove_leftovers(const WorldFile& wf) {
+  Said said;
+  const std::string target = real_target(wf.path);
+  const std::string dir = directory_of(target);
+  const std::string prefix = base_name(target) + kFreshMark;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return said;
+  std::string removed;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (!is_fresh_copy_name(name, prefix)) continue;
+    const std::string path = dir + "/" + name;
+    if (abandoned(path) && unlink(path.c_str()) == 0)
+      removed += (removed.empty() ? "" : ", ") + path;
   }
-  recover_interrupted_write(wf);
-  remove_leftovers(wf);
+  closedir(d);
+  if (!removed.empty())
+    say_line(said, "removed what interrupted saves of " + wf.path + " left: " + removed);
+  return said;
+}
+
+StoreResult index_world_file(WorldFile& wf) {
   remember_identity(wf);
   if (!take_early_index(wf)) {
     set_file_being_read(wf.path.c_str());
@@ -191,14 +199,16 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
     set_file_being_read(nullptr);
   }
   wf.crlf = first_line_ends_crlf(wf.f);
+  StoreResult r;
   if (wf.index.empty()) {
     // Without even the end marker there is no place to put a record.
-    std::printf("*** %s-file holds no # line, not even the end marker!\n", wf.path.c_str());
-    end_program();
+    r.status = StoreStatus::kFailed;
+    say(r.said, "*** " + wf.path + "-file holds no # line, not even the end marker!\n");
+  } else if (wf.index.size() > static_cast<size_t>(kMaxRecords) + 1) {
+    r.status = StoreStatus::kFailed;
+    say(r.said, "*** " + wf.path + "-file holds " + std::to_string(wf.index.size() - 1) +
+                    " records, more than an index can count (" + std::to_string(kMaxRecords) +
+                    ")!\n");
   }
-  if (wf.index.size() > static_cast<size_t>(kMaxRecords) + 1) {
-    std::printf("*** %s-file holds %zu records, more than an index can count (%d)!\n",
-                wf.path.c_str(), wf.index.size() - 1, kMaxRecords);
-    end_program();
-  }
+  return r;
 }

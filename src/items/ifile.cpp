@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "iedit.h"
+#include "kinds.h"
 #include "record_reader.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kinds.h"
 #include "medit.h"
 #include "record_reader.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "kinds.h"
 #include "record_reader.h"
 #include "redit.h"
 

@@ -45,12 +45,17 @@ void run_session() {
 }  // namespace
 
 void run_orvocli() {
-  // A save that failed midway has said so and kept what it could not write.
   try {
     run_session();
-  } catch (const SaveFailed&) {
-    end_program();
+  } catch (const SessionEnds& ended) {
+    end_session(ended);
   }
+}
+
+void end_session(const SessionEnds& ended) {
+  // What ended it has been said, and what was not written kept.
+  if (ended.status != 0) end_program_refused();
+  end_program();
 }
 
 void shut_down() {

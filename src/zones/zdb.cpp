@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kinds.h"
 #include "record_reader.h"
 #include "redit.h"
 #include "zedit.h"
