@@ -119,9 +119,9 @@ enum class StoreStatus {
   kRefused,  // it does not and is as it was; the session goes on
   kFailed,   // it does not, and the session cannot go on
   kInUse,    // another orvocli holds the world file: the session cannot start
-  // The session cannot go on, and nothing of the change is left to keep:
-  // the world file holds it and cannot be read again, or no memory was left
-  // for its index.
+  // The session cannot go on, and nothing of the change is kept: the world
+  // file holds it and cannot be read again, or no memory was left for its
+  // index or for a copy buffer of a single byte.
   kStranded,
 };
 

@@ -28,8 +28,7 @@ std::unique_ptr<char[]> copy_buffer(size_t want, size_t& size) {
     if (p) return std::unique_ptr<char[]>(p);
     size /= 2;
   }
-  std::printf("** CANNOT ALLOCATE 1 SINGLE CHAR!!! HELP!!!\n");
-  end_program();
+  throw NoCopyBuffer{};
 }
 
 }  // namespace

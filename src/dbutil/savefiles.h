@@ -42,6 +42,8 @@ bool finished(FILE* f, bool ok);
 // directory that cannot be opened is left as it is.
 void sync_directory_of(const std::string& path);
 long file_length(FILE* f);
+// What the copies throw when not even one byte of copy buffer can be had.
+struct NoCopyBuffer {};
 // Copies `count` characters; false when they could not all be read or written.
 bool copy_count(FILE* from, FILE* to, size_t count);
 // Copies from the current position of `from` to its end; false when a read or

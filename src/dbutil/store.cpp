@@ -145,6 +145,39 @@ std::string with_file_line_ends(const WorldFile& wf, const std::string& record) 
   return out;
 }
 
+// Writes the world file with the change made into the scratch file and puts
+// it in place of the world file.
+StoreResult write_and_replace(WorldFile& wf, const StoreWords& words, FILE* scratch,
+                              const StoreChange& change, const std::string& text) {
+  StoreResult r;
+  try {
+    if (!write_scratch(wf, scratch, change.nr, change.mode, text)) {
+      // The world file is untouched; the scratch file is incomplete.
+      const int err = errno;
+      r.status = StoreStatus::kFailed;
+      say(r.said, words.cant_open_temp);
+      say_cause(r.said, std::ferror(wf.f) ? wf.path : wf.temp_path, err);
+      return r;
+    }
+    switch (replace_world_file(wf, words, scratch, r.said)) {
+      case Placed::kDone:
+        return r;
+      case Placed::kChangedOutside:
+        return refused(changed_outside(wf));
+      case Placed::kFailed:
+        r.status = StoreStatus::kFailed;
+        return r;
+      case Placed::kUnreadable:
+        r.status = StoreStatus::kStranded;
+        return r;
+    }
+  } catch (const NoCopyBuffer&) {
+    r.status = StoreStatus::kStranded;
+    say(r.said, "** CANNOT ALLOCATE 1 SINGLE CHAR!!! HELP!!!\n");
+  }
+  return r;
+}
+
 }  // namespace
 
 std::vector<index_data> shifted_index(std::vector<index_data> index, int nr, StoreMode mode,
@@ -189,14 +222,12 @@ StoreResult check_change(const WorldFile& wf, const char* noun, const StoreChang
 
 StoreResult make_change(WorldFile& wf, const StoreWords& words, const StoreChange& change,
                         const std::function<void()>& written) {
-  const int nr = change.nr;
-  const StoreMode mode = change.mode;
   const SignalsDeferred until_written;  // a signal is acted on once the save is whole
   const std::string text =
       change.record ? with_file_line_ends(wf, change.record->text) : std::string();
   std::vector<index_data> index;
   try {
-    index = shifted_index(wf.index, nr, mode, change.record ? change.record->virt : 0,
+    index = shifted_index(wf.index, change.nr, change.mode, change.record ? change.record->virt : 0,
                           static_cast<int32_t>(text.size()));
   } catch (const std::bad_alloc&) {
     StoreResult r{StoreStatus::kStranded, {}};
@@ -218,32 +249,10 @@ StoreResult make_change(WorldFile& wf, const StoreWords& words, const StoreChang
       return r;
     }
   }
-  if (!write_scratch(wf, scratch, nr, mode, text)) {
-    // The world file is untouched; the scratch file is incomplete.
-    const int err = errno;
-    StoreResult r{StoreStatus::kFailed, {}};
-    say(r.said, words.cant_open_temp);
-    say_cause(r.said, std::ferror(wf.f) ? wf.path : wf.temp_path, err);
-    std::fclose(scratch);
-    return r;
-  }
-
-  StoreResult r;
-  const Placed placed = replace_world_file(wf, words, scratch, r.said);
+  const StoreResult r = write_and_replace(wf, words, scratch, change, text);
   // Closing the scratch file lets another tool's save use it.
   std::fclose(scratch);
-  switch (placed) {
-    case Placed::kChangedOutside:
-      return refused(changed_outside(wf));
-    case Placed::kFailed:
-      r.status = StoreStatus::kFailed;
-      return r;
-    case Placed::kUnreadable:
-      r.status = StoreStatus::kStranded;
-      return r;
-    case Placed::kDone:
-      break;
-  }
+  if (r.status != StoreStatus::kDone) return r;
   written();
   wf.index = std::move(index);
   wf.top = static_cast<int16_t>(wf.index.size() - 2);
