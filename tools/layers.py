@@ -286,7 +286,8 @@ MATCH_AT = re.compile(r'^(\S+?):(\d+):\d+: note: "root" binds here$')
 def globals_in(root, source):
     """(file, line, declaration) for each match in one source, or raises."""
     run = subprocess.run(
-        ["clang-query", source, "-c", "set output diag", "-c", "enable output print", "-c", GLOBAL_MATCHER, "--"]
+        ["clang-query", source, "-c", "set output diag", "-c", "enable output print"]
+        + ["-c", GLOBAL_MATCHER, "--"]
         + GLOBAL_FLAGS,
         cwd=root,
         capture_output=True,
@@ -299,8 +300,8 @@ def globals_in(root, source):
         at = MATCH_AT.match(line)
         if not at:
             continue
-        printed = next(l for l in lines[i + 1 :] if l.startswith('Binding for "root":'))
-        declaration = lines[lines.index(printed, i) + 1]
+        # The declaration as clang prints it follows its binding's heading.
+        declaration = lines[lines.index('Binding for "root":', i) + 1]
         declaration = re.split(r" = |\{", declaration, maxsplit=1)[0].strip()
         declaration = re.sub(r"(\w+::)*\(anonymous namespace\)::", "", declaration)
         path = os.path.relpath(os.path.realpath(os.path.join(root, at.group(1))), root)
@@ -365,7 +366,12 @@ def self_test():
     expect("a known up-edge", up_edge, "known-edge src/low/text.cpp -> include/high/loop.h: later\n", [])
     expect("a cycle", cycle, "", ["cycle of 2 units"])
     expect("a known cycle", cycle, "known-cycle low/text low/words low/spare: later\n", [])
-    expect("a cycle grown past the known one", cycle, "known-cycle low/text low/spare: later\n", ["cycle of 2 units"])
+    expect(
+        "a cycle grown past the known one",
+        cycle,
+        "known-cycle low/text low/spare: later\n",
+        ["cycle of 2 units"],
+    )
     expect("a header with no folder", {"include/stray.h": ""}, "", ["include/stray.h"])
     expect("a folder with no layer", {"src/other/x.cpp": ""}, "", ["folder other has no `layer` line"])
     return failures
