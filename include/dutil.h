@@ -240,9 +240,6 @@ bool scan_index_part(int fd, long from, long to, IndexPart& part,
 // when none holds it: the file ends before it.
 bool join_index_parts(std::vector<IndexPart>& parts, std::vector<index_data>& index, int16_t& top);
 
-// Binary search over entries 0..top; -1 when no record has the number.
-int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt);
-
 // Where a new record with number `virt` goes: 0..top+1, or -1 when used.
 int insertion_position(const std::vector<index_data>& index, int16_t top, int16_t virt);
 

@@ -187,7 +187,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
     StoreMode mode = run_field_menu(session, *rec, editing.menu);
     if (!session.changed()) return;
     // A clone made through the number field may stand before the record now.
-    const int at = kind.real_number(rec->virt_number);
+    const int at = kind.world.real_number(rec->virt_number);
     if (editing.store)
       editing.store(at, mode, *rec);
     else

@@ -53,9 +53,6 @@ std::optional<GameZone> read_game_zone(std::string_view record, int first_line);
 // The same into `zone`, whose list of commands keeps the room it has: false
 // when the record holds no zone.
 bool read_game_zone(std::string_view record, int first_line, GameZone& zone);
-// Moves every line the zone names by `by` lines, as when lines before it
-// were added (or removed).
-void shift_lines(GameZone& zone, int by);
 
 // ---------------------------------------------------------------- the world
 
@@ -174,14 +171,11 @@ class GameState {
   std::vector<GameMobile> mobiles;
 
   bool keeps(int16_t vnum) const { return vnum >= from_ && vnum <= to_; }
-  int16_t kept_from() const { return from_; }
-  int16_t kept_to() const { return to_; }
   // The room's contents and doors; an empty room for one nothing touched or
   // one not kept.
   const GameRoom& room(int16_t vnum) const;
   // A kept room, for the reset to fill.
   GameRoom& room_for_change(int16_t vnum);
-  void reserve_rooms(size_t rooms) { rooms_.reserve(rooms); }
 
   // Per zone in file order, per command: what became of it (filled by
   // `run_boot_reset`).

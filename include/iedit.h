@@ -41,7 +41,6 @@ struct itv_entry {
   bool used[4];        // false: the value is "<NOT USED>" and not edited
 };
 extern std::vector<itv_entry> itv_entries;  // one per item type 0..it_max
-extern const char* const itv_notused;
 
 struct is_entry {  // a spell of ispells.def
   int16_t nr, potion, scroll, wand, staff, minlevel;
@@ -133,7 +132,6 @@ bool change_item_record(int nr, StoreMode mode, const obj_data* wobj);
 
 // ---------------------------------------------------------------- lookup, display, clone
 
-int ie_GetRealNumber(int16_t wint);
 void print_obj(const obj_data& wobj);
 // What the display and the editor show for a type outside itypes.def.
 extern const char* const ie_unknown_type;

@@ -86,7 +86,6 @@ class RecordKind : public KindFacts {
   // record that was not written is kept in a rescue file). Throws
   // SessionEnds when the session cannot go on.
   bool store(const StoreChange& change, const AlongsideDeletion& alongside = {}) const;
-  int real_number(int16_t virt) const { return world.real_number(virt); }
   // The real number of the `n`-th record matching `pattern` (from 1), or -1.
   int find_nth(int n, const char* pattern) const { return world.find_nth(n, pattern); }
   // The same search giving the record's virtual number, or -1.

@@ -85,8 +85,6 @@ MobPtr read_mobile(int nr, RecordNumber by);
 // Writes a mobile in the layout of its form, starting with its # line.
 void write_mobile(FILE* fl, const mob_data& mob);
 
-int real_mobile(int16_t virt);
-int me_GetRealNumber(int16_t wint);
 // The keyword list / long description of virtual number `nr`; absent when
 // the number is not in the file or the text is empty.
 Text me_ReadName(int nr);

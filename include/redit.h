@@ -85,8 +85,6 @@ void OpenRoomFile();
 std::unique_ptr<room_data> read_room(int nr, RecordNumber by);
 // Writes a room record, starting with its # line.
 void write_room(FILE* fl, const room_data& wroom);
-int real_room(int16_t virt);
-int re_GetRealNumber(int16_t wint);
 // The zone of room `nr` (a virtual number); -1 when no room has it.
 int16_t re_RoomZone(int16_t nr);
 // Runs once a room's deletion is confirmed, before the file changes, and

@@ -36,10 +36,10 @@ struct WorldFile {
   FileIdentity indexed;  // the file the index was made from
   bool crlf = false;     // its lines end in CR LF, as a record written into it does
 
-  // -1 also while the file is not indexed yet: it holds no record then.
-  int real_number(int16_t virt) const {
-    return index.empty() ? -1 : ::real_number(index, top, virt);
-  }
+  // The real number of the record with virtual number `virt`: the one lookup
+  // of a record by its number. -1 when no record has it, also while the file
+  // is not indexed yet.
+  int real_number(int16_t virt) const;
   int insertion_position(int16_t virt) const { return ::insertion_position(index, top, virt); }
   int16_t virtual_at(int nr) const { return index[nr].virtual_; }
   // Positions the file at the start of record `nr` (or the end marker).

@@ -25,13 +25,6 @@ extern DefList zd_list;  // zdoors.def: door states
 
 // ---------------------------------------------------------------- records
 
-// One reset command as the file states it. Nothing builds these: the command
-// lines go straight into the room model.
-struct reset_com {
-  char command;
-  int16_t if_flag, arg1, arg2, arg3;
-};
-
 // The zone's command list is one sequence of lines, in file order: the lines
 // read from the file (those the model takes and those it keeps without
 // simulating: comments, R lines, lines it could not attach) and the lines the
@@ -101,7 +94,6 @@ struct zone_data {
   int16_t age = 0;
   int16_t top = 0;
   int16_t reset_mode = 0;      // an index into zr_list
-  std::vector<reset_com> cmd;  // always empty: the model holds the commands
   std::vector<ze_zone> zone;   // the model, one node per room, in creation order
   std::vector<ze_line> lines;  // the command lines, in the order they are written
   ze_lineid last_line = 0;     // the id the latest line was given
@@ -126,8 +118,6 @@ void ze_CloseZEdit();
 
 // The header of a zone. None when there is no such zone.
 std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by);
-// Real number of a zone, or -1.
-int ze_GetRealNumber(int16_t wint);
 
 // ---------------------------------------------------------------- the model
 

@@ -8,6 +8,7 @@
 
 #include "dutil.h"
 #include "orvocli.h"
+#include "store.h"
 #include "strext.h"
 
 namespace dbutil_test {
@@ -251,15 +252,19 @@ std::vector<index_data> make_index(std::initializer_list<int16_t> virts) {
 }
 
 TEST(Index, Lookup) {
-  auto idx = make_index({10, 20, 30, 99});  // 99 is the end marker
-  EXPECT_EQ(real_number(idx, 2, 20), 1);
-  EXPECT_EQ(real_number(idx, 2, 25), -1);
-  EXPECT_EQ(real_number(idx, 2, 5), -1);
-  EXPECT_EQ(real_number(idx, 2, 30), 2);
-  EXPECT_EQ(real_number(idx, 2, 10), 0);
-  EXPECT_EQ(real_number(idx, 2, 99), -1);
-  auto only_marker = make_index({99});
-  EXPECT_EQ(real_number(only_marker, -1, 99), -1);
+  WorldFile wf{"", ""};
+  EXPECT_EQ(wf.real_number(10), -1);        // not indexed yet
+  wf.index = make_index({10, 20, 30, 99});  // 99 is the end marker
+  wf.top = 2;
+  EXPECT_EQ(wf.real_number(20), 1);
+  EXPECT_EQ(wf.real_number(25), -1);
+  EXPECT_EQ(wf.real_number(5), -1);
+  EXPECT_EQ(wf.real_number(30), 2);
+  EXPECT_EQ(wf.real_number(10), 0);
+  EXPECT_EQ(wf.real_number(99), -1);
+  wf.index = make_index({99});
+  wf.top = -1;
+  EXPECT_EQ(wf.real_number(99), -1);
 }
 
 TEST(Index, InsertionSearch) {

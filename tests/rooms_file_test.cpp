@@ -132,9 +132,9 @@ TEST(RoomFile, ReadsEveryField) {
 
 TEST(RoomFile, Lookups) {
   RoomFile f("#3000\nFirst~\n~\n12 0 0\nS\n#3050\nHut~\n~\n40 0 2\nS\n#9999\n$~\n");
-  EXPECT_EQ(re_GetRealNumber(3050), 1);
-  EXPECT_EQ(re_GetRealNumber(3001), -1);
-  EXPECT_EQ(re_GetRealNumber(9999), -1);  // the end marker is no room
+  EXPECT_EQ(re_world.real_number(3050), 1);
+  EXPECT_EQ(re_world.real_number(3001), -1);
+  EXPECT_EQ(re_world.real_number(9999), -1);  // the end marker is no room
   EXPECT_EQ(read_room(3001, RecordNumber::kVirtual), nullptr);
   EXPECT_EQ(re_RoomZone(3050), 40);
   EXPECT_EQ(re_RoomZone(3000), 12);

@@ -93,14 +93,14 @@ void apply(const StoreCase& c) {
       break;
     }
     case kSave: {
-      std::unique_ptr<obj_data> o = read_object(ie_GetRealNumber(c.virt), RecordNumber::kReal);
+      std::unique_ptr<obj_data> o = read_object(ie_world.real_number(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
-      change_item_record(ie_GetRealNumber(c.virt), kStoreSave, o.get());
+      change_item_record(ie_world.real_number(c.virt), kStoreSave, o.get());
       break;
     }
     case kDelete:
-      change_item_record(ie_GetRealNumber(c.virt), kStoreDelete, nullptr);
+      change_item_record(ie_world.real_number(c.virt), kStoreDelete, nullptr);
       break;
   }
 }
@@ -185,7 +185,7 @@ TEST(Store, ChangesInARowKeepTheIndex) {
   obj_data o = item(15, "thing");
   change_item_record(ie_world.insertion_position(15), kStoreCreate, &o);
   o = item(30, "renamed thing");
-  change_item_record(ie_GetRealNumber(30), kStoreSave, &o);
+  change_item_record(ie_world.real_number(30), kStoreSave, &o);
   EXPECT_EQ(f.contents(), file_of({10, 15, 30}, {{30, "renamed thing"}}));
   expect_index_matches_file();
 }
@@ -215,7 +215,7 @@ TEST(WorldFile, AClosedFileHoldsNoRecord) {
   ASSERT_EQ(ie_world.real_number(10), 0);
   ie_world.close();
   EXPECT_EQ(ie_world.real_number(10), -1);
-  EXPECT_EQ(ie_GetRealNumber(10), -1);
+  EXPECT_EQ(ie_world.real_number(10), -1);
 }
 
 TEST(WorldFile, FirstStringAfterAnyHashLine) {
@@ -344,7 +344,7 @@ TEST(Store, StepsReturnWhatTheySay) {
   const obj_data o = item(15, "thing");
   const StoredRecord record{15, o.faults, written(o)};
   const StoreChange create{ie_world.insertion_position(15), kStoreCreate, &record};
-  const StoreChange deletion{ie_GetRealNumber(20), kStoreDelete, nullptr};
+  const StoreChange deletion{ie_world.real_number(20), kStoreDelete, nullptr};
   std::vector<int> indexed_when_written;
   auto note_index = [&] { indexed_when_written = record_numbers(); };
   const std::string missing = f.dir() + "/no/such/dir/ietemp.obj";

@@ -292,9 +292,9 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
     ze_InitZEdit();
-    ze_kind.clone(-1, 15);                     // before zone 30
-    ze_kind.clone(ze_GetRealNumber(30), 100);  // after the last zone, before the end marker
-    ze_kind.clone(-1, 31);                     // taken: no question
+    ze_kind.clone(-1, 15);                         // before zone 30
+    ze_kind.clone(ze_world.real_number(30), 100);  // after the last zone, before the end marker
+    ze_kind.clone(-1, 31);                         // taken: no question
     return std::to_string(ze_world.top);
   });
   EXPECT_EQ(r.out,
@@ -392,8 +392,8 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
     ChildRun r = in_child(d, c.answer, [] {
       ze_InitZEdit();
       return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
-             std::to_string(ze_GetRealNumber(0)) + ", 99 at " +
-             std::to_string(ze_GetRealNumber(99));
+             std::to_string(ze_world.real_number(0)) + ", 99 at " +
+             std::to_string(ze_world.real_number(99));
     });
     EXPECT_EQ(r.out, "*** Can't open " + d.zone_path().string() +
                          "-file!\nWant to create a new one (YES/no)? ")
@@ -552,8 +552,8 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
       change_zone_30();
-      change_zone_record(ze_GetRealNumber(c.zone), kStoreDelete, nullptr);
-      return active_state() + ", 31 at " + std::to_string(ze_GetRealNumber(31));
+      change_zone_record(ze_world.real_number(c.zone), kStoreDelete, nullptr);
+      return active_state() + ", 31 at " + std::to_string(ze_world.real_number(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(d.zone_file(), c.file) << c.name;
@@ -580,7 +580,7 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
       change_zone_30();
-      ze_EditZone(ze_GetRealNumber(30));
+      ze_EditZone(ze_world.real_number(30));
       return active_state() + " " + txt(ze_activezone->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
@@ -594,8 +594,8 @@ TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ChildRun r = in_child(d, "y\n", [] {
     ze_InitZEdit();
     change_zone_record(0, kStoreDelete, nullptr);
-    return std::to_string(ze_world.top) + " " + std::to_string(ze_GetRealNumber(0)) + " " +
-           std::to_string(ze_GetRealNumber(99));
+    return std::to_string(ze_world.top) + " " + std::to_string(ze_world.real_number(0)) + " " +
+           std::to_string(ze_world.real_number(99));
   });
   EXPECT_EQ(r.out, kDeletePrompt);
   EXPECT_EQ(d.zone_file(), kEnd);

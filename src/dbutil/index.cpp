@@ -207,8 +207,8 @@ bool join_index_parts(std::vector<IndexPart>& parts, std::vector<index_data>& in
   return true;
 }
 
-int real_number(const std::vector<index_data>& index, int16_t top, int16_t virt) {
-  if (top < 0) return -1;
+int WorldFile::real_number(int16_t virt) const {
+  if (index.empty() || top < 0) return -1;
   int bot = 0, hi = top;
   for (;;) {
     int mid = (bot + hi) / 2;

@@ -9,7 +9,6 @@ DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
 std::vector<itw_entry> itw_entries;
 std::vector<itv_entry> itv_entries;
 std::vector<is_entry> is_entries;
-const char* const itv_notused = "<NOT USED>";
 
 namespace {
 

@@ -42,7 +42,7 @@ int16_t OpenObjFile() {
 
 std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = ie_GetRealNumber(static_cast<int16_t>(nr));
+    nr = ie_world.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   auto obj = std::make_unique<obj_data>();
@@ -127,8 +127,4 @@ Text ie_ReadSDesc(int16_t nr) {
 }
 Text ie_ReadLDesc(int16_t nr) {
   return ie_world.string_of(nr, 2);
-}
-
-int ie_GetRealNumber(int16_t wint) {
-  return ie_world.real_number(wint);
 }

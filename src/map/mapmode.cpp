@@ -125,7 +125,7 @@ bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
       if (zones.empty())
         for (int i = 0; i <= ze_world.top; ++i) zones.push_back(ze_world.virtual_at(i));
       for (int16_t z : zones) {
-        const int real = ze_GetRealNumber(z);
+        const int real = ze_world.real_number(z);
         if (real < 0) {
           std::printf("orvocli map: there is no zone %d\n", z);
           ok = false;

@@ -120,16 +120,9 @@ void write_detailed(FILE* fl, const mob_data& m) {
 
 }  // namespace
 
-int real_mobile(int16_t virt) {
-  return me_world.real_number(virt);
-}
-int me_GetRealNumber(int16_t wint) {
-  return real_mobile(wint);
-}
-
 MobPtr read_mobile(int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = real_mobile(static_cast<int16_t>(nr));
+    nr = me_world.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   auto m = std::make_unique<mob_data>();

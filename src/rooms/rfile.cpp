@@ -117,7 +117,7 @@ void OpenRoomFile() {
 
 std::unique_ptr<room_data> read_room(int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = real_room(static_cast<int16_t>(nr));
+    nr = re_world.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   auto room = std::make_unique<room_data>();
@@ -172,14 +172,6 @@ void write_room(FILE* fl, const room_data& wroom) {
   while (extras_written < wroom.extra.size()) write_extra();
   // The text kept unread carries the record's S where there was one.
   std::fputs(wroom.faults.unread.empty() ? "S\n" : wroom.faults.unread.c_str(), fl);
-}
-
-int real_room(int16_t virt) {
-  return re_world.real_number(virt);
-}
-
-int re_GetRealNumber(int16_t wint) {
-  return real_room(wint);
 }
 
 int16_t re_RoomZone(int16_t nr) {

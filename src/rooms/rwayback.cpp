@@ -26,7 +26,7 @@ bool way_back_wanted(int16_t from_room, int back) {
 void offer_way_back(const room_data& room, int dir) {
   const dirs& out = room.exits[dir];
   if (out.toroomno < 0) return;
-  const int at = real_room(out.toroomno);
+  const int at = re_world.real_number(out.toroomno);
   if (at < 0) return;
   // Read now, not with the room: an earlier way back may have gone into it.
   std::unique_ptr<room_data> there = read_room(at, RecordNumber::kReal);

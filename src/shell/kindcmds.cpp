@@ -8,7 +8,7 @@
 
 int resolve_record(const RecordKind& k, const std::string& word) {
   return resolve_word(
-      word, [&k](int16_t virt) { return k.real_number(virt); },
+      word, [&k](int16_t virt) { return k.world.real_number(virt); },
       [&k](int n, const char* pattern) { return k.find_nth(n, pattern); });
 }
 
@@ -78,10 +78,10 @@ void kind_edit(const RecordKind& k, std::string_view args) {
   }
   if (is_number(w[0])) {
     int16_t virt = word_value(w[0]);
-    int nr = k.real_number(virt);
+    int nr = k.world.real_number(virt);
     if (nr < 0) {
       k.clone(-1, virt);  // a missing record is made from the default one first
-      nr = k.real_number(virt);
+      nr = k.world.real_number(virt);
       if (nr < 0) return;
     }
     k.edit(nr);
@@ -113,7 +113,7 @@ void kind_purge(const RecordKind& k, std::string_view args) {
     std::printf("%s", k.syntax.purge);
     return;
   }
-  int nr = k.real_number(word_value(w[0]));
+  int nr = k.world.real_number(word_value(w[0]));
   if (nr < 0)
     dc_NotFound();
   else

@@ -63,7 +63,7 @@ void SimulateOrvoCli() {
   lastcommand.clear();
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
-  sim_DoLook(re_GetRealNumber(sim_get_curr_room()));
+  sim_DoLook(re_world.real_number(sim_get_curr_room()));
   std::printf("\n");
   set_completer(complete_command_line);
   // Only the tool's own interactive run catches interrupts.

@@ -23,7 +23,7 @@ namespace {
 // A record of the kind's file: its virtual number, or -1.
 int record_in_file(const RecordKind& kind, const std::string& word) {
   return resolve_word(
-      word, [&kind](int16_t v) { return kind.real_number(v) < 0 ? -1 : v; },
+      word, [&kind](int16_t v) { return kind.world.real_number(v) < 0 ? -1 : v; },
       [&kind](int n, const char* pattern) { return kind.find_nth_virtual(n, pattern); });
 }
 
@@ -95,7 +95,7 @@ int16_t name_starting(const DefList& list, const std::string& word) {
 }
 
 int current_real_room() {
-  return re_GetRealNumber(sim_get_curr_room());
+  return re_world.real_number(sim_get_curr_room());
 }
 
 void walk(int dir) {
@@ -104,7 +104,7 @@ void walk(int dir) {
     std::printf("No exit in this direction.\n");
     return;
   }
-  int nr = re_GetRealNumber(target);
+  int nr = re_world.real_number(target);
   if (nr < 0)
     dc_NotFound();
   else

@@ -47,7 +47,7 @@ void dc_zcommands(std::string_view args) {
   const int16_t zone = !w.empty()      ? word_value(w[0])
                        : ze_activezone ? ze_activezone->virt_number
                                        : re_RoomZone(sim_get_curr_room());
-  const int nr = ze_GetRealNumber(zone);
+  const int nr = ze_world.real_number(zone);
   if (nr < 0) {
     dc_NotFound();
     return;

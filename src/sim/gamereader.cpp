@@ -193,9 +193,3 @@ std::optional<GameZone> read_game_zone(std::string_view record, int first_line) 
   if (!read_game_zone(record, first_line, zone)) return std::nullopt;
   return zone;
 }
-
-void shift_lines(GameZone& zone, int by) {
-  zone.line += by;
-  zone.commands_from += by;
-  for (GameCommand& c : zone.commands) c.line += by;
-}

@@ -8,7 +8,7 @@ std::unique_ptr<zone_data> ze_activezone;
 
 void ze_saveactive() {
   if (ze_activezone && ze_activechanged) {
-    int nr = ze_GetRealNumber(ze_activezone->virt_number);
+    int nr = ze_world.real_number(ze_activezone->virt_number);
     // A zone that is not in the file has no record to replace. A save
     // tells the simulator's view what the file holds now.
     if (nr >= 0) {

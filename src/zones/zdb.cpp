@@ -61,7 +61,7 @@ void ze_CloseZEdit() {
 }
 
 std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
-  if (by == RecordNumber::kVirtual) nr = ze_GetRealNumber(static_cast<int16_t>(nr));
+  if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
   if (nr < 0 || nr > ze_world.top) return nullptr;
   auto zon = std::make_unique<zone_data>();
   RecordReader in(ze_world, nr, zon->faults);
@@ -76,8 +76,4 @@ std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
   zon->reset_mode = in.number<int16_t>("reset mode");
   in.skip_space();
   return zon;
-}
-
-int ze_GetRealNumber(int16_t wint) {
-  return ze_world.real_number(wint);
 }

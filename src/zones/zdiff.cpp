@@ -16,7 +16,7 @@ struct ZoneFileNow {
 
 bool zone_file_now(ZoneFileNow& f) {
   if (!ze_activezone) return false;
-  const int nr = ze_GetRealNumber(ze_activezone->virt_number);
+  const int nr = ze_world.real_number(ze_activezone->virt_number);
   if (nr < 0) return false;
   f.before = file_text(ze_world.path).value_or("");
   const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);

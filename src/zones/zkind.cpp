@@ -16,7 +16,7 @@ zone_data header_of(const zone_data& source) {
 
 // The active zone goes with its record, and its unsaved changes with it.
 void drop_if_active(int nr) {
-  if (ze_activezone && ze_GetRealNumber(ze_activezone->virt_number) == nr) {
+  if (ze_activezone && ze_world.real_number(ze_activezone->virt_number) == nr) {
     ze_activezone.reset();
     ze_activechanged = 0;
     ze_forget_undo();

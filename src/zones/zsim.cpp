@@ -40,7 +40,7 @@ std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
   ze_kind.clone_from(ze_defaultzone, wint, [](zone_data& z, int at) { z.top = unclaimed_top(at); });
   // A zone that was there already comes with its reset commands.
-  return ze_GetRealNumber(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
+  return ze_world.real_number(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
 }
 
 // The node of `room`, created if needed, in the active zone; when no zone is
@@ -48,7 +48,7 @@ std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
 // when there is still no zone. A success marks the zone changed.
 ze_zone* node_for_change(int16_t room, const char* no_zone) {
   // A room missing from the room file has no zone to create.
-  if (!ze_activezone && re_GetRealNumber(room) >= 0)
+  if (!ze_activezone && re_world.real_number(room) >= 0)
     ze_activezone = zone_for_room(re_RoomZone(room));
   if (!ze_activezone) {
     std::printf("%s", no_zone);
