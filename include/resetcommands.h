@@ -93,9 +93,12 @@ constexpr const ResetCommand* resetting_command(char letter) {
 // a number the command has not does not compile.
 template <char letter, ResetRole role>
 inline constexpr int kResetAt = [] {
-  constexpr const ResetCommand* c = reset_command(letter);
-  static_assert(c && c->at(role) > 0, "the command has no number of that role");
-  return c->at(role);
+  // By place, not by pointer: a sanitizing build takes no pointer for a constant.
+  constexpr int place = reset_table::kPlaces[static_cast<unsigned char>(letter)];
+  static_assert(place >= 0, "no command begins with that letter");
+  constexpr int at = reset_table::kCommands[static_cast<size_t>(place)].at(role);
+  static_assert(at > 0, "the command has no number of that role");
+  return at;
 }();
 
 // The line the writer makes for a command a reset runs: its letter, its
