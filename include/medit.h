@@ -60,7 +60,7 @@ struct mob_data {
   int32_t gold = 0;
   int16_t thac0 = 0;
   int32_t exp = 0;
-  uint16_t medit_flags = 0;  // bit 0 set: a simple mobile record
+  uint16_t form_flags = 0;  // bit 0 set: a simple mobile record
   ability_data abilities;
   // Kept only so that a detailed record is written back as it was read: its
   // form letter, and the value of its position line that nothing uses.
@@ -70,7 +70,7 @@ struct mob_data {
   // the form, which a save writes back as it stood after the record.
   ReadFaults faults;
 
-  bool simple() const { return (medit_flags & 1) != 0; }
+  bool simple() const { return (form_flags & 1) != 0; }
 };
 
 using MobPtr = std::unique_ptr<mob_data>;

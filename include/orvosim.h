@@ -3,17 +3,17 @@
 
 #include <cstdint>
 
-extern int16_t sim_currzone;  // zone of the room last shown; -1 while none was
+extern int16_t sim_shown_zone;  // zone of the room last shown; -1 while none was
 
 // The current room becomes the first room of the room file; no zone is current.
 void sim_InitOrvoSim();
 int16_t sim_get_curr_room();
 void sim_set_curr_room(int16_t wint);
 
-struct ze_zone;
+struct ZoneRoom;
 
 // The current room's node in the active zone, or none.
-const ze_zone* sim_current_node();
+const ZoneRoom* sim_current_zone_room();
 
 // Makes room `nr` (real) the current room and shows it.
 void sim_DoGoto(int nr);

@@ -35,7 +35,7 @@ void re_CloseREdit();
 extern const char* const direction[kDirections];
 
 // One exit.
-struct dirs {
+struct room_exit {
   int16_t isset = 0;      // 1: the exit exists; otherwise its other fields are ignored
   Text gen_desc;          // what is seen looking this way
   Text doorname;          // the door's keywords
@@ -60,7 +60,7 @@ struct room_data {
   int16_t zone_nr = 0;
   uint32_t flags = 0;  // bit k named by entry k+1 of rflags.def
   int16_t sector = 0;  // value v named by entry v+1 of rsects.def
-  dirs exits[kDirections];
+  room_exit exits[kDirections];
   std::vector<extra_desc> extra;  // in file order
   // The D and E parts in the order the file had them: a direction,
   // kExtraPart for the next extra description, or kKeptPart for the next of

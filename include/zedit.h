@@ -78,8 +78,9 @@ struct ze_door_line {
   std::string read;
 };
 
-// A room of the model. Its door states index zd_list.
-struct ze_zone {
+// A room of the zone model: what the zone's commands place in it and do to
+// its doors. Its door states index zd_list.
+struct ZoneRoom {
   int16_t room_nr;
   int16_t door[kDirections] = {};                     // the state of the door's last D line
   std::vector<ze_mob> mobs;                           // in placing order
@@ -93,10 +94,10 @@ struct zone_data {
   int16_t lifespan = 0;
   int16_t age = 0;
   int16_t top = 0;
-  int16_t reset_mode = 0;      // an index into zr_list
-  std::vector<ze_zone> zone;   // the model, one node per room, in creation order
-  std::vector<ze_line> lines;  // the command lines, in the order they are written
-  ze_lineid last_line = 0;     // the id the latest line was given
+  int16_t reset_mode = 0;       // an index into zr_list
+  std::vector<ZoneRoom> rooms;  // the model, one per room, in creation order
+  std::vector<ze_line> lines;   // the command lines, in the order they are written
+  ze_lineid last_line = 0;      // the id the latest line was given
   // The S line (empty when the record had none), and the lines after it up
   // to the next record: they belong to this record and are written back.
   std::string end;
@@ -117,17 +118,17 @@ void ze_InitZEdit();
 void ze_CloseZEdit();
 
 // The header of a zone. None when there is no such zone.
-std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by);
+std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by);
 
 // ---------------------------------------------------------------- the model
 
 // The node of `roomnr`, appended when it is not there yet. The reference
 // lasts until the next node is appended.
-ze_zone& ze_existroom(zone_data& zon, int16_t roomnr);
+ZoneRoom& ze_find_or_add_room(zone_data& zon, int16_t roomnr);
 // Appends a new, empty node for `roomnr`; the caller knows it has none yet.
-ze_zone& ze_newroom(zone_data& zon, int16_t roomnr);
+ZoneRoom& ze_add_room(zone_data& zon, int16_t roomnr);
 // The node of `roomnr`, or none (also when `zon` is none). Never creates.
-ze_zone* ze_getroom(zone_data* zon, int16_t roomnr);
+ZoneRoom* ze_find_room(zone_data* zon, int16_t roomnr);
 // Appends a line read from the file to the command list; gives its id.
 ze_lineid ze_readline(zone_data& zon, std::string text);
 // The line of that id, or none.
@@ -137,9 +138,9 @@ const ze_line* ze_findline(const zone_data& zon, ze_lineid id);
 // put where the builder would look for it, and never where it would change
 // what a line of the file does (zplace.h).
 // Appends a mobile to the node; the reference lasts until the next one.
-ze_mob& ze_loadmob(zone_data& zon, ze_zone& room, int16_t maxe, int16_t mobnr);
+ze_mob& ze_place_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr);
 // Appends an item to the node's floor; the reference lasts until the next one.
-ze_obj& ze_loadobj(zone_data& zon, ze_zone& room, int16_t maxe, int16_t objnr);
+ze_obj& ze_place_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr);
 void ze_giveobj(zone_data& zon, ze_mob& mob, int16_t obj);
 void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos);
 void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1);
@@ -147,19 +148,19 @@ void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1);
 // of the zone for that door takes the state, each at its place; a door
 // without one gets a new line. At state 0 the door's D lines are written
 // only when one of them was read with state 0.
-void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state);
+void ze_setdoorstate(zone_data& zon, ZoneRoom& room, int16_t dir, int16_t state);
 // Remove mobile (item) `pos` of the node with all it holds, and their lines;
 // every other line stays where it stands.
-void ze_removemob(zone_data& zon, ze_zone& room, size_t pos);
-void ze_removeobj(zone_data& zon, ze_zone& room, size_t pos);
+void ze_removemob(zone_data& zon, ZoneRoom& room, size_t pos);
+void ze_removeobj(zone_data& zon, ZoneRoom& room, size_t pos);
 
 // Why a room's node is emptied. A purge by the builder keeps the doors and
 // changes the active zone; a room deleted from the room file takes its doors
 // with it, which alone changes nothing the builder did to the zone.
-enum class NodeEmptying { kPurged, kRoomDeleted };
+enum class RoomEmptying { kPurged, kRoomDeleted };
 // Empties the node of room `nr` (ze_activechanged is set for kPurged).
 // Nothing happens without a zone or without a node for that room.
-void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why);
+void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why);
 
 // ---------------------------------------------------------------- the active zone
 
@@ -168,8 +169,8 @@ extern std::unique_ptr<zone_data> ze_activezone;
 // A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and kept where they stand. None when there is no
 // such zone.
-std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by);
-// Where ze_load_zone's reports go: by default the session's own words on
+std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by);
+// Where ze_read_zone's reports go: by default the session's own words on
 // standard output. A mode that reads the world only to look at it takes each
 // with the zone, the offset of its line in the zone file and what the session
 // would say (without its line end); nullptr gives the default back.
@@ -184,7 +185,7 @@ void ze_saveactive();
 void ze_RescueActiveZone();
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
-void ze_LoadZone(int16_t nr);
+void ze_make_active(int16_t nr);
 // Keeps the active zone as it is before a simulation change (`what`, the
 // command that makes it); when the change altered the zone, `ze_undo` can
 // take it back.
@@ -243,10 +244,10 @@ void ze_PurgeAll(int16_t room);
 
 // The position in `room` of the n-th placed mobile (item) with number `nr`,
 // or whose keywords match `pattern`; -1 when there is none or no node.
-int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room);
-int ze_FindMobRoom(int n, const char* pattern, const ze_zone* room);
-int ze_FindNrItemRoom(int n, int16_t nr, const ze_zone* room);
-int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room);
+int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room);
+int ze_FindMobRoom(int n, const char* pattern, const ZoneRoom* room);
+int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room);
+int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room);
 
 // ---------------------------------------------------------------- saving
 

@@ -29,12 +29,13 @@ auto mobile_values(const mob_data& m) {
                  m.damadd),
       std::tuple(m.gold, m.exp, m.position, m.default_pos, m.sex, m.class_, m.weight, m.height,
                  m.mana, m.move, m.abilities.str, m.abilities.con, m.condition[2],
-                 m.apply_saving_throw[4], m.unused_value, m.medit_flags));
+                 m.apply_saving_throw[4], m.unused_value, m.form_flags));
 }
 
 auto room_values(const room_data& r) {
   std::vector<std::tuple<int16_t, uint32_t, int16_t, int16_t>> exits;
-  for (const dirs& e : r.exits) exits.emplace_back(e.isset, e.doorflag, e.keynumber, e.toroomno);
+  for (const room_exit& e : r.exits)
+    exits.emplace_back(e.isset, e.doorflag, e.keynumber, e.toroomno);
   return std::tuple(r.virt_number, r.zone_nr, r.flags, r.sector, exits);
 }
 
@@ -115,18 +116,18 @@ TEST(CheckRecords, RoomsAreReadAsTheReaderReadsThem) {
 
 TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(w + "/tzon.zon", kZones,
-                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-                      ZoneShape s;
-                      zone_shape(t, r, f, s);
-                      if (!s.record.whole) return 0;
-                      const zone_data a = zone_from(r, s.record);
-                      const std::unique_ptr<zone_data> b = read_zone(nr, RecordNumber::kReal);
-                      EXPECT_EQ(std::tuple(a.virt_number, a.top, a.lifespan, a.reset_mode),
-                                std::tuple(b->virt_number, b->top, b->lifespan, b->reset_mode))
-                          << "zone " << r.virt;
-                      return 1;
-                    });
+    for_each_record(
+        w + "/tzon.zon", kZones, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+          ZoneShape s;
+          zone_shape(t, r, f, s);
+          if (!s.record.whole) return 0;
+          const zone_data a = zone_from(r, s.record);
+          const std::unique_ptr<zone_data> b = read_zone_header(nr, RecordNumber::kReal);
+          EXPECT_EQ(std::tuple(a.virt_number, a.top, a.lifespan, a.reset_mode),
+                    std::tuple(b->virt_number, b->top, b->lifespan, b->reset_mode))
+              << "zone " << r.virt;
+          return 1;
+        });
 }
 
 }  // namespace

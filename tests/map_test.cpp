@@ -55,11 +55,11 @@ std::map<int, ZoneExpectation> expected_from_room_file() {
     ZoneExpectation& z = zones[room.zone_nr];
     z.rooms.insert(v);
     for (int d = 0; d < 6; ++d) {
-      const dirs& e = room.exits[d];
+      const room_exit& e = room.exits[d];
       if (!e.isset) continue;
       auto to = rooms.find(e.toroomno);
       const bool inside = to != rooms.end() && to->second.zone_nr == room.zone_nr;
-      const dirs& back = inside ? to->second.exits[kBack[d]] : e;
+      const room_exit& back = inside ? to->second.exits[kBack[d]] : e;
       const bool pair = inside && back.isset && back.toroomno == v;
       if (pair && std::pair(e.toroomno, kBack[d]) < std::pair(room.virt_number, d)) continue;
       ++z.edges;

@@ -72,7 +72,7 @@ TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
   std::unique_ptr<room_data> room = read_room(0, RecordNumber::kReal);
   ASSERT_TRUE(room);
   room->exits[0].toroomno = 3050;
-  room->exits[3] = dirs{1, std::nullopt, Text("gate"), 0, -1, 3004};
+  room->exits[3] = room_exit{1, std::nullopt, Text("gate"), 0, -1, 3004};
   room->extra.push_back(extra_desc{Text("B"), std::nullopt});
   EXPECT_EQ(written(*room), kHead + std::string("E\nA~\na~\nD0\nNorth road.\n~\n~\n0 -1 3050\n") +
                                 "D3\n~\ngate~\n0 -1 3004\nE\nB~\n~\nS\n");
@@ -117,7 +117,7 @@ TEST(RoomFile, ReadsEveryField) {
   EXPECT_EQ(r->flags, 8u);
   EXPECT_EQ(r->sector, 1);
   for (int d = 0; d < kDirections; ++d) EXPECT_EQ(r->exits[d].isset, d == 2 ? 1 : 0) << d;
-  const dirs& south = r->exits[2];
+  const room_exit& south = r->exits[2];
   EXPECT_EQ(south.gen_desc, Text("Steps.\n\r"));
   EXPECT_EQ(south.doorname, Text("door oak"));
   EXPECT_EQ(south.doorflag, 3u);

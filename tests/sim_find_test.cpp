@@ -10,10 +10,10 @@ namespace {
 
 TEST(SimFind, NthPlacedEntryOfANumber) {
   zone_data zone;
-  ze_zone& room = ze_existroom(zone, 3001);
+  ZoneRoom& room = ze_find_or_add_room(zone, 3001);
   for (int16_t nr : {3000, 3001, 3000}) {
-    ze_loadmob(zone, room, 99, nr);
-    ze_loadobj(zone, room, 99, nr);
+    ze_place_mob(zone, room, 99, nr);
+    ze_place_obj(zone, room, 99, nr);
   }
   struct Case {
     int n;

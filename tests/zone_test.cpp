@@ -201,7 +201,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   };
   auto load_and_save = [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   };
@@ -258,9 +258,9 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     std::string got;
-    for (const ze_zone& node : z->zone) {
+    for (const ZoneRoom& node : z->rooms) {
       got += std::to_string(node.room_nr) + ":";
       for (const ze_obj& o : node.objs)
         got += " " + std::to_string(o.nr) + "/" + std::to_string(o.maxexist);
@@ -279,7 +279,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = ze_load_zone(30, RecordNumber::kVirtual);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   });
@@ -319,36 +319,36 @@ std::string written_lines(const zone_data& z) {
 
 TEST(ZoneModel, EmptyingARoom) {
   zone_data z;
-  ze_zone& room = ze_existroom(z, 3001);
-  ze_eqobj(z, ze_loadmob(z, room, 5, 3000), 3010, 5);
-  ze_putobj(z, ze_loadobj(z, room, 1, 3020), 3021);
+  ZoneRoom& room = ze_find_or_add_room(z, 3001);
+  ze_eqobj(z, ze_place_mob(z, room, 5, 3000), 3010, 5);
+  ze_putobj(z, ze_place_obj(z, room, 1, 3020), 3021);
   ze_setdoorstate(z, room, 2, 1);
-  EXPECT_EQ(&ze_existroom(z, 3001), &z.zone[0]);  // found, not made again
-  EXPECT_EQ(ze_getroom(&z, 3002), nullptr);
-  EXPECT_EQ(ze_getroom(nullptr, 3001), nullptr);
+  EXPECT_EQ(&ze_find_or_add_room(z, 3001), &z.rooms[0]);  // found, not made again
+  EXPECT_EQ(ze_find_room(&z, 3002), nullptr);
+  EXPECT_EQ(ze_find_room(nullptr, 3001), nullptr);
   EXPECT_EQ(written_lines(z),
             "M 0 3000 5 3001\nE 1 3010 99 5\nO 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n");
 
   ze_activechanged = 0;
-  ze_free_zoneroom(&z, 3002, NodeEmptying::kPurged);  // no such room: nothing happens
+  ze_empty_room(&z, 3002, RoomEmptying::kPurged);  // no such room: nothing happens
   EXPECT_EQ(ze_activechanged, 0);
-  ze_free_zoneroom(&z, 3001, NodeEmptying::kPurged);
-  EXPECT_TRUE(z.zone[0].mobs.empty() && z.zone[0].objs.empty());
-  EXPECT_EQ(z.zone[0].door[2], 1);
+  ze_empty_room(&z, 3001, RoomEmptying::kPurged);
+  EXPECT_TRUE(z.rooms[0].mobs.empty() && z.rooms[0].objs.empty());
+  EXPECT_EQ(z.rooms[0].door[2], 1);
   EXPECT_EQ(written_lines(z), "D 0 3001 2 1\n");
   EXPECT_EQ(ze_activechanged, 1);
 
   ze_activechanged = 0;
   ze_readline(z, "* the west door");
   const ze_lineid west = ze_readline(z, "D 0 3001 3 0");  // read with state 0
-  z.zone[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
+  z.rooms[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
   // The room store's delete: the doors go with every D line, and no change
   // is noted; the lines the model does not take stay.
-  ze_free_zoneroom(&z, 3001, NodeEmptying::kRoomDeleted);
-  EXPECT_EQ(z.zone[0].door[2], 0);
+  ze_empty_room(&z, 3001, RoomEmptying::kRoomDeleted);
+  EXPECT_EQ(z.rooms[0].door[2], 0);
   EXPECT_EQ(written_lines(z), "* the west door\n");
   EXPECT_EQ(ze_activechanged, 0);
-  ASSERT_EQ(z.zone.size(), 1u);
+  ASSERT_EQ(z.rooms.size(), 1u);
 }
 
 // ---------------------------------------------------------------- the zone file
@@ -357,15 +357,16 @@ TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     ze_InitZEdit();
-    std::unique_ptr<zone_data> z = read_zone(1, RecordNumber::kReal);
+    std::unique_ptr<zone_data> z = read_zone_header(1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
-                    std::to_string(z->reset_mode) + "|" + std::to_string(z->zone.size());
+                    std::to_string(z->reset_mode) + "|" + std::to_string(z->rooms.size());
     // Zone 30 has reset commands, but a header read builds no model.
-    p += "|" + std::to_string(read_zone(30, RecordNumber::kVirtual)->zone.size());
+    p += "|" + std::to_string(read_zone_header(30, RecordNumber::kVirtual)->rooms.size());
     // Unknown numbers and the end marker are no zones.
-    p += read_zone(77, RecordNumber::kVirtual) || read_zone(99, RecordNumber::kVirtual) ||
-                 read_zone(2, RecordNumber::kReal)
+    p += read_zone_header(77, RecordNumber::kVirtual) ||
+                 read_zone_header(99, RecordNumber::kVirtual) ||
+                 read_zone_header(2, RecordNumber::kReal)
              ? "|found"
              : "|none";
     return p;
@@ -409,9 +410,9 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
 // Makes zone 30 active and gives it a mobile with an item in room 3002.
 void change_zone_30() {
   ze_InitZEdit();
-  ze_LoadZone(30);
+  ze_make_active(30);
   zone_data& z = *ze_activezone;
-  ze_giveobj(z, ze_loadmob(z, ze_existroom(z, 3002), 99, 3005), 3011);
+  ze_giveobj(z, ze_place_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
   ze_activechanged = 1;
 }
 
@@ -433,7 +434,7 @@ struct LeaveCase {
 TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
   auto go_to = [](int16_t nr) {
     return [nr] {
-      ze_LoadZone(nr);
+      ze_make_active(nr);
       return active_state();
     };
   };
@@ -466,9 +467,9 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     ze_InitZEdit();
-    ze_LoadZone(30);
-    std::string p = active_state() + " " + std::to_string(ze_activezone->zone.size());
-    ze_LoadZone(31);
+    ze_make_active(30);
+    std::string p = active_state() + " " + std::to_string(ze_activezone->rooms.size());
+    ze_make_active(31);
     p += ", " + active_state();
     ze_CloseZEdit();
     return p + ", " + active_state();
@@ -484,7 +485,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     auto placed_in_3002 = [] {
-      const ze_zone* node = ze_getroom(ze_activezone.get(), 3002);
+      const ZoneRoom* node = ze_find_room(ze_activezone.get(), 3002);
       return std::to_string(node ? node->mobs.size() : 0) + " " + active_state();
     };
     change_zone_30();
@@ -495,7 +496,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
     ze_CloseZEdit();
     ze_activezone = std::make_unique<zone_data>();
     ze_activezone->virt_number = 30;
-    ze_loadmob(*ze_activezone, ze_existroom(*ze_activezone, 3002), 99, 3005);
+    ze_place_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3002), 99, 3005);
     re_RoomDeleted(3002);
     return p + ", " + placed_in_3002();
   });
@@ -509,7 +510,7 @@ TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n", [] {
     ze_InitZEdit();
-    ze_LoadZone(30);
+    ze_make_active(30);
     ze_LoadMobile(3002, 3005, 7);
     ze_WearItemMob(3002, 3010, 0, 5);
     ze_LoadItem(3002, 3022);

@@ -14,5 +14,5 @@
 obj_data item_from(const RecordSpan& r, const RecordShape& s);
 mob_data mobile_from(const RecordSpan& r, const RecordShape& s);
 room_data room_from(const RecordSpan& r, const RecordShape& s);
-// The header only, as read_zone reads it.
+// The header only, as read_zone_header reads it.
 zone_data zone_from(const RecordSpan& r, const RecordShape& s);

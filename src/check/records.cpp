@@ -52,7 +52,7 @@ mob_data mobile_from(const RecordSpan& r, const RecordShape& s) {
   n.into(m.alignment, 2);
   m.form_letter = s.form;
   if (s.form == kSimpleMobLetter) {
-    m.medit_flags = 1;
+    m.form_flags = 1;
     n.into(m.level, 3);
     n.into(m.thac0, 4);
     n.into(m.armor, 5);
@@ -69,7 +69,7 @@ mob_data mobile_from(const RecordSpan& r, const RecordShape& s) {
     n.into(m.sex, 16);
     return m;
   }
-  m.medit_flags = 0;
+  m.form_flags = 0;
   ability_data& a = m.abilities;
   n.into(a.str, 3);
   n.into(a.intel, 4);
@@ -111,7 +111,7 @@ room_data room_from(const RecordSpan& r, const RecordShape& s) {
   for (size_t d = 0; d < kDirections; ++d) {
     if (s.exit_number[d] < 0) continue;
     const size_t at = static_cast<size_t>(s.exit_number[d]);
-    dirs& e = room.exits[d];
+    room_exit& e = room.exits[d];
     e.isset = 1;
     n.into(e.doorflag, at);
     n.into(e.keynumber, at + 1);

@@ -25,7 +25,7 @@ int16_t key_of(const ExitFacts& e) {
 RoomFacts facts_of(const room_data& room, const RecordSpan& r, const RecordShape& s) {
   RoomFacts f{room.virt_number, room.zone_nr, r.begin, s.number_at[0], {}};
   for (int d = 0; d < kDirections; ++d) {
-    const dirs& e = room.exits[d];
+    const room_exit& e = room.exits[d];
     if (e.isset != 1) continue;
     f.exits[d] = {true, e.toroomno, e.doorflag, e.keynumber, s.exit_at[static_cast<size_t>(d)]};
   }

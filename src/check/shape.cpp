@@ -370,9 +370,9 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
       c.skip_white();
       const int first = static_cast<int>(c.shape.numbers.size());
       if (!strings(c, {"exit description", "door keywords"}) ||
-          !numbers(c, {field<decltype(dirs::doorflag)>("door flags"),
-                       field<decltype(dirs::keynumber)>("key number"),
-                       field<decltype(dirs::toroomno)>("exit target")}))
+          !numbers(c, {field<decltype(room_exit::doorflag)>("door flags"),
+                       field<decltype(room_exit::keynumber)>("key number"),
+                       field<decltype(room_exit::toroomno)>("exit target")}))
         return;
       if (dir < 0 || dir >= kDirections) {
         // The room reader keeps such a part as it stands and reads on.

@@ -131,7 +131,7 @@ bool read_maps(const MapRequest& req, std::vector<ZoneMap>& maps) {
           ok = false;
           break;
         }
-        maps.push_back(build_zone_map(*ze_load_zone(real, RecordNumber::kReal), rooms, req.resets));
+        maps.push_back(build_zone_map(*ze_read_zone(real, RecordNumber::kReal), rooms, req.resets));
       }
     } catch (const ProgramEnded&) {
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");

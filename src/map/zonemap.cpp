@@ -91,7 +91,7 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
     if (resets) mr.resets = reset_lines(here);
     map.rooms.push_back(std::move(mr));
     for (int d = 0; d < kDirections; ++d) {
-      const dirs& e = room->exits[d];
+      const room_exit& e = room->exits[d];
       if (e.isset != 1) continue;
       MapExit x;
       x.from = room->virt_number;
@@ -106,7 +106,7 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
                       : to_zone == -1 ? "in no zone"
                                       : "zone " + std::to_string(to_zone);
       } else {
-        const dirs& back = to->exits[kReverseDirection[d]];
+        const room_exit& back = to->exits[kReverseDirection[d]];
         if (back.isset == 1 && back.toroomno == room->virt_number) {
           // A pair is drawn once, from the first of its two exits.
           if (std::pair(to->virt_number, kReverseDirection[d]) < std::pair(room->virt_number, d))

@@ -25,7 +25,7 @@ const mob_data me_defaultmob = [] {
   m.gold = 15;
   m.thac0 = 1;
   m.exp = 20;
-  m.medit_flags = 1;
+  m.form_flags = 1;
   m.abilities = {10, 0, 10, 10, 10, 10};
   return m;
 }();
@@ -54,7 +54,7 @@ int32_t wrap_sub(int32_t a, int32_t b) {
 }
 
 void read_simple(RecordReader& in, mob_data& m) {
-  m.medit_flags = 1;
+  m.form_flags = 1;
   m.level = in.number<uint8_t>("level");
   m.thac0 = in.number<int16_t>("thac0");
   m.armor = in.number<int16_t>("armor");
@@ -68,7 +68,7 @@ void read_simple(RecordReader& in, mob_data& m) {
 }
 
 void read_detailed(RecordReader& in, mob_data& m) {
-  m.medit_flags = 0;
+  m.form_flags = 0;
   for (int8_t* a :
        {&m.abilities.str, &m.abilities.intel, &m.abilities.wis, &m.abilities.dex, &m.abilities.con})
     *a = in.number<int8_t>("abilities");

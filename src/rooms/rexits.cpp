@@ -21,7 +21,7 @@ void red_Purge(EditSession& s, room_data& wroom, int idir) {
     return;
   }
   // Target, key and flags stay, so that reopening the exit brings them back.
-  dirs& d = wroom.exits[idir];
+  room_exit& d = wroom.exits[idir];
   d.isset = 0;
   d.gen_desc.reset();
   d.doorname.reset();
@@ -60,7 +60,7 @@ constexpr int kExitFields = static_cast<int>(std::size(red_edit));
 }  // namespace
 
 void print_door(const room_data& wroom, int idir) {
-  const dirs& d = wroom.exits[idir];
+  const room_exit& d = wroom.exits[idir];
   std::printf(" 1.) Exit-%s to  : [%d]\n", direction[idir], d.toroomno);
   std::printf(" 2.) Description    : ");
   print_text_or_unset(d.gen_desc, 22);
@@ -77,7 +77,7 @@ void print_door(const room_data& wroom, int idir) {
 }
 
 void re_EditDoor(EditSession& s, room_data& wroom, int idir) {
-  dirs& d = wroom.exits[idir];
+  room_exit& d = wroom.exits[idir];
   if (d.isset != 1) {
     std::printf("Do You want to open this exit (YES/no) ?");
     if (AskYesNo("no")) return;

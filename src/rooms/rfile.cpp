@@ -18,8 +18,8 @@ const room_data re_defaultroom = [] {
 
 namespace {
 
-dirs read_exit(RecordReader& in) {
-  dirs d;
+room_exit read_exit(RecordReader& in) {
+  room_exit d;
   d.isset = 1;
   d.gen_desc = in.text();
   d.doorname = in.text();
@@ -143,7 +143,7 @@ void write_room(FILE* fl, const room_data& wroom) {
   bool exit_written[kDirections] = {};
   size_t extras_written = 0;
   auto write_exit = [&](int dir) {
-    const dirs& d = wroom.exits[dir];
+    const room_exit& d = wroom.exits[dir];
     if (d.isset != 1 || exit_written[dir]) return;
     exit_written[dir] = true;
     std::fprintf(fl, "D%d\n", dir);

@@ -5,7 +5,7 @@
 
 namespace {
 
-void print_exit_compact(const dirs& d) {
+void print_exit_compact(const room_exit& d) {
   std::printf("[%d] ", d.toroomno);
   if (d.doorname) std::printf("%s ", d.doorname->c_str());
   if (d.keynumber != -1) std::printf("Key(%d) ", d.keynumber);
@@ -13,7 +13,7 @@ void print_exit_compact(const dirs& d) {
   PrintDFlags(d.doorflag);
 }
 
-void print_exit_full(const dirs& d) {
+void print_exit_full(const room_exit& d) {
   std::printf("[%d]\n ", d.toroomno);
   if (d.gen_desc)
     std::printf("     Desc          : %s\n", d.gen_desc->c_str());
@@ -83,7 +83,7 @@ void print_room(const room_data& wroom) {
   std::printf(" 6.)  Room-Sector   : %s\n", sector_name(wroom.sector));
   for (int i = 0; i < kDirections; ++i) {
     std::printf("%2d.)  Exit-%s to : ", i + 7, direction[i]);
-    const dirs& d = wroom.exits[i];
+    const room_exit& d = wroom.exits[i];
     if (d.isset != 1)
       std::printf("<NOT SET>\n");
     else if (re_compact)

@@ -24,22 +24,22 @@ bool way_back_wanted(int16_t from_room, int back) {
 }
 
 void offer_way_back(const room_data& room, int dir) {
-  const dirs& out = room.exits[dir];
+  const room_exit& out = room.exits[dir];
   if (out.toroomno < 0) return;
   const int at = re_world.real_number(out.toroomno);
   if (at < 0) return;
   // Read now, not with the room: an earlier way back may have gone into it.
   std::unique_ptr<room_data> there = read_room(at, RecordNumber::kReal);
   const int back = kReverseDirection[dir];
-  dirs& in = there->exits[back];
+  room_exit& in = there->exits[back];
   if (in.isset == 1 || !way_back_wanted(out.toroomno, back)) return;
   // A door is the same door from either side; what is seen through it is not.
-  in = dirs{.isset = 1,
-            .gen_desc = std::nullopt,
-            .doorname = out.doorname,
-            .doorflag = out.doorflag,
-            .keynumber = out.keynumber,
-            .toroomno = room.virt_number};
+  in = room_exit{.isset = 1,
+                 .gen_desc = std::nullopt,
+                 .doorname = out.doorname,
+                 .doorflag = out.doorflag,
+                 .keynumber = out.keynumber,
+                 .toroomno = room.virt_number};
   re_kind.save(at, kStoreSave, there.get());
 }
 

@@ -132,9 +132,11 @@ Candidates argument_words(const command& cmd, const std::vector<std::string_view
   } else if ((name == "give" || name == "put" || name == "wear") && n == 0) {
     add_records(out, ie_world, typed);
   } else if ((name == "give" || name == "wear") && n == 1) {
-    if (const ze_zone* here = sim_current_node()) add_placed(out, here->mobs, mobile_name, typed);
+    if (const ZoneRoom* here = sim_current_zone_room())
+      add_placed(out, here->mobs, mobile_name, typed);
   } else if (name == "put" && n == 1) {
-    if (const ze_zone* here = sim_current_node()) add_placed(out, here->objs, ie_ReadName, typed);
+    if (const ZoneRoom* here = sim_current_zone_room())
+      add_placed(out, here->objs, ie_ReadName, typed);
   } else if (name == "help" && n == 0) {
     for (const hashentry& h : dc_cmdhash)
       for (int k = 0; k < h.nr; ++k) add_matching(out, h.cmds[k].cmd, typed);

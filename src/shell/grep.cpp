@@ -113,7 +113,7 @@ bool search_rooms(const std::string& pattern) {
                        s.text("name", room.name);
                        s.text("description", room.description);
                        for (int dir = 0; dir < kDirections; ++dir) {
-                         const dirs& exit = room.exits[dir];
+                         const room_exit& exit = room.exits[dir];
                          if (exit.isset != 1) continue;
                          const std::string way = kDirectionWords[dir];
                          s.text((way + " exit").c_str(), exit.gen_desc);
@@ -127,7 +127,7 @@ bool search_rooms(const std::string& pattern) {
 }
 
 bool search_zones(const std::string& pattern) {
-  return search_kind(pattern, ze_world, "zone", read_zone,
+  return search_kind(pattern, ze_world, "zone", read_zone_header,
                      [](RecordSearch& s, const zone_data& zone) { s.text("name", zone.name); });
 }
 

@@ -52,14 +52,14 @@ int item_in_view(const std::string& word) {
 // A placed mobile (item) of the current room in the active zone: its
 // position, or -1.
 int mobile_in_room(const std::string& word) {
-  const ze_zone* node = sim_current_node();
+  const ZoneRoom* node = sim_current_zone_room();
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrMobRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindMobRoom(n, p, node); });
 }
 
 int item_in_room(const std::string& word) {
-  const ze_zone* node = sim_current_node();
+  const ZoneRoom* node = sim_current_zone_room();
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrItemRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindItemRoom(n, p, node); });

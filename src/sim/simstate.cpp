@@ -3,7 +3,7 @@
 #include "redit.h"
 #include "zedit.h"
 
-int16_t sim_currzone = -1;
+int16_t sim_shown_zone = -1;
 
 namespace {
 
@@ -13,7 +13,7 @@ int16_t current_room = 0;
 
 void sim_InitOrvoSim() {
   current_room = re_world.virtual_at(0);
-  sim_currzone = -1;
+  sim_shown_zone = -1;
 }
 
 int16_t sim_get_curr_room() {
@@ -24,6 +24,6 @@ void sim_set_curr_room(int16_t wint) {
   current_room = wint;
 }
 
-const ze_zone* sim_current_node() {
-  return ze_getroom(ze_activezone.get(), current_room);
+const ZoneRoom* sim_current_zone_room() {
+  return ze_find_room(ze_activezone.get(), current_room);
 }

@@ -65,7 +65,7 @@ void sim_look(const room_data& room) {
 }
 
 void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
-  const dirs& exit = room.exits[dir];
+  const room_exit& exit = room.exits[dir];
   if (exit.isset == 1 && exit.gen_desc)
     std::printf("%s\n", exit.gen_desc->c_str());
   else
@@ -80,7 +80,7 @@ void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
 void sim_exits(const room_data& room) {
   std::printf("Exits:\n");
   for (int d = 0; d < kDirections; ++d) {
-    const dirs& exit = room.exits[d];
+    const room_exit& exit = room.exits[d];
     std::printf("%s: ", direction[d]);
     if (exit.isset == 1)
       std::printf("[%d]", exit.toroomno);
@@ -98,9 +98,9 @@ void sim_DoLook(int nr) {
     return;
   }
   std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
-  if (room->zone_nr != sim_currzone) {
-    ze_LoadZone(room->zone_nr);
-    sim_currzone = room->zone_nr;
+  if (room->zone_nr != sim_shown_zone) {
+    ze_make_active(room->zone_nr);
+    sim_shown_zone = room->zone_nr;
     note_zone_entered(room->zone_nr);
   }
   note_room_entered(*room);

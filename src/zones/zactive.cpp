@@ -22,12 +22,12 @@ void ze_saveactive() {
   ze_forget_undo();
 }
 
-void ze_LoadZone(int16_t nr) {
+void ze_make_active(int16_t nr) {
   ze_saveactive();
   ze_activezone.reset();
-  ze_activezone = ze_load_zone(nr, RecordNumber::kVirtual);
+  ze_activezone = ze_read_zone(nr, RecordNumber::kVirtual);
 }
 
 void ze_RoomDeleted(int16_t vnum) {
-  ze_free_zoneroom(ze_activezone.get(), vnum, NodeEmptying::kRoomDeleted);
+  ze_empty_room(ze_activezone.get(), vnum, RoomEmptying::kRoomDeleted);
 }

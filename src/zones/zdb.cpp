@@ -60,7 +60,7 @@ void ze_CloseZEdit() {
   ze_activezone.reset();
 }
 
-std::unique_ptr<zone_data> read_zone(int nr, RecordNumber by) {
+std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
   if (nr < 0 || nr > ze_world.top) return nullptr;
   auto zon = std::make_unique<zone_data>();

@@ -55,7 +55,7 @@ const KindOf<zone_data> ze_kind{
         true,
     },
     // Shown and cloned from its header; saved with its model.
-    {ze_defaultzone, read_zone, ze_WriteZoneRecord, print_zon, header_of, ze_load_zone},
+    {ze_defaultzone, read_zone_header, ze_WriteZoneRecord, print_zon, header_of, ze_read_zone},
 };
 
 void ze_doclone(const zone_data& wzon, int16_t wint) {

@@ -41,8 +41,8 @@ struct Reading {
 int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
   int& node = at.nodes[roomnr];
   if (node == 0) {
-    node = static_cast<int>(zon.zone.size()) + 1;
-    ze_newroom(zon, roomnr);
+    node = static_cast<int>(zon.rooms.size()) + 1;
+    ze_add_room(zon, roomnr);
   }
   return node - 1;
 }
@@ -51,7 +51,7 @@ int node_position(zone_data& zon, Reading& at, int16_t roomnr) {
 // line `line`; none when the floor holds no such item. The last one placed: a
 // reset loads items in order, so a P line that follows two O lines of one
 // item means the second.
-bool put_into_floor_item(ze_zone& room, int16_t item, int16_t container, ze_lineid line) {
+bool put_into_floor_item(ZoneRoom& room, int16_t item, int16_t container, ze_lineid line) {
   auto it = std::find_if(room.objs.rbegin(), room.objs.rend(),
                          [container](const ze_obj& o) { return o.nr == container; });
   if (it == room.objs.rend()) return false;
@@ -94,25 +94,25 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
   switch (letter) {
     case 'M': {
       at.room = at.mob_room = node_position(zon, at, arg(R::kRoom));
-      ze_zone& room = zon.zone[at.room];
+      ZoneRoom& room = zon.rooms[at.room];
       room.mobs.push_back(ze_mob{arg(R::kMobile), arg(R::kMaxExist), {}, {}, line});
       at.mob = static_cast<int>(room.mobs.size()) - 1;
       return;
     }
     case 'O':
       at.room = node_position(zon, at, arg(R::kRoom));
-      zon.zone[at.room].objs.push_back(ze_obj{arg(R::kItem), arg(R::kMaxExist), {}, line});
+      zon.rooms[at.room].objs.push_back(ze_obj{arg(R::kItem), arg(R::kMaxExist), {}, line});
       return;
     case 'G':
       if (at.mob >= 0) {
-        zon.zone[at.mob_room].mobs[at.mob].inv.push_back({arg(R::kItem), line});
+        zon.rooms[at.mob_room].mobs[at.mob].inv.push_back({arg(R::kItem), line});
         return;
       }
       error("lonely G-command");
       return;
     case 'E':
       if (at.mob >= 0) {
-        zon.zone[at.mob_room].mobs[at.mob].eq.push_back(
+        zon.rooms[at.mob_room].mobs[at.mob].eq.push_back(
             {arg(R::kWearPosition), arg(R::kItem), line});
         return;
       }
@@ -120,7 +120,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
       return;
     case 'P':
       if (at.room >= 0 &&
-          put_into_floor_item(zon.zone[at.room], arg(R::kItem), arg(R::kContainer), line))
+          put_into_floor_item(zon.rooms[at.room], arg(R::kItem), arg(R::kContainer), line))
         return;
       if (game_puts(zon, offset)) return;
       error("Put into nonexisting Object");
@@ -130,7 +130,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
       if (dir >= 0 && dir < kDirections) {
         // Every D line for a door is kept; the last one read sets the state,
         // at reset as here.
-        ze_zone& room = zon.zone[node_position(zon, at, arg(R::kRoom))];
+        ZoneRoom& room = zon.rooms[node_position(zon, at, arg(R::kRoom))];
         room.door[dir] = state;
         room.door_lines[dir].push_back({line, state, text});
         return;
@@ -156,8 +156,8 @@ bool next_record(const std::string& line) {
 
 }  // namespace
 
-std::unique_ptr<zone_data> ze_load_zone(int nr, RecordNumber by) {
-  std::unique_ptr<zone_data> zon = read_zone(nr, by);
+std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
+  std::unique_ptr<zone_data> zon = read_zone_header(nr, by);
   if (!zon) return nullptr;
   Reading at;
   std::string line;

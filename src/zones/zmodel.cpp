@@ -12,22 +12,22 @@
 #include "zedit.h"
 #include "zplace.h"
 
-ze_zone& ze_existroom(zone_data& zon, int16_t roomnr) {
-  if (ze_zone* room = ze_getroom(&zon, roomnr)) return *room;
-  return ze_newroom(zon, roomnr);
+ZoneRoom& ze_find_or_add_room(zone_data& zon, int16_t roomnr) {
+  if (ZoneRoom* room = ze_find_room(&zon, roomnr)) return *room;
+  return ze_add_room(zon, roomnr);
 }
 
-ze_zone& ze_newroom(zone_data& zon, int16_t roomnr) {
-  ze_zone room;
+ZoneRoom& ze_add_room(zone_data& zon, int16_t roomnr) {
+  ZoneRoom room;
   room.room_nr = roomnr;
-  return zon.zone.emplace_back(std::move(room));
+  return zon.rooms.emplace_back(std::move(room));
 }
 
-ze_zone* ze_getroom(zone_data* zon, int16_t roomnr) {
+ZoneRoom* ze_find_room(zone_data* zon, int16_t roomnr) {
   if (!zon) return nullptr;
-  auto it = std::find_if(zon->zone.begin(), zon->zone.end(),
-                         [roomnr](const ze_zone& z) { return z.room_nr == roomnr; });
-  return it == zon->zone.end() ? nullptr : &*it;
+  auto it = std::find_if(zon->rooms.begin(), zon->rooms.end(),
+                         [roomnr](const ZoneRoom& z) { return z.room_nr == roomnr; });
+  return it == zon->rooms.end() ? nullptr : &*it;
 }
 
 ze_lineid ze_readline(zone_data& zon, std::string text) {
@@ -72,13 +72,13 @@ const ze_line* ze_findline(const zone_data& zon, ze_lineid id) {
   return line_of(zon, id);
 }
 
-ze_mob& ze_loadmob(zone_data& zon, ze_zone& room, int16_t maxe, int16_t mobnr) {
+ze_mob& ze_place_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr) {
   const ze_lineid line = ze_insert_made(zon, ze_place_mob(zon, room),
                                         written_reset_line('M', {mobnr, maxe, room.room_nr}));
   return room.mobs.emplace_back(ze_mob{mobnr, maxe, {}, {}, line});
 }
 
-ze_obj& ze_loadobj(zone_data& zon, ze_zone& room, int16_t maxe, int16_t objnr) {
+ze_obj& ze_place_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr) {
   const ze_lineid line = ze_insert_made(zon, ze_place_obj(zon, room),
                                         written_reset_line('O', {objnr, maxe, room.room_nr}));
   return room.objs.emplace_back(ze_obj{objnr, maxe, {}, line});
@@ -102,7 +102,7 @@ void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1) {
   obj.inv.push_back({obj1, line});
 }
 
-void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state) {
+void ze_setdoorstate(zone_data& zon, ZoneRoom& room, int16_t dir, int16_t state) {
   if (dir < 0 || dir >= kDirections) return;
   room.door[dir] = state;
   std::vector<ze_door_line>& lines = room.door_lines[dir];
@@ -134,7 +134,7 @@ void ze_setdoorstate(zone_data& zon, ze_zone& room, int16_t dir, int16_t state) 
   }
 }
 
-void ze_removemob(zone_data& zon, ze_zone& room, size_t pos) {
+void ze_removemob(zone_data& zon, ZoneRoom& room, size_t pos) {
   const ze_mob& m = room.mobs[pos];
   remove_line(zon, m.line);
   for (const ze_mob_eq& e : m.eq) remove_line(zon, e.line);
@@ -142,19 +142,19 @@ void ze_removemob(zone_data& zon, ze_zone& room, size_t pos) {
   room.mobs.erase(room.mobs.begin() + static_cast<long>(pos));
 }
 
-void ze_removeobj(zone_data& zon, ze_zone& room, size_t pos) {
+void ze_removeobj(zone_data& zon, ZoneRoom& room, size_t pos) {
   const ze_obj& o = room.objs[pos];
   remove_line(zon, o.line);
   remove_lines(zon, o.inv);
   room.objs.erase(room.objs.begin() + static_cast<long>(pos));
 }
 
-void ze_free_zoneroom(zone_data* wzone, int16_t nr, NodeEmptying why) {
-  ze_zone* room = ze_getroom(wzone, nr);
+void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why) {
+  ZoneRoom* room = ze_find_room(wzone, nr);
   if (!room) return;
   while (!room->mobs.empty()) ze_removemob(*wzone, *room, room->mobs.size() - 1);
   while (!room->objs.empty()) ze_removeobj(*wzone, *room, room->objs.size() - 1);
-  if (why == NodeEmptying::kRoomDeleted) {
+  if (why == RoomEmptying::kRoomDeleted) {
     // No D line of a deleted room stays, not even one read with state 0.
     for (int dir = 0; dir < kDirections; ++dir) {
       for (const ze_door_line& d : room->door_lines[dir]) remove_line(*wzone, d.line);

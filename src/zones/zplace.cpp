@@ -53,11 +53,11 @@ class LineSpan {
     add(o.line);
     add(o.inv);
   }
-  void add_doors(const ze_zone& room) {
+  void add_doors(const ZoneRoom& room) {
     for (const auto& lines : room.door_lines)
       for (const ze_door_line& d : lines) add(d.line);
   }
-  void add_room(const ze_zone& room) {
+  void add_room(const ZoneRoom& room) {
     for (const ze_mob& m : room.mobs) add(m);
     for (const ze_obj& o : room.objs) add(o);
     add_doors(room);
@@ -79,7 +79,7 @@ size_t place_of_new_room(const zone_data& zon) {
 }
 
 // Before the room's first D line, else as a room without lines.
-size_t place_before_doors(const zone_data& zon, const ze_zone& room, const LinePlaces& places) {
+size_t place_before_doors(const zone_data& zon, const ZoneRoom& room, const LinePlaces& places) {
   LineSpan doors(places);
   doors.add_doors(room);
   return doors.empty() ? place_of_new_room(zon) : doors.before();
@@ -166,7 +166,7 @@ bool may_move(const zone_data& zon, size_t from, size_t to, const Command& added
 
 }  // namespace
 
-size_t ze_place_mob(const zone_data& zon, const ze_zone& room) {
+size_t ze_place_mob(const zone_data& zon, const ZoneRoom& room) {
   const LinePlaces places(zon);
   LineSpan span(places);
   if (!room.mobs.empty()) {
@@ -177,7 +177,7 @@ size_t ze_place_mob(const zone_data& zon, const ze_zone& room) {
   return span.empty() ? place_before_doors(zon, room, places) : span.before();
 }
 
-size_t ze_place_obj(const zone_data& zon, const ze_zone& room) {
+size_t ze_place_obj(const zone_data& zon, const ZoneRoom& room) {
   const LinePlaces places(zon);
   LineSpan span(places);
   if (!room.objs.empty())
@@ -211,7 +211,7 @@ size_t ze_place_put(const zone_data& zon, const ze_obj& obj) {
   return place_after(span, obj.line, places);
 }
 
-size_t ze_place_door(const zone_data& zon, const ze_zone& room) {
+size_t ze_place_door(const zone_data& zon, const ZoneRoom& room) {
   const LinePlaces places(zon);
   LineSpan span(places);
   span.add_doors(room);

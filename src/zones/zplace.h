@@ -12,10 +12,10 @@
 // room, so that the lines kept after the last command stay before the S line.
 // A mobile: after the room's last mobile, else before its first item, else
 // before its first D line.
-size_t ze_place_mob(const zone_data& zon, const ze_zone& room);
+size_t ze_place_mob(const zone_data& zon, const ZoneRoom& room);
 // An item: after the room's last item, else after its last mobile, else
 // before its first D line.
-size_t ze_place_obj(const zone_data& zon, const ze_zone& room);
+size_t ze_place_obj(const zone_data& zon, const ZoneRoom& room);
 // What a mobile wears: after its last E line when the simulation made the
 // mobile (E lines before G lines, as the writer always wrote them), else
 // after its last E or G line; without any, after its M line.
@@ -26,7 +26,7 @@ size_t ze_place_give(const zone_data& zon, const ze_mob& mob);
 size_t ze_place_put(const zone_data& zon, const ze_obj& obj);
 // A door without a D line: after the room's last D line, else after its
 // last mobile's or item's lines.
-size_t ze_place_door(const zone_data& zon, const ze_zone& room);
+size_t ze_place_door(const zone_data& zon, const ZoneRoom& room);
 
 // Inserts `text`, a line in the writer's form, at `place`, or further on past
 // each line whose meaning it would change there: a line read from the file

@@ -25,7 +25,7 @@ int16_t unclaimed_top(int at) {
   const bool rooms = re_world.top >= 0 && !re_world.index.empty();
   int top = ze_defaultzone.top;
   if (at > 0) {
-    if (std::unique_ptr<zone_data> before = read_zone(at - 1, RecordNumber::kReal))
+    if (std::unique_ptr<zone_data> before = read_zone_header(at - 1, RecordNumber::kReal))
       top = before->top;
   } else if (rooms) {
     top = std::max<int>(re_world.virtual_at(0) - 1, INT16_MIN);
@@ -40,13 +40,13 @@ std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
   ze_kind.clone_from(ze_defaultzone, wint, [](zone_data& z, int at) { z.top = unclaimed_top(at); });
   // A zone that was there already comes with its reset commands.
-  return ze_world.real_number(wint) == -1 ? nullptr : ze_load_zone(wint, RecordNumber::kVirtual);
+  return ze_world.real_number(wint) == -1 ? nullptr : ze_read_zone(wint, RecordNumber::kVirtual);
 }
 
 // The node of `room`, created if needed, in the active zone; when no zone is
 // active the room's zone is created first. None (after printing `no_zone`)
 // when there is still no zone. A success marks the zone changed.
-ze_zone* node_for_change(int16_t room, const char* no_zone) {
+ZoneRoom* node_for_change(int16_t room, const char* no_zone) {
   // A room missing from the room file has no zone to create.
   if (!ze_activezone && re_world.real_number(room) >= 0)
     ze_activezone = zone_for_room(re_RoomZone(room));
@@ -55,7 +55,7 @@ ze_zone* node_for_change(int16_t room, const char* no_zone) {
     return nullptr;
   }
   ze_activechanged = 1;
-  return &ze_existroom(*ze_activezone, room);
+  return &ze_find_or_add_room(*ze_activezone, room);
 }
 
 // The entry at `pos` of a node's list, or none.
@@ -66,8 +66,8 @@ Entry* entry_at(std::vector<Entry>& list, int pos) {
 }
 
 // The node of `room` in the active zone, or none.
-ze_zone* node_of(int16_t room) {
-  return ze_getroom(ze_activezone.get(), room);
+ZoneRoom* node_of(int16_t room) {
+  return ze_find_room(ze_activezone.get(), room);
 }
 
 bool holds_nothing(const ze_mob& m) {
@@ -102,13 +102,13 @@ int entry_to_purge(const zone_data& zon, const std::vector<Entry>& entries, int1
 // Removes an entry of number `nr` from the room's mobiles or items; what it
 // holds goes with it.
 template <class Entry>
-void purge_one(int16_t room, std::vector<Entry> ze_zone::*list,
-               void (*remove)(zone_data&, ze_zone&, size_t), int16_t nr, const char* purged) {
+void purge_one(int16_t room, std::vector<Entry> ZoneRoom::*list,
+               void (*remove)(zone_data&, ZoneRoom&, size_t), int16_t nr, const char* purged) {
   if (!ze_activezone) {
     std::printf("*** No active zone.\n");
     return;
   }
-  ze_zone* node = node_of(room);
+  ZoneRoom* node = node_of(room);
   const int pos = node ? entry_to_purge(*ze_activezone, node->*list, nr) : -1;
   if (pos < 0) {
     dc_NotFound();
@@ -142,21 +142,21 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
 }  // namespace
 
 void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
-  if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_loadmob(*ze_activezone, *node, maxexist, nr);
+  if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
+    ze_place_mob(*ze_activezone, *node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
 void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
-  if (ze_zone* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_loadobj(*ze_activezone, *node, maxexist, nr);
+  if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
+    ze_place_obj(*ze_activezone, *node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
 
 void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
-  ze_zone* node = node_of(room);
+  ZoneRoom* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
     ze_giveobj(*ze_activezone, *m, obj);
@@ -164,7 +164,7 @@ void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
 }
 
 void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
-  ze_zone* node = node_of(room);
+  ZoneRoom* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
     ze_activechanged = 1;
     ze_eqobj(*ze_activezone, *m, obj, pos);
@@ -172,7 +172,7 @@ void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
 }
 
 void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
-  ze_zone* node = node_of(room);
+  ZoneRoom* node = node_of(room);
   if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
     ze_activechanged = 1;
     ze_putobj(*ze_activezone, *o, obj);
@@ -180,36 +180,36 @@ void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
 }
 
 void ze_DoorState(int16_t room, int dir, int16_t state) {
-  if (ze_zone* node = node_for_change(room, "No DoorState set (No valid zone)\n")) {
+  if (ZoneRoom* node = node_for_change(room, "No DoorState set (No valid zone)\n")) {
     ze_setdoorstate(*ze_activezone, *node, static_cast<int16_t>(dir), state);
     std::printf("DoorState set\n");
   }
 }
 
 void ze_PurgeMobile(int16_t room, int16_t nr) {
-  purge_one(room, &ze_zone::mobs, ze_removemob, nr, "Mobile purged.\n");
+  purge_one(room, &ZoneRoom::mobs, ze_removemob, nr, "Mobile purged.\n");
 }
 
 void ze_PurgeItem(int16_t room, int16_t nr) {
-  purge_one(room, &ze_zone::objs, ze_removeobj, nr, "Item purged.\n");
+  purge_one(room, &ZoneRoom::objs, ze_removeobj, nr, "Item purged.\n");
 }
 
 void ze_PurgeAll(int16_t room) {
-  ze_free_zoneroom(ze_activezone.get(), room, NodeEmptying::kPurged);
+  ze_empty_room(ze_activezone.get(), room, RoomEmptying::kPurged);
 }
 
-int ze_FindNrMobRoom(int n, int16_t nr, const ze_zone* room) {
+int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room) {
   return room ? find_nr(room->mobs, n, nr) : -1;
 }
 
-int ze_FindMobRoom(int n, const char* pattern, const ze_zone* room) {
+int ze_FindMobRoom(int n, const char* pattern, const ZoneRoom* room) {
   return room ? find_pattern(room->mobs, n, pattern, me_ReadName) : -1;
 }
 
-int ze_FindNrItemRoom(int n, int16_t nr, const ze_zone* room) {
+int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room) {
   return room ? find_nr(room->objs, n, nr) : -1;
 }
 
-int ze_FindItemRoom(int n, const char* pattern, const ze_zone* room) {
+int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room) {
   return room ? find_pattern(room->objs, n, pattern, ie_ReadName) : -1;
 }

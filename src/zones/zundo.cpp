@@ -33,7 +33,7 @@ ZoneUndoPoint::~ZoneUndoPoint() {
   if (!before_) {
     // The change made the zone: it goes back to the zone as it was made.
     std::unique_ptr<zone_data> made =
-        ze_load_zone(ze_activezone->virt_number, RecordNumber::kVirtual);
+        ze_read_zone(ze_activezone->virt_number, RecordNumber::kVirtual);
     if (!made) return;
     steps.clear();
     steps.push_back({std::move(*made), 0, what_});
