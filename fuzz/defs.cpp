@@ -23,9 +23,9 @@ struct Reader {
 
 const Reader kReaders[] = {
     {"plain.def", plain_list},
-    {"iweapons.def", [] { GetITWDef(); }},
-    {"itvals.def", [] { GetITVDef(); }},
-    {"ispells.def", [] { GetISDef(); }},
+    {"iweapons.def", [] { ie_load_weapon_types(); }},
+    {"itvals.def", [] { ie_load_value_meanings(); }},
+    {"ispells.def", [] { ie_load_spells(); }},
 };
 
 }  // namespace
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Reader& r = kReaders[data[0] % 4];
   write_file(ie_world.dbpath + r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
   completes(r.load_and_show);
-  FreeITWDef();
-  FreeITVDef();
-  FreeISDef();
+  ie_free_weapon_types();
+  ie_free_value_meanings();
+  ie_free_spells();
   return 0;
 }

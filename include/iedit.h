@@ -28,32 +28,34 @@ extern DefList ia_list;   // iapplies.def: entry k names apply location k
 extern DefList idl_list;  // iliquids.def: entry k+1 names liquid k
 extern DefList ict_list;  // icontain.def: entry k+1 names container bit k
 
-struct itw_entry {  // a weapon type of iweapons.def
+struct WeaponType {  // a weapon type of iweapons.def
   int16_t nr;
   Text str;
 };
-extern std::vector<itw_entry> itw_entries;  // in file order
+extern std::vector<WeaponType> ie_weapon_types;  // in file order
 
 // What the four values of an item type mean (itvals.def).
-struct itv_entry {
+struct ValueMeanings {
   int16_t special[4];  // how the editor edits value i
   Text str[4];         // its label, when `used`
   bool used[4];        // false: the value is "<NOT USED>" and not edited
 };
-extern std::vector<itv_entry> itv_entries;  // one per item type 0..it_max
+extern std::vector<ValueMeanings> ie_value_meanings;  // one per item type 0..it_max
 
-struct is_entry {  // a spell of ispells.def
+struct Spell {  // a spell of ispells.def
   int16_t nr, potion, scroll, wand, staff, minlevel;
   Text str;
 };
-extern std::vector<is_entry> is_entries;  // in file order
+extern std::vector<Spell> ie_spells;  // in file order
 
-int16_t GetITWDef();
-void FreeITWDef();
-int16_t GetITVDef();
-void FreeITVDef();
-int16_t GetISDef();
-void FreeISDef();
+// Each reads its definition file into the list above it: 0, or non-zero when
+// the file cannot be opened.
+int16_t ie_load_weapon_types();
+void ie_free_weapon_types();
+int16_t ie_load_value_meanings();
+void ie_free_value_meanings();
+int16_t ie_load_spells();
+void ie_free_spells();
 
 // Loads and releases the item definition files.
 void ie_LoadDefs();

@@ -43,8 +43,6 @@ struct mob_data {
   int32_t damnodice = 0, damsizedice = 0, damadd = 0;
   uint8_t position = 0;
   uint8_t default_pos = 0;
-  uint8_t carry_items = 0;
-  int16_t carry_weight = 0;
   uint32_t affected_by = 0;  // bit k named by entry k+1 of ipaffect.def
   int16_t apply_saving_throw[5] = {};
   uint8_t sex = 0;

@@ -23,9 +23,10 @@ void check_bits(Findings& out, const CheckContext& c, const obj_data& o, const D
 }
 
 void check_value(Findings& out, const CheckContext& c, const obj_data& o, int i, size_t at) {
-  if (o.obj_flags.type_flag < 0 || static_cast<size_t>(o.obj_flags.type_flag) >= itv_entries.size())
+  if (o.obj_flags.type_flag < 0 ||
+      static_cast<size_t>(o.obj_flags.type_flag) >= ie_value_meanings.size())
     return;
-  const itv_entry& meaning = itv_entries[static_cast<size_t>(o.obj_flags.type_flag)];
+  const ValueMeanings& meaning = ie_value_meanings[static_cast<size_t>(o.obj_flags.type_flag)];
   if (!meaning.used[i]) return;
   const int v = o.obj_flags.value[i];
   auto name = [&] {
@@ -35,15 +36,15 @@ void check_value(Findings& out, const CheckContext& c, const obj_data& o, int i,
   switch (meaning.special[i]) {
     case 1:
       // A spell slot may be left empty.
-      if (v > 0 && !is_entries.empty() &&
-          std::none_of(is_entries.begin(), is_entries.end(),
-                       [v](const is_entry& s) { return s.nr == v; }))
+      if (v > 0 && !ie_spells.empty() &&
+          std::none_of(ie_spells.begin(), ie_spells.end(),
+                       [v](const Spell& s) { return s.nr == v; }))
         out.error(c.path(kItems), c.line(kItems, at), "value-range",
                   name() + std::to_string(v) + " is no spell of ispells.def");
       break;
     case 2:
-      if (!itw_entries.empty() && std::none_of(itw_entries.begin(), itw_entries.end(),
-                                               [v](const itw_entry& w) { return w.nr == v; }))
+      if (!ie_weapon_types.empty() && std::none_of(ie_weapon_types.begin(), ie_weapon_types.end(),
+                                                   [v](const WeaponType& w) { return w.nr == v; }))
         out.error(c.path(kItems), c.line(kItems, at), "value-range",
                   name() + std::to_string(v) + " is no weapon type of iweapons.def");
       break;

@@ -6,9 +6,9 @@
 #include "iedit.h"
 
 DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
-std::vector<itw_entry> itw_entries;
-std::vector<itv_entry> itv_entries;
-std::vector<is_entry> is_entries;
+std::vector<WeaponType> ie_weapon_types;
+std::vector<ValueMeanings> ie_value_meanings;
+std::vector<Spell> ie_spells;
 
 namespace {
 
@@ -25,32 +25,32 @@ void read_int(FILE* fl, int& v) {
 
 }  // namespace
 
-int16_t GetITWDef() {
+int16_t ie_load_weapon_types() {
   FilePtr file = open_def("iweapons.def");
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(ie_world.dbpath + "iweapons.def", fl);
-  itw_entries.clear();
+  ie_weapon_types.clear();
   int nr = 0;
   read_int(fl, nr);
   while (nr != -1) {
-    itw_entries.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+    ie_weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
     read_int(fl, nr);
   }
   return 0;
 }
 
-void FreeITWDef() {
-  itw_entries.clear();
+void ie_free_weapon_types() {
+  ie_weapon_types.clear();
 }
 
-int16_t GetITVDef() {
+int16_t ie_load_value_meanings() {
   FilePtr file = open_def("itvals.def");
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(ie_world.dbpath + "itvals.def", fl);
-  itv_entries.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
-                     itv_entry{{0, 0, 0, 0}, {}, {false, false, false, false}});
+  ie_value_meanings.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
+                           ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
   int type = 0, value = 0, special = 0;
   read_int(fl, type);
   while (type != -1) {
@@ -58,8 +58,9 @@ int16_t GetITVDef() {
     read_int(fl, special);
     Text label = fread_string(fl);
     // An entry for a type or value that does not exist has no place to go.
-    if (type >= 0 && type < static_cast<int>(itv_entries.size()) && value >= 0 && value <= 3) {
-      itv_entry& e = itv_entries[static_cast<size_t>(type)];
+    if (type >= 0 && type < static_cast<int>(ie_value_meanings.size()) && value >= 0 &&
+        value <= 3) {
+      ValueMeanings& e = ie_value_meanings[static_cast<size_t>(type)];
       e.special[value] = static_cast<int16_t>(special);
       e.str[value] = std::move(label);
       e.used[value] = true;
@@ -69,31 +70,30 @@ int16_t GetITVDef() {
   return 0;
 }
 
-void FreeITVDef() {
-  itv_entries.clear();
+void ie_free_value_meanings() {
+  ie_value_meanings.clear();
 }
 
-int16_t GetISDef() {
+int16_t ie_load_spells() {
   FilePtr file = open_def("ispells.def");
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(ie_world.dbpath + "ispells.def", fl);
-  is_entries.clear();
+  ie_spells.clear();
   int v[6];
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {
     for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
     v[5] = 0;
     read_int(fl, v[5]);
-    is_entries.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
-                          static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
-                          static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]),
-                          fread_string(fl)});
+    ie_spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                         static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
+                         static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]), fread_string(fl)});
   }
   return 0;
 }
 
-void FreeISDef() {
-  is_entries.clear();
+void ie_free_spells() {
+  ie_spells.clear();
 }
 
 void ie_LoadDefs() {
@@ -103,17 +103,17 @@ void ie_LoadDefs() {
                          "iapplies.def", "iliquids.def", "icontain.def"};
   for (int i = 0; i < 7; ++i)
     if (GetADef(names[i], path, *lists[i])) cant_open_def(names[i], path);
-  if (GetITWDef()) cant_open_def("iweapons.def", path);
-  if (GetITVDef()) cant_open_def("itvals.def", path);
-  if (GetISDef()) cant_open_def("ispells.def", path);
+  if (ie_load_weapon_types()) cant_open_def("iweapons.def", path);
+  if (ie_load_value_meanings()) cant_open_def("itvals.def", path);
+  if (ie_load_spells()) cant_open_def("ispells.def", path);
 }
 
 void ie_FreeDefs() {
   for (DefList* l : {&it_list, &iex_list, &iw_list, &ipa_list, &ia_list, &idl_list, &ict_list})
     FreeADef(*l);
-  FreeITWDef();
-  FreeITVDef();
-  FreeISDef();
+  ie_free_weapon_types();
+  ie_free_value_meanings();
+  ie_free_spells();
 }
 
 void PrintExtras(uint32_t wext) {

@@ -15,8 +15,8 @@ void edit_plain(EditSession& s, int32_t& value, const char* label) {
 // Offers the spells allowed for `type` in two columns and lets one be chosen.
 void edit_spell(EditSession& s, int32_t& value, const char* label, int type) {
   std::vector<int16_t> is_valid;  // list number n stands for spell is_valid[n - 1]
-  const is_entry* current = nullptr;
-  for (const is_entry& s : is_entries) {
+  const Spell* current = nullptr;
+  for (const Spell& s : ie_spells) {
     int16_t allowed;
     switch (type) {
       case 2:
@@ -53,9 +53,9 @@ void edit_spell(EditSession& s, int32_t& value, const char* label, int type) {
 }
 
 void edit_weapon(EditSession& s, int32_t& value, const char* label) {
-  const itw_entry* current = nullptr;
+  const WeaponType* current = nullptr;
   int n = 0;
-  for (const itw_entry& w : itw_entries) {
+  for (const WeaponType& w : ie_weapon_types) {
     std::printf("%.2d.) %s\n", ++n, txt(w.str));
     if (!current && w.nr == value) current = &w;
   }
@@ -65,7 +65,7 @@ void edit_weapon(EditSession& s, int32_t& value, const char* label) {
   else
     std::printf("(invalid):");
   if (auto k = s.choose(1, n, "Weapon-Type unchanged.\n"))
-    value = itw_entries[static_cast<size_t>(*k) - 1].nr;
+    value = ie_weapon_types[static_cast<size_t>(*k) - 1].nr;
 }
 
 void edit_container(EditSession& s, int32_t& value, const char* label) {
@@ -103,8 +103,8 @@ void ie_EditValues(EditSession& s, obj_data& wobj) {
     return;
   }
   // Without itvals.def no value has a meaning to edit.
-  if (static_cast<size_t>(type) >= itv_entries.size()) return;
-  const itv_entry& meaning = itv_entries[static_cast<size_t>(type)];
+  if (static_cast<size_t>(type) >= ie_value_meanings.size()) return;
+  const ValueMeanings& meaning = ie_value_meanings[static_cast<size_t>(type)];
   for (int i = 0; i < 4; ++i) {
     if (!meaning.used[i]) continue;
     int32_t& value = wobj.obj_flags.value[i];
