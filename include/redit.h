@@ -31,8 +31,8 @@ void re_CloseREdit();
 
 // ---------------------------------------------------------------- the room record
 
-// Their display names, five characters each, so that columns line up.
-extern const char* const direction[kDirections];
+// The directions' display names, five characters each, so that columns line up.
+extern const char* const direction_labels[kDirections];
 
 // One exit.
 struct room_exit {

@@ -61,7 +61,7 @@ constexpr int kExitFields = static_cast<int>(std::size(red_edit));
 
 void print_door(const room_data& wroom, int idir) {
   const room_exit& d = wroom.exits[idir];
-  std::printf(" 1.) Exit-%s to  : [%d]\n", direction[idir], d.toroomno);
+  std::printf(" 1.) Exit-%s to  : [%d]\n", direction_labels[idir], d.toroomno);
   std::printf(" 2.) Description    : ");
   print_text_or_unset(d.gen_desc, 22);
   std::printf(" 3.) Door-Name      : ");

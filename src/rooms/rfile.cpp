@@ -7,7 +7,8 @@
 #include "record_reader.h"
 #include "redit.h"
 
-const char* const direction[kDirections] = {"North", "East ", "South", "West ", "Up   ", "Down "};
+const char* const direction_labels[kDirections] = {"North", "East ", "South",
+                                                   "West ", "Up   ", "Down "};
 
 const room_data re_defaultroom = [] {
   room_data r;

@@ -82,7 +82,7 @@ void print_room(const room_data& wroom) {
   PrintRFlags(wroom.flags);
   std::printf(" 6.)  Room-Sector   : %s\n", sector_name(wroom.sector));
   for (int i = 0; i < kDirections; ++i) {
-    std::printf("%2d.)  Exit-%s to : ", i + 7, direction[i]);
+    std::printf("%2d.)  Exit-%s to : ", i + 7, direction_labels[i]);
     const room_exit& d = wroom.exits[i];
     if (d.isset != 1)
       std::printf("<NOT SET>\n");

@@ -81,7 +81,7 @@ void sim_exits(const room_data& room) {
   std::printf("Exits:\n");
   for (int d = 0; d < kDirections; ++d) {
     const room_exit& exit = room.exits[d];
-    std::printf("%s: ", direction[d]);
+    std::printf("%s: ", direction_labels[d]);
     if (exit.isset == 1)
       std::printf("[%d]", exit.toroomno);
     else
