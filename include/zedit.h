@@ -138,9 +138,9 @@ const ze_line* ze_findline(const zone_data& zon, ze_lineid id);
 // put where the builder would look for it, and never where it would change
 // what a line of the file does (zplace.h).
 // Appends a mobile to the node; the reference lasts until the next one.
-ze_mob& ze_place_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr);
+ze_mob& ze_add_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr);
 // Appends an item to the node's floor; the reference lasts until the next one.
-ze_obj& ze_place_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr);
+ze_obj& ze_add_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr);
 void ze_giveobj(zone_data& zon, ze_mob& mob, int16_t obj);
 void ze_eqobj(zone_data& zon, ze_mob& mob, int16_t obj, int16_t pos);
 void ze_putobj(zone_data& zon, ze_obj& obj, int16_t obj1);

@@ -222,7 +222,7 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   Session s;
   ze_world.path = s.dir() + "/tzon.zon";
   ze_activezone = std::make_unique<zone_data>(ze_defaultzone);
-  ze_place_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3001), 2, 3010);
+  ze_add_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3001), 2, 3010);
   ze_activechanged = 0;
   testing::internal::CaptureStderr();
   ze_RescueActiveZone();

@@ -12,8 +12,8 @@ TEST(SimFind, NthPlacedEntryOfANumber) {
   zone_data zone;
   ZoneRoom& room = ze_find_or_add_room(zone, 3001);
   for (int16_t nr : {3000, 3001, 3000}) {
-    ze_place_mob(zone, room, 99, nr);
-    ze_place_obj(zone, room, 99, nr);
+    ze_add_mob(zone, room, 99, nr);
+    ze_add_obj(zone, room, 99, nr);
   }
   struct Case {
     int n;

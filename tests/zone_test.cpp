@@ -320,8 +320,8 @@ std::string written_lines(const zone_data& z) {
 TEST(ZoneModel, EmptyingARoom) {
   zone_data z;
   ZoneRoom& room = ze_find_or_add_room(z, 3001);
-  ze_eqobj(z, ze_place_mob(z, room, 5, 3000), 3010, 5);
-  ze_putobj(z, ze_place_obj(z, room, 1, 3020), 3021);
+  ze_eqobj(z, ze_add_mob(z, room, 5, 3000), 3010, 5);
+  ze_putobj(z, ze_add_obj(z, room, 1, 3020), 3021);
   ze_setdoorstate(z, room, 2, 1);
   EXPECT_EQ(&ze_find_or_add_room(z, 3001), &z.rooms[0]);  // found, not made again
   EXPECT_EQ(ze_find_room(&z, 3002), nullptr);
@@ -412,7 +412,7 @@ void change_zone_30() {
   ze_InitZEdit();
   ze_make_active(30);
   zone_data& z = *ze_activezone;
-  ze_giveobj(z, ze_place_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
+  ze_giveobj(z, ze_add_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
   ze_activechanged = 1;
 }
 
@@ -496,7 +496,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
     ze_CloseZEdit();
     ze_activezone = std::make_unique<zone_data>();
     ze_activezone->virt_number = 30;
-    ze_place_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3002), 99, 3005);
+    ze_add_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3002), 99, 3005);
     re_RoomDeleted(3002);
     return p + ", " + placed_in_3002();
   });

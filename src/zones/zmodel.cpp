@@ -72,13 +72,13 @@ const ze_line* ze_findline(const zone_data& zon, ze_lineid id) {
   return line_of(zon, id);
 }
 
-ze_mob& ze_place_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr) {
+ze_mob& ze_add_mob(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t mobnr) {
   const ze_lineid line = ze_insert_made(zon, ze_place_mob(zon, room),
                                         written_reset_line('M', {mobnr, maxe, room.room_nr}));
   return room.mobs.emplace_back(ze_mob{mobnr, maxe, {}, {}, line});
 }
 
-ze_obj& ze_place_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr) {
+ze_obj& ze_add_obj(zone_data& zon, ZoneRoom& room, int16_t maxe, int16_t objnr) {
   const ze_lineid line = ze_insert_made(zon, ze_place_obj(zon, room),
                                         written_reset_line('O', {objnr, maxe, room.room_nr}));
   return room.objs.emplace_back(ze_obj{objnr, maxe, {}, line});

@@ -143,14 +143,14 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
 
 void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
   if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_place_mob(*ze_activezone, *node, maxexist, nr);
+    ze_add_mob(*ze_activezone, *node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
 void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
   if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_place_obj(*ze_activezone, *node, maxexist, nr);
+    ze_add_obj(*ze_activezone, *node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
