@@ -130,7 +130,7 @@ ZoneRoom& ze_add_room(zone_data& zon, int16_t roomnr);
 // The node of `roomnr`, or none (also when `zon` is none). Never creates.
 ZoneRoom* ze_find_room(zone_data* zon, int16_t roomnr);
 // Appends a line read from the file to the command list; gives its id.
-ze_lineid ze_readline(zone_data& zon, std::string text);
+ze_lineid ze_add_read_line(zone_data& zon, std::string text);
 // The line of that id, or none.
 const ze_line* ze_findline(const zone_data& zon, ze_lineid id);
 

@@ -339,8 +339,8 @@ TEST(ZoneModel, EmptyingARoom) {
   EXPECT_EQ(ze_activechanged, 1);
 
   ze_activechanged = 0;
-  ze_readline(z, "* the west door");
-  const ze_lineid west = ze_readline(z, "D 0 3001 3 0");  // read with state 0
+  ze_add_read_line(z, "* the west door");
+  const ze_lineid west = ze_add_read_line(z, "D 0 3001 3 0");  // read with state 0
   z.rooms[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
   // The room store's delete: the doors go with every D line, and no change
   // is noted; the lines the model does not take stay.

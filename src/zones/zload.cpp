@@ -177,7 +177,7 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
       ended = true;
       break;
     }
-    apply_line(*zon, at, line, ze_readline(*zon, line), offset++, line_at);
+    apply_line(*zon, at, line, ze_add_read_line(*zon, line), offset++, line_at);
   }
   if (!ended) {
     // Where the S line is missing: before the next record, or at the end.

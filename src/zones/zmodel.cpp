@@ -30,7 +30,7 @@ ZoneRoom* ze_find_room(zone_data* zon, int16_t roomnr) {
   return it == zon->rooms.end() ? nullptr : &*it;
 }
 
-ze_lineid ze_readline(zone_data& zon, std::string text) {
+ze_lineid ze_add_read_line(zone_data& zon, std::string text) {
   const ze_lineid id = ++zon.last_line;
   zon.lines.push_back(ze_line{id, std::move(text), false, true});
   return id;
