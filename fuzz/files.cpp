@@ -11,9 +11,9 @@ namespace {
 
 void help_file() {
   ReadHelpFile();
-  dc_help("");
-  for (const hashentry& h : dc_cmdhash)
-    for (int i = 0; i < h.nr; ++i) dc_help(h.cmds[i].cmd);
+  const cmd_entry& help = *find_command('h', "help");
+  help.run("");
+  for (const cmd_entry& c : command_table()) help.run(c.name);
 }
 
 struct Reader {

@@ -16,23 +16,12 @@
 // The four kinds, in the order of their files.
 enum Kind { kItems, kMobiles, kRooms, kZones, kKinds };
 
-// The syntax messages of a kind's record commands.
-struct CommandSyntax {
-  const char* clone;
-  const char* create;
-  const char* edit;
-  const char* find;
-  const char* purge;
-  const char* show;
-};
-
 // What tells a kind from the others, whatever its record type.
 struct KindFacts {
   WorldFile& world;
   const char* noun;          // "Item": in the clone and refusal messages
   const char* list_heading;  // above the list of matches
   StoreWords words;
-  CommandSyntax syntax;
   void (*edit)(int nr);  // the editor of record `nr`
   // What else a confirmed deletion of record `nr` does: a warning when the
   // world still names the record (the kinds other records refer to), and

@@ -9,7 +9,7 @@ namespace shell_test {
 namespace {
 
 const std::string kBanner = " --- ORVO STYLE CLI V1.1 --- \n\n";
-// What cmds prints: every command of every letter table, in table order,
+// What cmds prints: every command of the table, letter by letter in table order,
 // and then the commands added after the first 49.
 const std::string kCommandList =
     "cmds  commands  credits  down  doorstate  east  exits  give  goto  help  iclone  icreate  "

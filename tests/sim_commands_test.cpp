@@ -170,7 +170,7 @@ TEST(SimCommands, MessagesViewsAndFailuresChangeNothing) {
         {"wear 3001 guard fin", kNotFound},
         {"put 3001 sword", kNotFound},
         {"look s", kNothingSpecial}}},
-      {"abbreviations mean the earlier command of a bucket",
+      {"abbreviations mean the earlier command of a letter",
        {{"d", kNoExit},
         {"doo", kDoorSyntax},
         {"lo", startup_look()},

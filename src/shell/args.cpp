@@ -1,5 +1,6 @@
 // The argument conventions every command shares.
 #include <cstdio>
+#include <span>
 
 #include "orvocli.h"
 
@@ -32,6 +33,31 @@ bool beyond_record_numbers(const std::string& word) {
 
 void dc_NumberOutOfRange() {
   std::printf("*** Numbers of new records go from 0 to 32767!\n");
+}
+
+std::span<const char* const> argument_words(Arg arg) {
+  static constexpr const char* kMobObjAll[] = {"mob", "obj", "all"};
+  static constexpr const char* kAtIn[] = {"at", "in"};
+  switch (arg) {
+    case Arg::kMobOrObj:
+      return std::span(kMobObjAll).first(2);
+    case Arg::kMobObjOrAll:
+      return kMobObjAll;
+    case Arg::kLookAt:
+      return kAtIn;
+    case Arg::kDirection:
+      return kDirectionWords;
+    default:
+      return {};
+  }
+}
+
+int argument_word(Arg arg, std::string_view word) {
+  if (word.empty()) return -1;
+  const std::span<const char* const> words = argument_words(arg);
+  for (size_t i = 0; i < words.size(); ++i)
+    if (strnccmp(word.data(), words[i], 1) == 0) return static_cast<int>(i);
+  return -1;
 }
 
 CountedPattern split_counted(const std::string& word) {

@@ -1,6 +1,6 @@
-// The command tables: one per letter, searched in table order, so that a
-// short abbreviation means the earlier command of its bucket. A record
-// command carries its kind.
+// The command table: every command's name, usage, arguments and handler, one
+// entry each. Among a letter's commands a short abbreviation means the
+// earlier one, so the order is part of what the builder types.
 #include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
@@ -10,70 +10,204 @@
 
 namespace {
 
-template <size_t N>
-constexpr hashentry bucket(command (&table)[N]) {
-  return {static_cast<int16_t>(N), table};
-}
-constexpr hashentry kEmpty = {0, nullptr};
+using enum Arg;
+
+cmd_entry kCommands[] = {
+    {.name = "cmds", .handler = dc_commands, .pages = true},
+    {.name = "commands", .handler = dc_commands, .pages = true},
+    {.name = "credits", .handler = dc_credits},
+    {.name = "down", .handler = dc_down},
+    {.name = "doorstate",
+     .usage = "*** SYNTAX: DOORSTATE <Direction> <State>\n",
+     .args = {kDirection, kDoorState},
+     .handler = dc_doorstate},
+    {.name = "diff",
+     .usage = "*** Syntax: DIFF\n",
+     .handler = dc_diff,
+     .pages = true,
+     .added = true},
+    {.name = "east", .handler = dc_east},
+    {.name = "exits", .usage = "*** Syntax: EXITS\n", .handler = dc_exits},
+    {.name = "give",
+     .usage = "*** Syntax: GIVE <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern>\n",
+     .args = {kItem, kPlacedMobile},
+     .handler = dc_give},
+    {.name = "goto",
+     .usage = "*** Syntax: GOTO <RoomNumber>  or  GOTO <[Nr.]Pattern>\n",
+     .args = {kRoom},
+     .handler = dc_goto},
+    {.name = "grep",
+     .usage = "*** Syntax: GREP <Pattern>\n",
+     .handler = dc_grep,
+     .pages = true,
+     .added = true},
+    {.name = "help", .args = {kCommand}, .handler = dc_help, .pages = true},
+    {.name = "iclone",
+     .usage = "*** Syntax: ICLONE <ItemNr> <ItemNr> or ICLONE <[Nr.]Pattern> <ItemNr>\n",
+     .args = {kOwnRecord},
+     .handler = kind_clone,
+     .kind = &ie_kind},
+    {.name = "icreate",
+     .usage = "*** Syntax: ICREATE <ItemNumber>\n",
+     .handler = kind_create,
+     .kind = &ie_kind},
+    {.name = "iedit",
+     .usage = "*** Syntax: IEDIT <ItemNumber>  or  IEDIT <[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_edit,
+     .kind = &ie_kind},
+    {.name = "ifind",
+     .usage = "*** Syntax: IFIND <SearchPattern>\n",
+     .handler = kind_find,
+     .kind = &ie_kind,
+     .pages = true},
+    {.name = "ilist", .handler = kind_list, .kind = &ie_kind, .pages = true},
+    {.name = "ipurge",
+     .usage = "*** Syntax: IPURGE <ItemNumber>\n",
+     .args = {kOwnRecord},
+     .handler = kind_purge,
+     .kind = &ie_kind},
+    {.name = "ishow",
+     .usage = "*** Syntax: ISHOW <ItemNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_show,
+     .kind = &ie_kind,
+     .pages = true},
+    {.name = "look",
+     .usage = "*** SYNTAX: LOOK or LOOK AT <MobNr|[Nr.]Pattern>\n"
+              "                    LOOK IN <ObjNr|[Nr].Pattern>\n"
+              "                    LOOK <Direction>\n",
+     .args = {kLookAt},
+     .handler = dc_look},
+    {.name = "load",
+     .usage = "*** Syntax: LOAD MOB <MobNr|[Nr.]Pattern>\n"
+              "            LOAD OBJ <ObjNr|[Nr.]Pattern>\n",
+     .args = {kMobOrObj, kRecordOfWord},
+     .handler = dc_load},
+    {.name = "mclone",
+     .usage = "*** Syntax: MCLONE <MobNr> <MobNr> or MCLONE <[Nr.]Pattern> <MobNr>\n",
+     .args = {kOwnRecord},
+     .handler = kind_clone,
+     .kind = &me_kind},
+    {.name = "mcreate",
+     .usage = "*** Syntax: MCREATE <MobNumber>\n",
+     .handler = kind_create,
+     .kind = &me_kind},
+    {.name = "medit",
+     .usage = "*** Syntax: MEDIT <MobNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_edit,
+     .kind = &me_kind},
+    {.name = "mfind",
+     .usage = "*** Syntax: MFIND <SearchPattern>\n",
+     .handler = kind_find,
+     .kind = &me_kind,
+     .pages = true},
+    {.name = "mlist", .handler = kind_list, .kind = &me_kind, .pages = true},
+    {.name = "mpurge",
+     .usage = "*** Syntax: MPURGE <MobileNumber>\n",
+     .args = {kOwnRecord},
+     .handler = kind_purge,
+     .kind = &me_kind},
+    {.name = "mshow",
+     .usage = "*** Syntax: MSHOW <MobNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_show,
+     .kind = &me_kind,
+     .pages = true},
+    {.name = "north", .handler = dc_north},
+    {.name = "purge",
+     .usage = "*** Syntax: PURGE MOB <MobNr|[Nr.]Pattern>\n"
+              "            PURGE OBJ <ObjNr|[Nr.]Pattern>\n"
+              "            PURGE ALL\n",
+     .args = {kMobObjOrAll, kRecordOfWord},
+     .handler = dc_purge},
+    {.name = "put",
+     .usage = "*** Syntax: PUT <ObjNr|[Nr.]Pattern> <ObjNr|[Nr.]Pattern>\n",
+     .args = {kItem, kPlacedItem},
+     .handler = dc_put},
+    {.name = "quit", .handler = dc_quit},
+    {.name = "rclone",
+     .usage = "*** Syntax: RCLONE <RoomNr> <RoomNr> or RCLONE <[Nr.]Pattern> <RoomNr>\n",
+     .args = {kOwnRecord},
+     .handler = kind_clone,
+     .kind = &re_kind},
+    {.name = "rcreate",
+     .usage = "*** Syntax: RCREATE <RoomNumber>\n",
+     .handler = kind_create,
+     .kind = &re_kind},
+    {.name = "redit",
+     .usage = "*** Syntax: REDIT <RoomNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_edit,
+     .kind = &re_kind},
+    {.name = "rfind",
+     .usage = "*** Syntax: RFIND <SearchPattern>\n",
+     .handler = kind_find,
+     .kind = &re_kind,
+     .pages = true},
+    {.name = "rlist", .handler = kind_list, .kind = &re_kind, .pages = true},
+    {.name = "rpurge",
+     .usage = "*** Syntax: RPURGE <RoomNumber>\n",
+     .args = {kOwnRecord},
+     .handler = kind_purge,
+     .kind = &re_kind},
+    {.name = "rshow",
+     .usage = "*** Syntax: RSHOW <RoomNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_show,
+     .kind = &re_kind,
+     .pages = true},
+    {.name = "south", .handler = dc_south},
+    {.name = "up", .handler = dc_up},
+    {.name = "undo", .usage = "*** Syntax: UNDO\n", .handler = dc_undo, .added = true},
+    {.name = "version", .handler = dc_version},
+    {.name = "west", .handler = dc_west},
+    {.name = "wear",
+     .usage = "*** Syntax: WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> or\n"
+              "            WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> <WearPos>\n",
+     .args = {kItem, kPlacedMobile, kWearPosition},
+     .handler = dc_wear},
+    {.name = "zclone",
+     .usage = "*** Syntax: ZCLONE <ZoneNr> <ZoneNr> or ZCLONE <[Nr.]Pattern> <ZoneNr>\n",
+     .args = {kOwnRecord},
+     .handler = kind_clone,
+     .kind = &ze_kind},
+    {.name = "zcreate",
+     .usage = "*** Syntax: ZCREATE <ZoneNumber>\n",
+     .handler = kind_create,
+     .kind = &ze_kind},
+    {.name = "zedit",
+     .usage = "*** Syntax: ZEDIT <ZoneNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_edit,
+     .kind = &ze_kind},
+    {.name = "zfind",
+     .usage = "*** Syntax: ZFIND <SearchPattern>\n",
+     .handler = kind_find,
+     .kind = &ze_kind,
+     .pages = true},
+    {.name = "zlist", .handler = kind_list, .kind = &ze_kind, .pages = true},
+    {.name = "zpurge",
+     .usage = "*** Syntax: ZPURGE <ZoneNumber>\n",
+     .args = {kOwnRecord},
+     .handler = kind_purge,
+     .kind = &ze_kind},
+    {.name = "zshow",
+     .usage = "*** Syntax: ZSHOW <ZoneNr|[Nr.]Pattern>\n",
+     .args = {kOwnRecord},
+     .handler = kind_show,
+     .kind = &ze_kind,
+     .pages = true},
+    {.name = "zcmds",
+     .usage = "*** Syntax: ZCMDS [ZoneNr]\n",
+     .handler = dc_zcommands,
+     .pages = true,
+     .added = true},
+};
 
 }  // namespace
 
-command dc_ccmds[] = {{"cmds", dc_commands}, {"commands", dc_commands}, {"credits", dc_credits}};
-command dc_dcmds[] = {
-    {"down", dc_down}, {"doorstate", dc_doorstate}, {"diff", dc_diff, CommandAge::kAdded}};
-command dc_ecmds[] = {{"east", dc_east}, {"exits", dc_exits}};
-command dc_gcmds[] = {{"give", dc_give}, {"goto", dc_goto}, {"grep", dc_grep, CommandAge::kAdded}};
-command dc_hcmds[] = {{"help", dc_help}};
-command dc_icmds[] = {{"iclone", kind_clone, ie_kind}, {"icreate", kind_create, ie_kind},
-                      {"iedit", kind_edit, ie_kind},   {"ifind", kind_find, ie_kind},
-                      {"ilist", kind_list, ie_kind},   {"ipurge", kind_purge, ie_kind},
-                      {"ishow", kind_show, ie_kind}};
-command dc_lcmds[] = {{"look", dc_look}, {"load", dc_load}};
-command dc_mcmds[] = {{"mclone", kind_clone, me_kind}, {"mcreate", kind_create, me_kind},
-                      {"medit", kind_edit, me_kind},   {"mfind", kind_find, me_kind},
-                      {"mlist", kind_list, me_kind},   {"mpurge", kind_purge, me_kind},
-                      {"mshow", kind_show, me_kind}};
-command dc_ncmds[] = {{"north", dc_north}};
-command dc_pcmds[] = {{"purge", dc_purge}, {"put", dc_put}};
-command dc_qcmds[] = {{"quit", dc_quit}};
-command dc_rcmds[] = {{"rclone", kind_clone, re_kind}, {"rcreate", kind_create, re_kind},
-                      {"redit", kind_edit, re_kind},   {"rfind", kind_find, re_kind},
-                      {"rlist", kind_list, re_kind},   {"rpurge", kind_purge, re_kind},
-                      {"rshow", kind_show, re_kind}};
-command dc_scmds[] = {{"south", dc_south}};
-command dc_ucmds[] = {{"up", dc_up}, {"undo", dc_undo, CommandAge::kAdded}};
-command dc_vcmds[] = {{"version", dc_version}};
-command dc_wcmds[] = {{"west", dc_west}, {"wear", dc_wear}};
-command dc_zcmds[] = {{"zclone", kind_clone, ze_kind}, {"zcreate", kind_create, ze_kind},
-                      {"zedit", kind_edit, ze_kind},   {"zfind", kind_find, ze_kind},
-                      {"zlist", kind_list, ze_kind},   {"zpurge", kind_purge, ze_kind},
-                      {"zshow", kind_show, ze_kind},   {"zcmds", dc_zcommands, CommandAge::kAdded}};
-
-hashentry dc_cmdhash[26] = {
-    kEmpty,            // A
-    kEmpty,            // B
-    bucket(dc_ccmds),  // C
-    bucket(dc_dcmds),  // D
-    bucket(dc_ecmds),  // E
-    kEmpty,            // F
-    bucket(dc_gcmds),  // G
-    bucket(dc_hcmds),  // H
-    bucket(dc_icmds),  // I
-    kEmpty,            // J
-    kEmpty,            // K
-    bucket(dc_lcmds),  // L
-    bucket(dc_mcmds),  // M
-    bucket(dc_ncmds),  // N
-    kEmpty,            // O
-    bucket(dc_pcmds),  // P
-    bucket(dc_qcmds),  // Q
-    bucket(dc_rcmds),  // R
-    bucket(dc_scmds),  // S
-    kEmpty,            // T
-    bucket(dc_ucmds),  // U
-    bucket(dc_vcmds),  // V
-    bucket(dc_wcmds),  // W
-    kEmpty,            // X
-    kEmpty,            // Y
-    bucket(dc_zcmds),  // Z
-};
+std::span<cmd_entry> command_table() {
+  return kCommands;
+}

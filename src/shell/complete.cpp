@@ -1,6 +1,5 @@
-// What Tab completes: the command word, then the words of the commands that
-// take a direction, a door state or a wear position, the records the record
-// and simulation commands take, and the help topics.
+// What Tab completes: the command word, then each argument as the command's
+// table entry says it is.
 
 #include <string>
 #include <utility>
@@ -45,8 +44,12 @@ void add_list_words(Candidates& out, const DefList& list, std::string_view typed
   }
 }
 
-void add_directions(Candidates& out, std::string_view typed) {
-  for (const char* d : kDirectionWords) add_matching(out, d, typed);
+void add_words(Candidates& out, Arg arg, std::string_view typed) {
+  for (const char* w : argument_words(arg)) add_matching(out, w, typed);
+}
+
+void add_command_names(Candidates& out, std::string_view typed) {
+  for (const cmd_entry& c : command_table()) add_matching(out, c.name, typed);
 }
 
 // The line editor draws the words it puts into the line itself: a word with
@@ -101,54 +104,65 @@ Text mobile_name(int16_t virt) {
   return me_ReadName(virt);
 }
 
+// The file a MOB or OBJ word names, or none.
 const WorldFile* kind_file(std::string_view kind_word) {
-  const char c = kind_word.empty() ? '\0' : kind_word[0];
-  if (c == 'm' || c == 'M') return &me_world;
-  if (c == 'o' || c == 'O') return &ie_world;
-  return nullptr;
-}
-
-bool takes_a_record(const command& cmd) {
-  return cmd.kind && (cmd.record_funct == kind_show || cmd.record_funct == kind_edit ||
-                      cmd.record_funct == kind_clone || cmd.record_funct == kind_purge);
+  switch (argument_word(Arg::kMobOrObj, kind_word)) {
+    case kMobWord:
+      return &me_world;
+    case kObjWord:
+      return &ie_world;
+    default:
+      return nullptr;
+  }
 }
 
 // The candidates for the argument of command `cmd` that follows the
-// arguments `before`.
-Candidates argument_words(const command& cmd, const std::vector<std::string_view>& before,
-                          std::string_view typed) {
+// arguments `before`, as its table entry says the argument is.
+Candidates argument_candidates(const cmd_entry& cmd, const std::vector<std::string_view>& before,
+                               std::string_view typed) {
   Candidates out;
-  const size_t n = before.size();
-  const std::string_view name = cmd.cmd;
-  if (takes_a_record(cmd) && n == 0) {
-    add_records(out, cmd.kind->world, typed);
-  } else if (name == "goto" && n == 0) {
-    add_records(out, re_world, typed);
-  } else if ((name == "load" || name == "purge") && n == 0) {
-    for (const char* w : {"mob", "obj"}) add_matching(out, w, typed);
-    if (name == "purge") add_matching(out, "all", typed);
-  } else if ((name == "load" || name == "purge") && n == 1) {
-    if (const WorldFile* file = kind_file(before[0])) add_records(out, *file, typed);
-  } else if ((name == "give" || name == "put" || name == "wear") && n == 0) {
-    add_records(out, ie_world, typed);
-  } else if ((name == "give" || name == "wear") && n == 1) {
-    if (const ZoneRoom* here = sim_current_zone_room())
-      add_placed(out, here->mobs, mobile_name, typed);
-  } else if (name == "put" && n == 1) {
-    if (const ZoneRoom* here = sim_current_zone_room())
-      add_placed(out, here->objs, ie_ReadName, typed);
-  } else if (name == "help" && n == 0) {
-    for (const hashentry& h : dc_cmdhash)
-      for (int k = 0; k < h.nr; ++k) add_matching(out, h.cmds[k].cmd, typed);
-  } else if (name == "look" && n == 0) {
-    for (const char* w : {"at", "in"}) add_matching(out, w, typed);
-    add_directions(out, typed);
-  } else if (name == "doorstate" && n == 0) {
-    add_directions(out, typed);
-  } else if (name == "doorstate" && n == 1) {
-    add_list_words(out, zd_list, typed);
-  } else if (name == "wear" && n == 2) {
-    add_list_words(out, zw_list, typed);
+  const Arg arg = before.size() < kMostArgs ? cmd.args[before.size()] : Arg::kNone;
+  switch (arg) {
+    case Arg::kNone:
+      break;
+    case Arg::kOwnRecord:
+      add_records(out, cmd.kind->world, typed);
+      break;
+    case Arg::kRoom:
+      add_records(out, re_world, typed);
+      break;
+    case Arg::kItem:
+      add_records(out, ie_world, typed);
+      break;
+    case Arg::kMobOrObj:
+    case Arg::kMobObjOrAll:
+    case Arg::kDirection:
+      add_words(out, arg, typed);
+      break;
+    case Arg::kRecordOfWord:
+      if (const WorldFile* file = kind_file(before.back())) add_records(out, *file, typed);
+      break;
+    case Arg::kPlacedMobile:
+      if (const ZoneRoom* here = sim_current_zone_room())
+        add_placed(out, here->mobs, mobile_name, typed);
+      break;
+    case Arg::kPlacedItem:
+      if (const ZoneRoom* here = sim_current_zone_room())
+        add_placed(out, here->objs, ie_ReadName, typed);
+      break;
+    case Arg::kCommand:
+      add_command_names(out, typed);
+      break;
+    case Arg::kLookAt:
+      add_words(out, arg, typed);
+      add_words(out, Arg::kDirection, typed);
+      break;
+    case Arg::kDoorState:
+      add_list_words(out, zd_list, typed);
+      break;
+    case Arg::kWearPosition:
+      add_list_words(out, zw_list, typed);
+      break;
   }
   return out;
 }
@@ -171,13 +185,12 @@ std::vector<Candidate> complete_command_line(std::string_view before_cursor, siz
   const std::string_view typed = before_cursor.substr(word_start);
   Candidates out;
   if (words.empty()) {
-    for (const hashentry& h : dc_cmdhash)
-      for (int k = 0; k < h.nr; ++k) add_matching(out, h.cmds[k].cmd, typed);
+    add_command_names(out, typed);
     return out;
   }
   const std::string first(words.front());
-  const command* cmd = find_command(first[0], first.c_str());
+  const cmd_entry* cmd = find_command(first[0], first.c_str());
   if (!cmd) return out;
   words.erase(words.begin());
-  return argument_words(*cmd, words, typed);
+  return argument_candidates(*cmd, words, typed);
 }

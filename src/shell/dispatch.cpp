@@ -9,20 +9,11 @@
 
 namespace {
 
-int bucket_of(char c) {
+// A letter's place from A (either case); -1 for any other character.
+int letter_index(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
   if (c >= 'A' && c <= 'Z') return c - 'A';
   return -1;
-}
-
-// The commands whose output may run long and that ask nothing.
-bool shows_pages(const command& c) {
-  if (c.kind)
-    return c.record_funct == kind_list || c.record_funct == kind_find ||
-           c.record_funct == kind_show;
-  for (Handler h : {dc_help, dc_grep, dc_diff, dc_zcommands, dc_commands})
-    if (c.funct == h) return true;
-  return false;
 }
 
 // Standard output keeps its message; what was probably meant goes to
@@ -37,14 +28,17 @@ void unknown_command(const std::string& word) {
 
 }  // namespace
 
-command* find_command(char letter, const char* word) {
-  int b = bucket_of(letter);
+cmd_entry* find_command(char letter, const char* word) {
+  const int b = letter_index(letter);
   if (b < 0) return nullptr;
-  const hashentry& h = dc_cmdhash[b];
-  int len = static_cast<int>(std::char_traits<char>::length(word));
-  for (int i = 0; i < h.nr; ++i)
-    if (strnccmp(word, h.cmds[i].cmd, len) == 0) return &h.cmds[i];
+  const int len = static_cast<int>(std::char_traits<char>::length(word));
+  for (cmd_entry& c : command_table())
+    if (letter_index(c.name[0]) == b && strnccmp(word, c.name, len) == 0) return &c;
   return nullptr;
+}
+
+void cmd_entry::print_usage() const {
+  std::printf("%s", usage);
 }
 
 void DoCmdLine(const std::string& line) {
@@ -54,11 +48,10 @@ void DoCmdLine(const std::string& line) {
   while (end < line.size() && !is_space(line[end])) ++end;
   std::string word = line.substr(start, end - start);
   char first = word.empty() ? '\0' : word[0];
-  if (bucket_of(first) >= 0) {
-    command* c = find_command(first, word.c_str());
-    if (c) {
+  if (letter_index(first) >= 0) {
+    if (const cmd_entry* c = find_command(first, word.c_str())) {
       std::optional<PagedOutput> paged;
-      if (shows_pages(*c)) paged.emplace();
+      if (c->pages) paged.emplace();
       c->run(std::string_view(line).substr(end));
     } else
       unknown_command(word);
@@ -74,16 +67,15 @@ void dc_NotFound() {
   std::printf("*** Nothing found, matching the parameter!\n");
 }
 
-void dc_commands(std::string_view) {
-  // The first commands in their buckets' order, then the added ones.
+void dc_commands(const cmd_entry&, std::string_view) {
+  // The first commands in their letters' order, then the added ones.
   for (bool added : {false, true})
-    for (const hashentry& h : dc_cmdhash)
-      for (int i = 0; i < h.nr; ++i)
-        if (h.cmds[i].added == added) std::printf("%s  ", h.cmds[i].cmd);
+    for (const cmd_entry& c : command_table())
+      if (c.added == added) std::printf("%s  ", c.name);
   std::printf("\n");
 }
 
-void dc_credits(std::string_view) {
+void dc_credits(const cmd_entry&, std::string_view) {
   std::printf("------ CREDITS ------ \n");
   std::printf("This Program was coded by:\n");
   std::printf("Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n");
@@ -92,7 +84,7 @@ void dc_credits(std::string_view) {
   std::printf("  The DIRARO builders\n");
 }
 
-void dc_version(std::string_view) {
+void dc_version(const cmd_entry&, std::string_view) {
   std::printf("IEDIT   Version 1.7\n");
   std::printf("MEDIT   Version 1.2\n");
   std::printf("REDIT   Version 1.2\n");

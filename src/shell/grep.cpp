@@ -133,10 +133,10 @@ bool search_zones(const std::string& pattern) {
 
 }  // namespace
 
-void dc_grep(std::string_view args) {
+void dc_grep(const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    std::printf("*** Syntax: GREP <Pattern>\n");
+    cmd.print_usage();
     return;
   }
   bool found = false;

@@ -45,8 +45,7 @@ void ReadHelpFile() {
     }
     if (!is_letter(header[0])) continue;
     std::string name = header.substr(0, header.size() - 1);
-    command* c = find_command(header[0], name.c_str());
-    if (c)
+    if (cmd_entry* c = find_command(header[0], name.c_str()))
       c->help = std::move(text);
     else
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
@@ -54,11 +53,10 @@ void ReadHelpFile() {
 }
 
 void FreeHelp() {
-  for (hashentry& h : dc_cmdhash)
-    for (int i = 0; i < h.nr; ++i) h.cmds[i].help.reset();
+  for (cmd_entry& c : command_table()) c.help.reset();
 }
 
-void dc_help(std::string_view args) {
+void dc_help(const cmd_entry&, std::string_view args) {
   std::vector<std::string> words = split_words(args);
   if (words.empty()) {
     std::printf("There is HELP available about:\n\n");
@@ -74,7 +72,7 @@ void dc_help(std::string_view args) {
   }
   const std::string& word = words[0];
   if (!is_letter(word[0])) return;
-  command* c = find_command(word[0], word.c_str());
+  const cmd_entry* c = find_command(word[0], word.c_str());
   // A command without a help text answers like an unknown word.
   if (c && c->help)
     std::printf("%s", c->help->c_str());

@@ -45,11 +45,12 @@ void purge_warning_of_names(const RecordKind& k, int nr) {
 
 }  // namespace
 
-void kind_clone(const RecordKind& k, std::string_view args) {
+void kind_clone(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
   if (w.size() < 2 || (target == 0 && w[1] != "0")) {
-    std::printf("%s", k.syntax.clone);
+    cmd.print_usage();
     return;
   }
   if (target < 0 || target > INT16_MAX) {
@@ -60,20 +61,22 @@ void kind_clone(const RecordKind& k, std::string_view args) {
   if (nr >= 0) k.clone(nr, static_cast<int16_t>(target));
 }
 
-void kind_create(const RecordKind& k, std::string_view args) {
+void kind_create(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
     k.clone(-1, word_value(w[0]));
   else if (!w.empty() && beyond_record_numbers(w[0]))
     dc_NumberOutOfRange();
   else
-    std::printf("%s", k.syntax.create);
+    cmd.print_usage();
 }
 
-void kind_edit(const RecordKind& k, std::string_view args) {
+void kind_edit(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    std::printf("%s", k.syntax.edit);
+    cmd.print_usage();
     return;
   }
   if (is_number(w[0])) {
@@ -95,22 +98,24 @@ void kind_edit(const RecordKind& k, std::string_view args) {
   if (nr >= 0) k.edit(nr);
 }
 
-void kind_find(const RecordKind& k, std::string_view args) {
+void kind_find(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty())
-    std::printf("%s", k.syntax.find);
+    cmd.print_usage();
   else
     k.list(w[0].c_str());
 }
 
-void kind_list(const RecordKind& k, std::string_view) {
-  k.list("*");
+void kind_list(const cmd_entry& cmd, std::string_view) {
+  cmd.kind->list("*");
 }
 
-void kind_purge(const RecordKind& k, std::string_view args) {
+void kind_purge(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty() || !is_number(w[0])) {
-    std::printf("%s", k.syntax.purge);
+    cmd.print_usage();
     return;
   }
   int nr = k.world.real_number(word_value(w[0]));
@@ -120,10 +125,11 @@ void kind_purge(const RecordKind& k, std::string_view args) {
     purge_warning_of_names(k, nr);
 }
 
-void kind_show(const RecordKind& k, std::string_view args) {
+void kind_show(const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    std::printf("%s", k.syntax.show);
+    cmd.print_usage();
     return;
   }
   int nr = resolve_or_report(k, w[0]);

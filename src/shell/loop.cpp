@@ -88,7 +88,7 @@ void SimulateOrvoCli() {
   offer_active_zone();
 }
 
-void dc_quit(std::string_view) {
+void dc_quit(const cmd_entry&, std::string_view) {
   std::printf("Are you sure (yes/NO)? ");
   if (AskYesNo("yes")) dc_quitflag = 1;
 }

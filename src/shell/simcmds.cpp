@@ -1,10 +1,8 @@
 // The simulation commands: walking and looking around, and changing what the
 // active zone places in the current room.
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -72,18 +70,6 @@ bool resolved(int (*resolve)(const std::string&), const std::string& word, int& 
   return result >= 0;
 }
 
-// Only a word's first letter counts, in either case.
-char first_letter(const std::string& word) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-}
-
-// The direction a word's first letter names (N E S W U D), or -1.
-int direction_of(const std::string& word) {
-  static const char kLetters[] = "NESWUD";
-  const char* at = std::strchr(kLetters, first_letter(word));
-  return at && *at ? static_cast<int>(at - kLetters) : -1;
-}
-
 // The first entry of `list`, from entry 0, whose name begins with `word`
 // (case ignored), or -1.
 int16_t name_starting(const DefList& list, const std::string& word) {
@@ -111,34 +97,21 @@ void walk(int dir) {
     sim_DoGoto(nr);
 }
 
-void load_syntax() {
-  std::printf("*** Syntax: LOAD MOB <MobNr|[Nr.]Pattern>\n");
-  std::printf("            LOAD OBJ <ObjNr|[Nr.]Pattern>\n");
+// The direction a word names, or -1.
+int direction_of(const std::string& word) {
+  return argument_word(Arg::kDirection, word);
 }
 
-void purge_syntax() {
-  std::printf("*** Syntax: PURGE MOB <MobNr|[Nr.]Pattern>\n");
-  std::printf("            PURGE OBJ <ObjNr|[Nr.]Pattern>\n");
-  std::printf("            PURGE ALL\n");
-}
-
-void give_syntax() {
-  std::printf("*** Syntax: GIVE <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern>\n");
-}
-
-void put_syntax() {
-  std::printf("*** Syntax: PUT <ObjNr|[Nr.]Pattern> <ObjNr|[Nr.]Pattern>\n");
-}
-
-void wear_syntax() {
-  std::printf("*** Syntax: WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> or\n");
-  std::printf("            WEAR <ObjNr|[Nr.]Pattern> <MobNr|[Nr.]Pattern> <WearPos>\n");
-}
-
-// 'M' or 'O' when a word names MOB or OBJ (its first letter counts), else 0.
+// 'M' or 'O' when a word names MOB or OBJ, else 0.
 char mob_or_obj(const std::string& word) {
-  char c = first_letter(word);
-  return c == 'M' || c == 'O' ? c : 0;
+  switch (argument_word(Arg::kMobOrObj, word)) {
+    case kMobWord:
+      return 'M';
+    case kObjWord:
+      return 'O';
+    default:
+      return 0;
+  }
 }
 
 // A word resolved in the mobile file (`kind` 'M') or the item file.
@@ -172,15 +145,15 @@ const char* door_refusal(int dir, int16_t state) {
 
 // An item of the file and, in the current room, the placed entry `in_room`
 // resolves; false (after the message) when either is missing or not found.
-bool item_and_target(const std::vector<std::string>& w, int (*in_room)(const std::string&),
-                     void (*syntax)(), int& item, int& target) {
+bool item_and_target(const cmd_entry& cmd, const std::vector<std::string>& w,
+                     int (*in_room)(const std::string&), int& item, int& target) {
   if (w.empty()) {
-    syntax();
+    cmd.print_usage();
     return false;
   }
   if (!resolved(item_in_file, w[0], item)) return false;
   if (w.size() < 2) {
-    syntax();
+    cmd.print_usage();
     return false;
   }
   return resolved(in_room, w[1], target);
@@ -190,10 +163,10 @@ bool item_and_target(const std::vector<std::string>& w, int (*in_room)(const std
 
 // ---------------------------------------------------------------- walking and looking
 
-void dc_goto(std::string_view args) {
+void dc_goto(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    std::printf("*** Syntax: GOTO <RoomNumber>  or  GOTO <[Nr.]Pattern>\n");
+    cmd.print_usage();
     return;
   }
   int nr = resolve_record(re_kind, w[0]);
@@ -203,50 +176,48 @@ void dc_goto(std::string_view args) {
     sim_DoGoto(nr);
 }
 
-void dc_look(std::string_view args) {
+void dc_look(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     sim_DoLook(current_real_room());
     return;
   }
-  char c = first_letter(w[0]);
+  const int at_or_in = argument_word(Arg::kLookAt, w[0]);
   int pos;
-  if (c == 'A') {
+  if (at_or_in == kAtWord) {
     if (w.size() >= 2 && resolved(mobile_in_view, w[1], pos)) sim_LookMobile(pos);
-  } else if (c == 'I') {
+  } else if (at_or_in == kInWord) {
     if (w.size() >= 2 && resolved(item_in_view, w[1], pos)) sim_LookItem(pos);
   } else if (int dir = direction_of(w[0]); dir >= 0) {
     sim_LookDir(dir);
   } else {
-    std::printf("*** SYNTAX: LOOK or LOOK AT <MobNr|[Nr.]Pattern>\n");
-    std::printf("                    LOOK IN <ObjNr|[Nr].Pattern>\n");
-    std::printf("                    LOOK <Direction>\n");
+    cmd.print_usage();
   }
 }
 
-void dc_exits(std::string_view args) {
+void dc_exits(const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty())
-    std::printf("*** Syntax: EXITS\n");
+    cmd.print_usage();
   else
     sim_DoExits(current_real_room());
 }
 
-void dc_north(std::string_view) {
+void dc_north(const cmd_entry&, std::string_view) {
   walk(0);
 }
-void dc_east(std::string_view) {
+void dc_east(const cmd_entry&, std::string_view) {
   walk(1);
 }
-void dc_south(std::string_view) {
+void dc_south(const cmd_entry&, std::string_view) {
   walk(2);
 }
-void dc_west(std::string_view) {
+void dc_west(const cmd_entry&, std::string_view) {
   walk(3);
 }
-void dc_up(std::string_view) {
+void dc_up(const cmd_entry&, std::string_view) {
   walk(4);
 }
-void dc_down(std::string_view) {
+void dc_down(const cmd_entry&, std::string_view) {
   walk(5);
 }
 
@@ -268,17 +239,17 @@ class ZoneChange {
 
 }  // namespace
 
-void dc_load(std::string_view args) {
+void dc_load(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
   if (!kind) {
-    load_syntax();
+    cmd.print_usage();
     return;
   }
   if (w.size() < 2) return;
   std::optional<int16_t> maxexist = load_maxexist(w);
   if (!maxexist) {
-    load_syntax();
+    cmd.print_usage();
     return;
   }
   int nr;
@@ -289,10 +260,10 @@ void dc_load(std::string_view args) {
   change.done();
 }
 
-void dc_purge(std::string_view args) {
+void dc_purge(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const int16_t room = sim_get_curr_room();
-  if (!w.empty() && first_letter(w[0]) == 'A') {
+  if (!w.empty() && argument_word(Arg::kMobObjOrAll, w[0]) == kAllWord) {
     const ZoneChange change;
     ze_PurgeAll(room);
     change.done();
@@ -301,7 +272,7 @@ void dc_purge(std::string_view args) {
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
   int nr;
   if (!kind) {
-    purge_syntax();
+    cmd.print_usage();
   } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
     const ZoneChange change;
     (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr));
@@ -310,26 +281,26 @@ void dc_purge(std::string_view args) {
   }
 }
 
-void dc_give(std::string_view args) {
+void dc_give(const cmd_entry& cmd, std::string_view args) {
   int item, mob;
-  if (!item_and_target(split_words(args), mobile_in_room, give_syntax, item, mob)) return;
+  if (!item_and_target(cmd, split_words(args), mobile_in_room, item, mob)) return;
   const ZoneChange change;
   ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
   change.done();
 }
 
-void dc_put(std::string_view args) {
+void dc_put(const cmd_entry& cmd, std::string_view args) {
   int item, container;
-  if (!item_and_target(split_words(args), item_in_room, put_syntax, item, container)) return;
+  if (!item_and_target(cmd, split_words(args), item_in_room, item, container)) return;
   const ZoneChange change;
   ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
   change.done();
 }
 
-void dc_wear(std::string_view args) {
+void dc_wear(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   int item, mob;
-  if (!item_and_target(w, mobile_in_room, wear_syntax, item, mob)) return;
+  if (!item_and_target(cmd, w, mobile_in_room, item, mob)) return;
   const int16_t pos = w.size() < 3 ? 0 : name_starting(zw_list, w[2]);
   if (pos < 0) {
     std::printf("Unknown WearPosition.\n");
@@ -343,10 +314,10 @@ void dc_wear(std::string_view args) {
   change.done();
 }
 
-void dc_doorstate(std::string_view args) {
+void dc_doorstate(const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.size() < 2) {
-    std::printf("*** SYNTAX: DOORSTATE <Direction> <State>\n");
+    cmd.print_usage();
     return;
   }
   // The state is looked at before the direction.

@@ -42,16 +42,15 @@ const char* meant_command(std::string_view typed) {
   const char* best = nullptr;
   size_t best_distance = allowed + 1;
   bool tied = false;
-  for (const hashentry& h : dc_cmdhash)
-    for (int i = 0; i < h.nr; ++i) {
-      const size_t d = distance_to_a_beginning(typed, h.cmds[i].cmd);
-      if (d < best_distance) {
-        best = h.cmds[i].cmd;
-        best_distance = d;
-        tied = false;
-      } else if (d == best_distance) {
-        tied = true;
-      }
+  for (const cmd_entry& c : command_table()) {
+    const size_t d = distance_to_a_beginning(typed, c.name);
+    if (d < best_distance) {
+      best = c.name;
+      best_distance = d;
+      tied = false;
+    } else if (d == best_distance) {
+      tied = true;
     }
+  }
   return tied ? nullptr : best;
 }

@@ -15,9 +15,9 @@
 #include "strext.h"
 #include "zedit.h"
 
-void dc_diff(std::string_view args) {
+void dc_diff(const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
-    std::printf("*** Syntax: DIFF\n");
+    cmd.print_usage();
     return;
   }
   if (!ze_activezone) {
@@ -27,9 +27,9 @@ void dc_diff(std::string_view args) {
   std::printf("%s", ze_active_diff().c_str());
 }
 
-void dc_undo(std::string_view args) {
+void dc_undo(const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
-    std::printf("*** Syntax: UNDO\n");
+    cmd.print_usage();
     return;
   }
   if (std::optional<std::string> what = ze_undo())
@@ -38,10 +38,10 @@ void dc_undo(std::string_view args) {
     std::printf("Nothing to undo.\n");
 }
 
-void dc_zcommands(std::string_view args) {
+void dc_zcommands(const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.size() > 1 || (w.size() == 1 && !is_number(w[0]))) {
-    std::printf("*** Syntax: ZCMDS [ZoneNr]\n");
+    cmd.print_usage();
     return;
   }
   const int16_t zone = !w.empty()      ? word_value(w[0])

@@ -40,14 +40,6 @@ const KindOf<zone_data> ze_kind{
             "Can't open temporary file!!!\n",
             "",
         },
-        {
-            "*** Syntax: ZCLONE <ZoneNr> <ZoneNr> or ZCLONE <[Nr.]Pattern> <ZoneNr>\n",
-            "*** Syntax: ZCREATE <ZoneNumber>\n",
-            "*** Syntax: ZEDIT <ZoneNr|[Nr.]Pattern>\n",
-            "*** Syntax: ZFIND <SearchPattern>\n",
-            "*** Syntax: ZPURGE <ZoneNumber>\n",
-            "*** Syntax: ZSHOW <ZoneNr|[Nr.]Pattern>\n",
-        },
         ze_EditZone,
         std::nullopt,  // nothing else refers to a zone
         drop_if_active,
