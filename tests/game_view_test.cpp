@@ -159,6 +159,20 @@ TEST(GameView, AChangeTellsWhatItDoesToAFarZone) {
       << r.notes;
 }
 
+// A save writes the zone as it stands, which an undo may have taken back
+// from what the view last showed: the lines after it are counted in the file
+// the save wrote.
+TEST(GameView, AfterAnUndoAndASaveTheLinesAreCountedInTheFileWritten) {
+  Session s(Overlay{{"tzon.zon", zone_file(kGuard, "M 0 3000 1 3100\n")}});
+  const RunResult r = s.run("load obj 3020\nload obj 3005\nundo\ngoto 3100\ny\nquit\ny\n");
+  // Zone 30 keeps one line more: the first item's.
+  const int line = zone31_line(kGuard + "O 0 3020 99 3001\n", 1);
+  EXPECT_NE(r.notes.find("orvocli: zone 31, line " + std::to_string(line) +
+                         ": the game loads no further mobile 3000 (1 exist, its max-exist is 1)\n"),
+            std::string::npos)
+      << r.notes << r.saved;
+}
+
 // A later zone that names no room near the one shown can still put into an
 // item there: the game puts into the newest item of the container's number,
 // wherever it lies.
