@@ -43,7 +43,7 @@ struct ValueMeanings {
 extern std::vector<ValueMeanings> ie_value_meanings;  // one per item type 0..it_max
 
 struct Spell {  // a spell of ispells.def
-  int16_t nr, potion, scroll, wand, staff, minlevel;
+  int16_t nr, potion, scroll, wand, staff;
   Text str;
 };
 extern std::vector<Spell> ie_spells;  // in file order

@@ -84,10 +84,10 @@ int16_t ie_load_spells() {
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {
     for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
     v[5] = 0;
-    read_int(fl, v[5]);
+    read_int(fl, v[5]);  // the spell's minimum level, which the tool does not use
     ie_spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
                          static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
-                         static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]), fread_string(fl)});
+                         static_cast<int16_t>(v[4]), fread_string(fl)});
   }
   return 0;
 }
