@@ -92,7 +92,6 @@ struct zone_data {
   Text name;
   int16_t virt_number = 0;
   int16_t lifespan = 0;
-  int16_t age = 0;
   int16_t top = 0;
   int16_t reset_mode = 0;       // an index into zr_list
   std::vector<ZoneRoom> rooms;  // the model, one per room, in creation order

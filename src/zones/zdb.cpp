@@ -14,7 +14,6 @@ const zone_data ze_defaultzone = [] {
   zone_data z;
   z.name = "Dummy-Zone";
   z.virt_number = 30;
-  z.age = 999;
   z.top = 1;
   return z;
 }();
