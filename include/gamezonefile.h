@@ -11,14 +11,22 @@
 
 #include "dutil.h"
 #include "gamereset.h"
+#include "store.h"
 
 // Where a zone file's records are read from: its descriptor (or, for a file
 // held in memory, its stream) and the index made from it.
 struct ZoneSource {
   int fd = -1;
   FILE* f = nullptr;
+  // The session's world file, whose stream a save replaces: read through
+  // the one it has at each read.
+  const WorldFile* file = nullptr;
   const std::vector<index_data>* index = nullptr;
   size_t records = 0;  // before the end marker
+
+  FILE* stream() const { return file ? file->f : f; }
+  // -1 for a file held in memory, read through its stream.
+  int descriptor() const { return file ? (file->f ? fileno(file->f) : -1) : fd; }
 };
 // The session's zone file.
 ZoneSource session_zone_source();

@@ -52,8 +52,7 @@ ZoneSource session_zone_source() {
   const WorldFile& wf = ze_world;
   ZoneSource s;
   if (!wf.f || wf.index.empty()) return s;
-  s.f = wf.f;
-  s.fd = fileno(wf.f);
+  s.file = &wf;
   s.index = &wf.index;
   s.records = static_cast<size_t>(wf.top + 1);
   return s;
@@ -96,9 +95,11 @@ bool ZoneRecords::append(long from, long to, std::string& out) {
 long ZoneRecords::read_block(long from) {
   // Past the stream where the file has a descriptor, so that its place
   // stays; a file held in memory (as `check` and `map` hold them) has none.
-  if (src_.fd >= 0) return static_cast<long>(pread(src_.fd, block_.data(), kBlock, from));
-  if (!src_.f || std::fseek(src_.f, from, SEEK_SET) != 0) return -1;
-  return static_cast<long>(std::fread(block_.data(), 1, kBlock, src_.f));
+  FILE* f = src_.stream();
+  const int fd = src_.descriptor();
+  if (fd >= 0) return static_cast<long>(pread(fd, block_.data(), kBlock, from));
+  if (!f || std::fseek(f, from, SEEK_SET) != 0) return -1;
+  return static_cast<long>(std::fread(block_.data(), 1, kBlock, f));
 }
 
 GameZoneFile::GameZoneFile(int16_t active_zone, std::string active_record)
@@ -169,7 +170,7 @@ std::vector<GameZoneReach> read_reach(const ZoneSource& src, size_t pieces) {
 // How many threads read `src`'s zones. A file held in memory is read
 // through its one stream: on one thread.
 size_t pieces_for(const ZoneSource& src) {
-  if (src.fd < 0 || !src.records) return 1;
+  if (src.descriptor() < 0 || !src.records) return 1;
   const auto by_size = static_cast<size_t>((*src.index)[src.records].pos / kPerThread);
   return std::clamp<size_t>(std::min<size_t>(by_size, std::thread::hardware_concurrency()), 1,
                             kMostThreads);
