@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!completes(run_orvocli)) {
     // The process would be gone now, its files closed and nothing offered
     // for saving: close what the run left open.
-    ze_activechanged = 0;
+    ze_active_changes_taken();
     FUZZ_CHECK(completes(shut_down));
   }
   for (const char* name : kWorldFiles) check_indexes_cleanly(name);

@@ -17,8 +17,6 @@
 // (ze_zonfile, ze_tempfile, ze_dbpath; zon_f, zon_index, top_of_zone).
 extern WorldFile ze_world;
 
-extern int16_t ze_activechanged;  // the active zone holds unsaved simulation changes
-
 extern DefList zw_list;  // zwears.def: wear positions
 extern DefList zr_list;  // zresets.def: reset modes
 extern DefList zd_list;  // zdoors.def: door states
@@ -157,13 +155,23 @@ void ze_removeobj(zone_data& zon, ZoneRoom& room, size_t pos);
 // changes the active zone; a room deleted from the room file takes its doors
 // with it, which alone changes nothing the builder did to the zone.
 enum class RoomEmptying { kPurged, kRoomDeleted };
-// Empties the node of room `nr` (ze_activechanged is set for kPurged).
+// Empties the node of room `nr` (a kPurged notes a change of the active zone).
 // Nothing happens without a zone or without a node for that room.
 void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why);
 
 // ---------------------------------------------------------------- the active zone
 
 extern std::unique_ptr<zone_data> ze_activezone;
+
+// Whether the active zone holds changes not yet offered for saving (the
+// prompt shows it, leaving the zone and the end of the session ask for it).
+bool ze_active_changes_pending();
+// The model's operations call this for each change they make to the active
+// zone: its header, its lines, what it places, its doors.
+void ze_note_active_change();
+// No changes are pending any more: they were saved, refused, rescued or
+// dropped with the zone, or an undo went back to before them.
+void ze_active_changes_taken();
 
 // A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and kept where they stand. None when there is no
@@ -198,11 +206,12 @@ class ZoneUndoPoint {
  private:
   std::string what_;
   std::optional<zone_data> before_;
-  int16_t changed_ = 0;
+  bool changes_pending_ = false;
   std::string text_;  // the zone's record before, as a save would write it
 };
-// Takes back the latest change of the active zone that is still kept, changed
-// flag included, and gives the command that made it; none when there is none.
+// Takes back the latest change of the active zone that is still kept, and
+// whether changes were pending before it, and gives the command that made it;
+// none when there is none.
 std::optional<std::string> ze_undo();
 // Forgets the kept changes: the active zone was saved, dropped or replaced.
 void ze_forget_undo();

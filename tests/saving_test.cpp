@@ -223,11 +223,11 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   ze_world.path = s.dir() + "/tzon.zon";
   ze_activezone = std::make_unique<zone_data>(ze_defaultzone);
   ze_add_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3001), 2, 3010);
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   testing::internal::CaptureStderr();
   ze_RescueActiveZone();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  ze_activechanged = 1;
+  ze_note_active_change();
   testing::internal::CaptureStderr();
   ze_RescueActiveZone();
   const std::string err = testing::internal::GetCapturedStderr();
@@ -235,7 +235,7 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   ASSERT_TRUE(kept) << err;
   EXPECT_EQ(*kept, "#30\nDummy-Zone~\n1 0 0\nM 0 3010 2 3001\nS\n");
   ze_activezone.reset();
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   ze_world.path = "tzon.zon";
 }
 

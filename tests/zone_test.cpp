@@ -96,10 +96,12 @@ ChildRun in_child(const ZoneDir& d, const std::string& input,
   return r;
 }
 
-// The active zone as a probe: its number and changed flag, or "none".
+// The active zone as a probe: its number, or "none", and 1 while it holds
+// pending changes.
 std::string active_state() {
-  if (!ze_activezone) return "none " + std::to_string(ze_activechanged);
-  return std::to_string(ze_activezone->virt_number) + " " + std::to_string(ze_activechanged);
+  const std::string pending = ze_active_changes_pending() ? "1" : "0";
+  if (!ze_activezone) return "none " + pending;
+  return std::to_string(ze_activezone->virt_number) + " " + pending;
 }
 
 const char* const kSavePrompt = "Do you really want to SAVE the changes (YES/no)? ";
@@ -329,16 +331,16 @@ TEST(ZoneModel, EmptyingARoom) {
   EXPECT_EQ(written_lines(z),
             "M 0 3000 5 3001\nE 1 3010 99 5\nO 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n");
 
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   ze_empty_room(&z, 3002, RoomEmptying::kPurged);  // no such room: nothing happens
-  EXPECT_EQ(ze_activechanged, 0);
+  EXPECT_FALSE(ze_active_changes_pending());
   ze_empty_room(&z, 3001, RoomEmptying::kPurged);
   EXPECT_TRUE(z.rooms[0].mobs.empty() && z.rooms[0].objs.empty());
   EXPECT_EQ(z.rooms[0].door[2], 1);
   EXPECT_EQ(written_lines(z), "D 0 3001 2 1\n");
-  EXPECT_EQ(ze_activechanged, 1);
+  EXPECT_TRUE(ze_active_changes_pending());
 
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   ze_add_read_line(z, "* the west door");
   const ze_lineid west = ze_add_read_line(z, "D 0 3001 3 0");  // read with state 0
   z.rooms[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
@@ -347,7 +349,7 @@ TEST(ZoneModel, EmptyingARoom) {
   ze_empty_room(&z, 3001, RoomEmptying::kRoomDeleted);
   EXPECT_EQ(z.rooms[0].door[2], 0);
   EXPECT_EQ(written_lines(z), "* the west door\n");
-  EXPECT_EQ(ze_activechanged, 0);
+  EXPECT_FALSE(ze_active_changes_pending());
   ASSERT_EQ(z.rooms.size(), 1u);
 }
 
@@ -413,7 +415,7 @@ void change_zone_30() {
   ze_make_active(30);
   zone_data& z = *ze_activezone;
   ze_giveobj(z, ze_add_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
-  ze_activechanged = 1;
+  ze_note_active_change();
 }
 
 // The fixture after zone 30 was saved with that change.
@@ -489,7 +491,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
       return std::to_string(node ? node->mobs.size() : 0) + " " + active_state();
     };
     change_zone_30();
-    ze_activechanged = 0;
+    ze_active_changes_taken();
     std::string p = placed_in_3002();
     re_RoomDeleted(3002);
     p += ", " + placed_in_3002();

@@ -53,7 +53,7 @@ void offer_active_zone() {
     std::printf("\n");
   }
   ze_RescueActiveZone();
-  ze_activechanged = 0;  // a rescue that failed says so; the zone file stays unasked
+  ze_active_changes_taken();  // a rescue that failed says so; the zone file stays unasked
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void SimulateOrvoCli() {
   std::string line;
   while (!dc_quitflag && !session_ending()) {
     // At a terminal the prompt marks an active zone with unsaved changes.
-    std::printf(console_on_terminal() && ze_activechanged ? "*> " : "> ");
+    std::printf(console_on_terminal() && ze_active_changes_pending() ? "*> " : "> ");
     LineResult got = read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.
     if (got == LineResult::kEnd) break;

@@ -181,7 +181,8 @@ Made files_now() {
   Made m;
   const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
-  if (ze_activezone && ze_activechanged && ze_world.real_number(ze_activezone->virt_number) >= 0) {
+  if (ze_activezone && ze_active_changes_pending() &&
+      ze_world.real_number(ze_activezone->virt_number) >= 0) {
     m.active_zone = ze_activezone->virt_number;
     m.active_record = ze_kind.text(*ze_activezone);
   }

@@ -6,8 +6,28 @@
 
 std::unique_ptr<zone_data> ze_activezone;
 
+namespace {
+
+// Written by the two functions below only: the model notes its changes, and
+// whatever takes them says so.
+bool changes_pending = false;
+
+}  // namespace
+
+bool ze_active_changes_pending() {
+  return changes_pending;
+}
+
+void ze_note_active_change() {
+  changes_pending = true;
+}
+
+void ze_active_changes_taken() {
+  changes_pending = false;
+}
+
 void ze_saveactive() {
-  if (ze_activezone && ze_activechanged) {
+  if (ze_activezone && changes_pending) {
     int nr = ze_world.real_number(ze_activezone->virt_number);
     // A zone that is not in the file has no record to replace. A save
     // tells the simulator's view what the file holds now.
@@ -18,7 +38,7 @@ void ze_saveactive() {
     }
   }
   // Refused or not, the changes have had their offer.
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   ze_forget_undo();
 }
 

@@ -7,7 +7,6 @@
 #include "redit.h"
 #include "zedit.h"
 
-int16_t ze_activechanged = 0;
 DefList zw_list, zr_list, zd_list;
 
 const zone_data ze_defaultzone = [] {
@@ -45,7 +44,7 @@ void ze_LoadDefs() {
 }
 
 void ze_InitZEdit() {
-  ze_activechanged = 0;
+  ze_active_changes_taken();
   ze_LoadDefs();
   open_zone_file();
   re_SetRoomDeletedHook(ze_RoomDeleted);

@@ -53,7 +53,7 @@ zone_data* active_with_header(const zone_data& wzon) {
 void save_header(int nr, StoreMode mode, const zone_data& wzon) {
   if (zone_data* active = active_with_header(wzon)) {
     change_zone_record(nr, mode, active);
-    ze_activechanged = 0;
+    ze_active_changes_taken();
     ze_forget_undo();
   } else {
     change_zone_record(nr, mode, &wzon);
@@ -64,7 +64,7 @@ void save_header(int nr, StoreMode mode, const zone_data& wzon) {
 // the session to offer or rescue with the simulation: one record, not two.
 void keep_header(const zone_data& wzon) {
   if (active_with_header(wzon))
-    ze_activechanged = 1;
+    ze_note_active_change();
   else
     write_rescue(ze_world, ze_kind.text(wzon));
 }

@@ -18,7 +18,7 @@ zone_data header_of(const zone_data& source) {
 void drop_if_active(int nr) {
   if (ze_activezone && ze_world.real_number(ze_activezone->virt_number) == nr) {
     ze_activezone.reset();
-    ze_activechanged = 0;
+    ze_active_changes_taken();
     ze_forget_undo();
   }
 }

@@ -1,6 +1,7 @@
 // The primitives of the zone model and its command lines. They never print
-// (but for a line that cannot keep every meaning, zplace.h) and never mark
-// the active zone changed; their callers do.
+// (but for a line that cannot keep every meaning, zplace.h) and, but for the
+// builder's purge of a room, never note a change of the active zone; their
+// callers do.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -162,5 +163,5 @@ void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why) {
       room->door[dir] = 0;
     }
   } else
-    ze_activechanged = 1;
+    ze_note_active_change();
 }

@@ -27,6 +27,6 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
 }
 
 void ze_RescueActiveZone() {
-  if (!ze_activezone || !ze_activechanged) return;
+  if (!ze_activezone || !ze_active_changes_pending()) return;
   write_rescue(ze_world, ze_kind.text(*ze_activezone));
 }

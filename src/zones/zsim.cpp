@@ -54,7 +54,7 @@ ZoneRoom* node_for_change(int16_t room, const char* no_zone) {
     std::printf("%s", no_zone);
     return nullptr;
   }
-  ze_activechanged = 1;
+  ze_note_active_change();
   return &ze_find_or_add_room(*ze_activezone, room);
 }
 
@@ -115,7 +115,7 @@ void purge_one(int16_t room, std::vector<Entry> ZoneRoom::*list,
     return;
   }
   remove(*ze_activezone, *node, static_cast<size_t>(pos));
-  ze_activechanged = 1;
+  ze_note_active_change();
   std::printf("%s", purged);
 }
 
@@ -158,7 +158,7 @@ void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
 void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
   ZoneRoom* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
-    ze_activechanged = 1;
+    ze_note_active_change();
     ze_giveobj(*ze_activezone, *m, obj);
   }
 }
@@ -166,7 +166,7 @@ void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
 void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
   ZoneRoom* node = node_of(room);
   if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
-    ze_activechanged = 1;
+    ze_note_active_change();
     ze_eqobj(*ze_activezone, *m, obj, pos);
   }
 }
@@ -174,7 +174,7 @@ void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
 void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
   ZoneRoom* node = node_of(room);
   if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
-    ze_activechanged = 1;
+    ze_note_active_change();
     ze_putobj(*ze_activezone, *o, obj);
   }
 }

@@ -11,7 +11,7 @@ namespace {
 // The active zone as it was before a change, and what the change was.
 struct UndoStep {
   zone_data zone;
-  int16_t changed;
+  bool changes_pending;
   std::string what;
 };
 
@@ -24,7 +24,7 @@ std::vector<UndoStep> steps;
 ZoneUndoPoint::ZoneUndoPoint(std::string what) : what_(std::move(what)) {
   if (!ze_activezone) return;
   before_ = *ze_activezone;
-  changed_ = ze_activechanged;
+  changes_pending_ = ze_active_changes_pending();
   text_ = ze_kind.text(*ze_activezone);
 }
 
@@ -36,12 +36,13 @@ ZoneUndoPoint::~ZoneUndoPoint() {
         ze_read_zone(ze_activezone->virt_number, RecordNumber::kVirtual);
     if (!made) return;
     steps.clear();
-    steps.push_back({std::move(*made), 0, what_});
+    steps.push_back({std::move(*made), false, what_});
     return;
   }
   if (before_->virt_number != ze_activezone->virt_number) return;
-  if (changed_ == ze_activechanged && text_ == ze_kind.text(*ze_activezone)) return;
-  steps.push_back({std::move(*before_), changed_, what_});
+  if (changes_pending_ == ze_active_changes_pending() && text_ == ze_kind.text(*ze_activezone))
+    return;
+  steps.push_back({std::move(*before_), changes_pending_, what_});
 }
 
 std::optional<std::string> ze_undo() {
@@ -50,7 +51,11 @@ std::optional<std::string> ze_undo() {
     return std::nullopt;
   UndoStep& last = steps.back();
   *ze_activezone = std::move(last.zone);
-  ze_activechanged = last.changed;
+  // Back to the zone before the change, and to whether it held changes then.
+  if (last.changes_pending)
+    ze_note_active_change();
+  else
+    ze_active_changes_taken();
   std::string what = std::move(last.what);
   steps.pop_back();
   return what;
