@@ -139,6 +139,16 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
   return -1;
 }
 
+// Changes the `at`-th mobile or item placed in the room, where there is one.
+template <class Entry, class Change>
+void change_entry(int16_t room, std::vector<Entry> ZoneRoom::*list, int at, Change change) {
+  ZoneRoom* node = node_of(room);
+  if (Entry* e = node ? entry_at(node->*list, at) : nullptr) {
+    ze_note_active_change();
+    change(*e);
+  }
+}
+
 }  // namespace
 
 void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
@@ -156,27 +166,18 @@ void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
 }
 
 void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
-  ZoneRoom* node = node_of(room);
-  if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
-    ze_note_active_change();
-    ze_giveobj(*ze_activezone, *m, obj);
-  }
+  change_entry(room, &ZoneRoom::mobs, mob,
+               [obj](ze_mob& m) { ze_giveobj(*ze_activezone, m, obj); });
 }
 
 void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
-  ZoneRoom* node = node_of(room);
-  if (ze_mob* m = node ? entry_at(node->mobs, mob) : nullptr) {
-    ze_note_active_change();
-    ze_eqobj(*ze_activezone, *m, obj, pos);
-  }
+  change_entry(room, &ZoneRoom::mobs, mob,
+               [obj, pos](ze_mob& m) { ze_eqobj(*ze_activezone, m, obj, pos); });
 }
 
 void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
-  ZoneRoom* node = node_of(room);
-  if (ze_obj* o = node ? entry_at(node->objs, obj2) : nullptr) {
-    ze_note_active_change();
-    ze_putobj(*ze_activezone, *o, obj);
-  }
+  change_entry(room, &ZoneRoom::objs, obj2,
+               [obj](ze_obj& o) { ze_putobj(*ze_activezone, o, obj); });
 }
 
 void ze_DoorState(int16_t room, int dir, int16_t state) {
