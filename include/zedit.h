@@ -172,6 +172,9 @@ void ze_note_active_change();
 // No changes are pending any more: they were saved, refused, rescued or
 // dropped with the zone, or an undo went back to before them.
 void ze_active_changes_taken();
+// Goes up with every change noted and every taking: while it stays, the
+// active zone is as it was, and what was made from it holds.
+unsigned ze_active_change_count();
 
 // A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and kept where they stand. None when there is no

@@ -166,15 +166,24 @@ class SessionFacts final : public GameFacts {
   FileFacts<uint8_t> exits_{re_world, room_shape};
 };
 
-// What the view was made from: the world files, the active zone's record
-// as a save would write it while it holds changes, and the rooms it keeps.
+// What the view was made from: the world files, the active zone while it
+// holds changes (its record as a save would write it, made only when the
+// view is), and the rooms it keeps.
 struct Made {
   FileIdentity files[4];
+  bool active = false;
   int16_t active_zone = 0;
+  unsigned active_changes = 0;  // the model's count of them
   std::string active_record;
   int16_t keep_from = 0, keep_to = 0;
   bool everything = false;  // every room and every zone's results are kept
-  bool operator==(const Made&) const = default;
+  // The record follows from the zone and its changes: it is not compared,
+  // as making it for every look would cost more than the look.
+  bool operator==(const Made& o) const {
+    return std::equal(files, files + 4, o.files) && active == o.active &&
+           active_zone == o.active_zone && active_changes == o.active_changes &&
+           keep_from == o.keep_from && keep_to == o.keep_to && everything == o.everything;
+  }
 };
 
 Made files_now() {
@@ -183,8 +192,9 @@ Made files_now() {
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
   if (ze_activezone && ze_active_changes_pending() &&
       ze_world.real_number(ze_activezone->virt_number) >= 0) {
+    m.active = true;
     m.active_zone = ze_activezone->virt_number;
-    m.active_record = ze_kind.text(*ze_activezone);
+    m.active_changes = ze_active_change_count();
   }
   return m;
 }
@@ -445,6 +455,7 @@ const GameView& view_for(const Asked& asked) {
     const int16_t here = sim_get_curr_room();
     if (!asked.room && !now.everything && (here < now.keep_from || here > now.keep_to))
       keep_around(now, here);
+    if (now.active) now.active_record = ze_kind.text(*ze_activezone);
     make_view(now, facts, view, run);
     made = std::move(now);
     ++views_made;
@@ -582,12 +593,13 @@ std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& a
 
 void game_view_zone_saved(int16_t zone, const std::string& record) {
   Held& h = held();
-  if (!h.made || h.made->active_record.empty() || h.made->active_zone != zone ||
-      h.made->active_record != record)
+  if (!h.made || !h.made->active || h.made->active_zone != zone || h.made->active_record != record)
     return;
   h.made->files[3] = ze_world.indexed;
+  h.made->active = false;
   h.made->active_record.clear();
   h.made->active_zone = 0;
+  h.made->active_changes = 0;
   if (h.run.file) h.run.file->file_replaced();
 }
 

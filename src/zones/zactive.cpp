@@ -11,6 +11,7 @@ namespace {
 // Written by the two functions below only: the model notes its changes, and
 // whatever takes them says so.
 bool changes_pending = false;
+unsigned changes_noted = 0;  // every note and every taking counts one
 
 }  // namespace
 
@@ -20,10 +21,16 @@ bool ze_active_changes_pending() {
 
 void ze_note_active_change() {
   changes_pending = true;
+  ++changes_noted;
 }
 
 void ze_active_changes_taken() {
   changes_pending = false;
+  ++changes_noted;
+}
+
+unsigned ze_active_change_count() {
+  return changes_noted;
 }
 
 void ze_saveactive() {
