@@ -10,3 +10,18 @@ bool find_function(void* library, const char* name, Function& f) {
   f = reinterpret_cast<Function>(dlsym(library, name));
   return f != nullptr;
 }
+
+// The functions `Functions` holds, found by `find(library, functions)` in
+// the library `soname`, opened the first time they are asked for and kept
+// open to the end of the process (what the library keeps lives in it); null
+// when it cannot be opened or lacks one of them.
+template <class Functions, class Find>
+const Functions* opened_library(const char* soname, Find find) {
+  static const Functions* const opened = [soname, find]() -> const Functions* {
+    void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Functions functions;
+    return find(library, functions) ? &functions : nullptr;
+  }();
+  return opened;
+}

@@ -40,26 +40,20 @@ struct Libedit {
   decltype(&::history_end) history_end;
 };
 
-// Opened once and kept open: the editor lives in it to the end. Null when it
-// cannot be opened: the session then reads plain lines.
+// Null when the library cannot be opened: the session then reads plain lines.
 const Libedit* open_libedit() {
-  static const Libedit* const opened = []() -> const Libedit* {
-    void* lib = dlopen(ORVO_EDIT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
-    static Libedit f;
-    const bool all =
-        find_function(lib, "el_init", f.el_init) && find_function(lib, "el_end", f.el_end) &&
-        find_function(lib, "el_gets", f.el_gets) && find_function(lib, "el_set", f.el_set) &&
-        find_function(lib, "el_wset", f.el_wset) && find_function(lib, "el_source", f.el_source) &&
-        find_function(lib, "el_line", f.el_line) &&
-        find_function(lib, "el_insertstr", f.el_insertstr) &&
-        find_function(lib, "el_deletestr", f.el_deletestr) &&
-        find_function(lib, "history", f.history) &&
-        find_function(lib, "history_init", f.history_init) &&
-        find_function(lib, "history_end", f.history_end);
-    return all ? &f : nullptr;
-  }();
-  return opened;
+  return opened_library<Libedit>(ORVO_EDIT_LIBRARY, [](void* lib, Libedit& f) {
+    return find_function(lib, "el_init", f.el_init) && find_function(lib, "el_end", f.el_end) &&
+           find_function(lib, "el_gets", f.el_gets) && find_function(lib, "el_set", f.el_set) &&
+           find_function(lib, "el_wset", f.el_wset) &&
+           find_function(lib, "el_source", f.el_source) &&
+           find_function(lib, "el_line", f.el_line) &&
+           find_function(lib, "el_insertstr", f.el_insertstr) &&
+           find_function(lib, "el_deletestr", f.el_deletestr) &&
+           find_function(lib, "history", f.history) &&
+           find_function(lib, "history_init", f.history_init) &&
+           find_function(lib, "history_end", f.history_end);
+  });
 }
 
 const Libedit* le = nullptr;  // once the editor is set up

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #ifdef ORVO_HAVE_GVC
-#include <dlfcn.h>
 #include <graphviz/gvc.h>
 
 #include "openedlibrary.h"
@@ -41,24 +40,16 @@ struct Graphviz {
   decltype(&gvFreeContext) free_context;
 };
 
-// Opened once, and kept open to the end of the process: the memory it keeps
-// lives in it.
 const Graphviz* graphviz() {
-  static const Graphviz* const opened = []() -> const Graphviz* {
-    void* lib = dlopen(ORVO_GVC_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
-    static Graphviz g;
-    const bool all = find_function(lib, "gvContext", g.context) &&
-                     find_function(lib, "agmemread", g.read) &&
-                     find_function(lib, "gvLayout", g.layout) &&
-                     find_function(lib, "gvRenderData", g.render_data) &&
-                     find_function(lib, "gvFreeRenderData", g.free_render_data) &&
-                     find_function(lib, "gvFreeLayout", g.free_layout) &&
-                     find_function(lib, "agclose", g.close) &&
-                     find_function(lib, "gvFreeContext", g.free_context);
-    return all ? &g : nullptr;
-  }();
-  return opened;
+  return opened_library<Graphviz>(ORVO_GVC_LIBRARY, [](void* lib, Graphviz& g) {
+    return find_function(lib, "gvContext", g.context) && find_function(lib, "agmemread", g.read) &&
+           find_function(lib, "gvLayout", g.layout) &&
+           find_function(lib, "gvRenderData", g.render_data) &&
+           find_function(lib, "gvFreeRenderData", g.free_render_data) &&
+           find_function(lib, "gvFreeLayout", g.free_layout) &&
+           find_function(lib, "agclose", g.close) &&
+           find_function(lib, "gvFreeContext", g.free_context);
+  });
 }
 
 }  // namespace
