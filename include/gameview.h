@@ -83,10 +83,11 @@ const GameResult* game_result_at(int16_t zone, int offset, char letter);
 // they say, "zone Z, line L: CAUSE", in line order; `all` is how many there are.
 std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& all);
 
-// A save of the active zone `zone` wrote `record`: where the view showed
-// that very record, it stands for the zone file now, which it need not read
+// A save of the active zone `zone` wrote its record as the zone stood after
+// `changes` of the model's count: where the view was made from the zone as
+// it stood then, it stands for the zone file now, which it need not read
 // again.
-void game_view_zone_saved(int16_t zone, const std::string& record);
+void game_view_zone_saved(int16_t zone, unsigned changes);
 
 // While one lives, every view made tells the findings of lines that failed
 // not when the watch began.

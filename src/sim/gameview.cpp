@@ -591,9 +591,10 @@ std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& a
   return out;
 }
 
-void game_view_zone_saved(int16_t zone, const std::string& record) {
+void game_view_zone_saved(int16_t zone, unsigned changes) {
   Held& h = held();
-  if (!h.made || !h.made->active || h.made->active_zone != zone || h.made->active_record != record)
+  if (!h.made || !h.made->active || h.made->active_zone != zone ||
+      h.made->active_changes != changes)
     return;
   h.made->files[3] = ze_world.indexed;
   h.made->active = false;

@@ -1,6 +1,4 @@
 // The active zone: the zone of the room the simulator shows.
-#include <string>
-
 #include "gameview.h"
 #include "zedit.h"
 
@@ -38,11 +36,8 @@ void ze_saveactive() {
     int nr = ze_world.real_number(ze_activezone->virt_number);
     // A zone that is not in the file has no record to replace. A save
     // tells the simulator's view what the file holds now.
-    if (nr >= 0) {
-      const std::string record = ze_kind.text(*ze_activezone);
-      if (change_zone_record(nr, kStoreSave, ze_activezone.get()))
-        game_view_zone_saved(ze_activezone->virt_number, record);
-    }
+    if (nr >= 0 && change_zone_record(nr, kStoreSave, ze_activezone.get()))
+      game_view_zone_saved(ze_activezone->virt_number, changes_noted);
   }
   // Refused or not, the changes have had their offer.
   ze_active_changes_taken();
