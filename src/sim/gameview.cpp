@@ -402,8 +402,6 @@ const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
   return nullptr;
 }
 
-// The view for what is asked, made again when the last one's making does
-// not answer it, and run on as far as it asks.
 // The view and what it was made from.
 struct Held {
   SessionFacts facts;
@@ -418,6 +416,8 @@ Held& held() {
   return h;
 }
 
+// The view for what is asked, made again when the last one's making does
+// not answer it, and run on as far as it asks.
 const GameView& view_for(const Asked& asked) {
   Held& h = held();
   const SessionFacts& facts = h.facts;
@@ -550,9 +550,9 @@ int16_t game_zone_of_room(int16_t vnum) {
     counted_for = views_made;
     rooms_counted = re_world.indexed;
   }
-  for (int nr = 0; nr <= re_world.top; ++nr)
-    if (re_world.virtual_at(nr) == vnum) return of[static_cast<size_t>(nr)];
-  return -1;
+  // The record the session reads for the number, found as it finds it.
+  const int nr = re_world.real_number(vnum);
+  return nr < 0 ? -1 : of[static_cast<size_t>(nr)];
 }
 
 int game_find_mobile(const GameRoom& room, int n, int16_t nr) {
