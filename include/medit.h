@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "recordformat.h"
 #include "store.h"
 
 // The mobile file, its scratch file and the definition-file prefix
@@ -26,10 +27,6 @@ void me_CloseMEdit();
 struct ability_data {
   int8_t str = 0, str_add = 0, intel = 0, wis = 0, dex = 0, con = 0;
 };
-
-// The letter that ends the header line of a simple mobile record; any other
-// letter marks a detailed one.
-constexpr char kSimpleMobLetter = 'S';
 
 struct mob_data {
   int16_t mob_number = 0;  // real number the record was read from

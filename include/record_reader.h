@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "dutil.h"
+#include "recordformat.h"
 
 struct WorldFile;
 
@@ -38,13 +39,18 @@ class RecordReader {
            int64_t hi = std::numeric_limits<T>::max()) {
     return faults_.fit<T>(read_file_number(f_), field, lo, hi);
   }
+  // The next number, for a field of that format.
+  template <class T>
+  T number(const NumberFormat<T>& f) {
+    return faults_.fit<T>(read_file_number(f_), f.name, f.lo, f.hi);
+  }
   // The next number where it is no field's: the caller says what one beyond
   // its range means.
   FileNumber plain_number() { return read_file_number(f_); }
   // A number the record lacks where its writer would write one.
   template <class T>
-  T missing(const char* field) {
-    return faults_.fit<T>(FileNumber{}, field);
+  T missing(const NumberFormat<T>& f) {
+    return faults_.fit<T>(FileNumber{}, f.name);
   }
   // A ~-terminated text.
   Text text() { return fread_string(f_); }

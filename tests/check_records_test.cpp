@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <tuple>
 
 #include "check/records.h"
@@ -128,6 +131,83 @@ TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
               << "zone " << r.virt;
           return 1;
         });
+}
+
+// Where the session would refuse to save a record for a number its field
+// cannot hold, the check calls that number too wide, by the same name.
+TEST(CheckRecords, ANumberTooWideIsTheOneTheReaderRefuses) {
+  const std::string item = "#1\nsword~\na sword~\nA sword.~\n~\n";
+  const std::string mobile = "#1\nguard~\na guard~\nA guard.\n~\n~\n";
+  const std::string room = "#1\nRoom~\nA room.\n~\n";
+  const struct {
+    Kind kind;
+    std::string record;
+    const char* field;
+  } cases[] = {
+      {kItems, item + "-1 0 0\n0 0 0 0\n1 1 1\n", "type"},
+      {kItems, item + "5 0 0\n0 0 4294967296 0\n1 1 1\n", "value"},
+      {kItems, item + "5 0 0\n0 0 0 0\n1 1 -1\n", "cost per day"},
+      {kItems, item + "5 0 0\n0 0 0 0\n1 1 1\nA\n1 40000\n", "apply modifier"},
+      {kMobiles, mobile + "-1 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n", "action flags"},
+      {kMobiles, mobile + "0 0 0 S\n1 1 40000 1d1+1 1d1+1\n0 0\n8 8 0\n", "armor"},
+      {kMobiles, mobile + "0 0 0 S\n1 1 1 1d1+1 1d4294967296+1\n0 0\n8 8 0\n", "damage dice"},
+      {kMobiles,
+       mobile + "0 0 0 D\n128 0 0 0 0\n1 1\n0 0 0 0 0\n8 8 0 0 1 0 0 0\n0 0 0\n0 0 0 0 0\n",
+       "abilities"},
+      {kMobiles,
+       mobile + "0 0 0 D\n0 0 0 0 0\n1 1\n0 0 0 0 0\n8 8 0 0 1 0 0 0\n0 0 0\n0 0 0 0 40000\n",
+       "saving throws"},
+      {kRooms, room + "0 -1 0\nS\n", "flags"},
+      {kRooms, room + "0 0 0\nD0\n~\n~\n0 40000 1\nS\n", "key"},
+      {kZones, "#1\nZone~\n70000 10 0\nS\n", "top room"},
+  };
+  const char* const files[] = {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"};
+  const std::string dir = testing::TempDir() + "/check_records_widths";
+  std::filesystem::create_directories(dir);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    const std::string path = dir + "/" + files[c.kind];
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << c.record << "#9999\n$~\n";
+    }
+    std::string misfit, finding;
+    for_each_record(path, c.kind, [&](const WorldText& t, const RecordSpan& r, int nr, Findings&) {
+      if (r.virt != 1) return 0;
+      Findings found;
+      RecordShape s;
+      ZoneShape z;
+      switch (c.kind) {
+        case kItems:
+          item_shape(t, r, false, found, s);
+          misfit = read_object(nr, RecordNumber::kReal)->faults.misfit;
+          break;
+        case kMobiles:
+          mobile_shape(t, r, found, s);
+          misfit = read_mobile(nr, RecordNumber::kReal)->faults.misfit;
+          break;
+        case kRooms:
+          room_shape(t, r, found, s);
+          misfit = read_room(nr, RecordNumber::kReal)->faults.misfit;
+          break;
+        default:
+          zone_shape(t, r, found, z);
+          misfit = read_zone_header(nr, RecordNumber::kReal)->faults.misfit;
+      }
+      for (const Finding& f : found.take_sorted())
+        finding += std::string(f.code) + ": " + f.message + "\n";
+      return 1;
+    });
+    EXPECT_EQ(misfit.substr(0, misfit.find(':')), c.field);
+    EXPECT_NE(finding.find(std::string("number-width: ") +
+                           (c.kind == kItems     ? "item"
+                            : c.kind == kMobiles ? "mobile"
+                            : c.kind == kRooms   ? "room"
+                                                 : "zone") +
+                           " 1: its " + c.field + " "),
+              std::string::npos)
+        << finding;
+  }
 }
 
 }  // namespace

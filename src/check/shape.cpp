@@ -2,31 +2,15 @@
 #include "check/shape.h"
 
 #include <cstring>
-#include <limits>
+#include <span>
 #include <string>
-#include <type_traits>
 
-#include "iedit.h"
-#include "medit.h"
-#include "redit.h"
-#include "zedit.h"
+#include "dutil.h"
+#include "recordformat.h"
 
 namespace {
 
-// The values a field keeps unchanged.
-struct Field {
-  const char* name;
-  long long lo, hi;
-};
-
-template <class T>
-Field field(const char* name) {
-  return {name, static_cast<long long>(std::numeric_limits<T>::min()),
-          static_cast<long long>(std::numeric_limits<T>::max())};
-}
-
-template <class Member>
-using element_of = std::remove_cv_t<std::remove_all_extents_t<Member>>;
+using Field = NumberRange;
 
 bool is_white(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
@@ -229,22 +213,21 @@ class Cursor {
   size_t word_at_ = 0;
 };
 
-bool numbers(Cursor& c, std::initializer_list<Field> fields) {
+bool numbers(Cursor& c, std::span<const Field> fields) {
   for (const Field& f : fields)
     if (!c.number(f)) return false;
   return true;
 }
 
-bool strings(Cursor& c, std::initializer_list<const char*> names) {
+bool strings(Cursor& c, std::span<const char* const> names) {
   for (const char* n : names)
     if (!c.string(n)) return false;
   return true;
 }
 
-bool dice(Cursor& c, const char* what) {
-  using D = decltype(mob_data::hitnodice);
-  return c.number(field<D>(what)) && c.joined('d', what) && c.number(field<D>(what)) &&
-         c.joined('+', what) && c.number(field<D>(what));
+bool dice(Cursor& c, const Field& f) {
+  return c.number(f) && c.joined(kDiceSize, f.name) && c.number(f) && c.joined(kDiceAdd, f.name) &&
+         c.number(f);
 }
 
 [[gnu::cold, gnu::noinline]] void too_wide_in_zone(const WorldText& t, const RecordSpan& r,
@@ -259,32 +242,22 @@ bool dice(Cursor& c, const char* what) {
 void item_shape(const WorldText& t, const RecordSpan& r, bool affbitvec, Findings& out,
                 RecordShape& shape) {
   Cursor c(t, r, kItems, out, shape);
-  using F = obj_flag_data;
+  namespace F = item_format;
   c.skip_line();
   c.skip_white();
-  if (!strings(c, {"name list", "short description", "long description", "action description"}))
-    return;
-  using Value = element_of<decltype(F::value)>;
-  if (!numbers(c, {field<decltype(F::type_flag)>("type"), field<uint32_t>("extra flags"),
-                   field<uint32_t>("wear flags"), field<Value>("value 0"), field<Value>("value 1"),
-                   field<Value>("value 2"), field<Value>("value 3"),
-                   field<decltype(F::weight)>("weight"), field<uint32_t>("cost"),
-                   field<uint32_t>("rent per day")}))
-    return;
+  if (!strings(c, F::kTexts) || !numbers(c, F::kNumbers)) return;
   char w = c.word();
   while (w == 'E') {
-    if (!strings(c, {"extra description keywords", "extra description"})) return;
+    if (!strings(c, F::kExtraTexts)) return;
     w = c.word();
   }
-  for (int slot = 0; slot < 2 && w == 'A'; ++slot) {
-    if (!numbers(c, {field<decltype(obj_affected_type::location)>("apply location"),
-                     field<decltype(obj_affected_type::modifier)>("apply modifier")}))
-      return;
+  for (int slot = 0; slot < F::kApplySlots && w == 'A'; ++slot) {
+    if (!c.number(F::kApplyLocation) || !c.number(F::kApplyModifier)) return;
     ++c.shape.applies;
     w = c.word();
   }
   if (affbitvec && w == 'B') {
-    if (!c.number(field<uint32_t>("affect bits"))) return;
+    if (!c.number(F::kAffectBits)) return;
     c.shape.affect_bits = true;
     w = c.word();
   }
@@ -295,56 +268,17 @@ void item_shape(const WorldText& t, const RecordSpan& r, bool affbitvec, Finding
 
 void mobile_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& shape) {
   Cursor c(t, r, kMobiles, out, shape);
-  using M = mob_data;
+  namespace F = mobile_format;
   c.skip_line();
   c.skip_white();
-  if (!strings(c, {"keyword list", "short description", "long description", "description"}) ||
-      !numbers(c, {field<uint32_t>("action bits"), field<uint32_t>("affect bits"),
-                   field<decltype(M::alignment)>("alignment")}))
-    return;
+  if (!strings(c, F::kTexts) || !numbers(c, F::kNumbers)) return;
   const char form = c.shape.form = c.letter();
   if (form == kSimpleMobLetter) {
-    if (!numbers(c, {field<decltype(M::level)>("level"), field<decltype(M::thac0)>("thac0"),
-                     field<decltype(M::armor)>("armour class")}) ||
-        !dice(c, "hit dice") || !dice(c, "damage dice") ||
-        !numbers(c, {field<uint32_t>("gold"), field<decltype(M::exp)>("experience"),
-                     field<decltype(M::position)>("position"),
-                     field<decltype(M::default_pos)>("default position"),
-                     field<decltype(M::sex)>("sex")}))
+    if (!numbers(c, F::kSimpleBeforeDice) || !dice(c, F::kHitDice) || !dice(c, F::kDamageDice) ||
+        !numbers(c, F::kSimpleAfterDice))
       return;
-  } else {
-    using A = decltype(ability_data::str);
-    using Save = element_of<decltype(M::apply_saving_throw)>;
-    using Cond = element_of<decltype(M::condition)>;
-    if (!numbers(c, {field<A>("strength"),
-                     field<A>("intelligence"),
-                     field<A>("wisdom"),
-                     field<A>("dexterity"),
-                     field<A>("constitution"),
-                     field<int32_t>("lowest hit points"),
-                     field<int32_t>("highest hit points"),
-                     field<decltype(M::armor)>("armour class"),
-                     field<decltype(M::mana)>("mana"),
-                     field<decltype(M::move)>("movement"),
-                     field<uint32_t>("gold"),
-                     field<decltype(M::exp)>("experience"),
-                     field<decltype(M::position)>("position"),
-                     field<decltype(M::default_pos)>("default position"),
-                     field<decltype(M::sex)>("sex"),
-                     field<decltype(M::class_)>("class"),
-                     field<decltype(M::level)>("level"),
-                     field<int32_t>("unused value"),
-                     field<decltype(M::weight)>("weight"),
-                     field<decltype(M::height)>("height"),
-                     field<Cond>("condition"),
-                     field<Cond>("condition"),
-                     field<Cond>("condition"),
-                     field<Save>("saving throw"),
-                     field<Save>("saving throw"),
-                     field<Save>("saving throw"),
-                     field<Save>("saving throw"),
-                     field<Save>("saving throw")}))
-      return;
+  } else if (!numbers(c, F::kDetailedNumbers)) {
+    return;
   }
   if (!c.at_end()) c.left_over(c.here(), "values after the last one its form has");
   c.shape.whole = true;
@@ -355,25 +289,18 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
   Cursor c(t, r, kRooms, out, shape);
   c.skip_line();
   c.skip_white();
-  if (!strings(c, {"name", "description"}) ||
-      !numbers(c, {field<decltype(room_data::zone_nr)>("zone number"),
-                   field<decltype(room_data::flags)>("room flags"),
-                   field<decltype(room_data::sector)>("sector")}))
-    return;
+  namespace F = room_format;
+  if (!strings(c, F::kTexts) || !numbers(c, F::kNumbers)) return;
   for (;;) {
     c.skip_white();
     const size_t at = c.here();
     const char tag = c.letter();
     if (tag == 'D') {
       long long dir = -1;
-      if (!c.number(field<int32_t>("exit direction"), &dir)) return;
+      if (!c.number(F::kExitDirection, &dir)) return;
       c.skip_white();
       const int first = static_cast<int>(c.shape.numbers.size());
-      if (!strings(c, {"exit description", "door keywords"}) ||
-          !numbers(c, {field<decltype(room_exit::doorflag)>("door flags"),
-                       field<decltype(room_exit::keynumber)>("key number"),
-                       field<decltype(room_exit::toroomno)>("exit target")}))
-        return;
+      if (!strings(c, F::kExitTexts) || !numbers(c, F::kExitNumbers)) return;
       if (dir < 0 || dir >= kDirections) {
         // The room reader keeps such a part as it stands and reads on.
         c.bad_direction(at, dir);
@@ -383,7 +310,7 @@ void room_shape(const WorldText& t, const RecordSpan& r, Findings& out, RecordSh
       c.shape.exit_number[static_cast<size_t>(dir)] = first;
     } else if (tag == 'E') {
       c.skip_white();
-      if (!strings(c, {"extra description keywords", "extra description"})) return;
+      if (!strings(c, F::kExtraTexts)) return;
     } else if (tag == 'S') {
       break;
     } else {
@@ -404,12 +331,7 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
   z.commands.clear();
   Cursor c(t, r, kZones, out, z.record);
   c.skip_line();
-  using Z = zone_data;
-  if (!c.string("name") ||
-      !numbers(c, {field<decltype(Z::top)>("top room"), field<decltype(Z::lifespan)>("lifespan"),
-                   field<decltype(Z::reset_mode)>("reset mode")})) {
-    return;
-  }
+  if (!c.string(zone_format::kName) || !numbers(c, zone_format::kNumbers)) return;
   // The command lines, one a line, from the line after the header on.
   const char* const text = t.text.data();
   auto line_end = [&](size_t from) {
@@ -437,7 +359,8 @@ void zone_shape(const WorldText& t, const RecordSpan& r, Findings& out, ZoneShap
         if (v < 1000000000000LL) v = v * 10 + (text[i] - '0');
       if (i == digits) break;
       v = negative ? -v : v;
-      if (cmd.count > 0 && (v < INT16_MIN || v > INT16_MAX)) too_wide_in_zone(t, r, at, v, out);
+      constexpr Field kNumber = zone_format::kCommandNumber;
+      if (cmd.count > 0 && (v < kNumber.lo || v > kNumber.hi)) too_wide_in_zone(t, r, at, v, out);
       cmd.value[cmd.count++] = static_cast<int>(v);
     }
     z.commands.push_back(cmd);

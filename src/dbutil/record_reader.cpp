@@ -64,7 +64,7 @@ RecordReader::RecordReader(const WorldFile& wf, int nr, ReadFaults& faults)
 
 int16_t RecordReader::hash_number() {
   next();  // the '#'
-  const int16_t v = number<int16_t>("number");
+  const int16_t v = number(kRecordNumber);
   skip_space();
   return v;
 }
@@ -74,7 +74,8 @@ int16_t RecordReader::hash_line_number() {
   int c;
   while ((c = getc_unlocked(f_)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
   std::string_view number = std::string_view(line).substr(line.empty() ? 0 : 1);
-  return faults_.fit<int16_t>(scan_number(number), "number");
+  return faults_.fit<int16_t>(scan_number(number), kRecordNumber.name, kRecordNumber.lo,
+                              kRecordNumber.hi);
 }
 
 std::string RecordReader::text_from(long from) {

@@ -1,5 +1,6 @@
 // The item file: the record reader and writer, and the new file.
 #include <cstdio>
+#include <iterator>
 
 #include "iedit.h"
 #include "kinds.h"
@@ -45,6 +46,7 @@ std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
     nr = ie_world.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
+  namespace F = item_format;
   auto obj = std::make_unique<obj_data>();
   obj_flag_data& fl = obj->obj_flags;
   RecordReader in(ie_world, nr, obj->faults);
@@ -53,13 +55,14 @@ std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
   obj->short_description = in.text();
   obj->description = in.text();
   obj->action_description = in.text();
-  fl.type_flag = in.number<int8_t>("type", 0);
-  fl.extra_flags = in.number<uint32_t>("extra flags");
-  fl.wear_flags = in.number<uint32_t>("wear flags");
-  for (int32_t& v : fl.value) v = in.number<int32_t>("value");
-  fl.weight = in.number<uint16_t>("weight");
-  fl.cost = in.number<uint32_t>("cost");
-  fl.cost_per_day = in.number<uint32_t>("cost per day");
+  fl.type_flag = in.number(F::kType);
+  fl.extra_flags = in.number(F::kExtraFlags);
+  fl.wear_flags = in.number(F::kWearFlags);
+  static_assert(std::size(decltype(fl.value){}) == F::kValues);
+  for (int32_t& v : fl.value) v = in.number(F::kValue);
+  fl.weight = in.number(F::kWeight);
+  fl.cost = in.number(F::kCost);
+  fl.cost_per_day = in.number(F::kCostPerDay);
 
   long at;
   char word = section_word(in, at);
@@ -70,14 +73,15 @@ std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
     obj->ex_description.push_back(std::move(e));
     word = section_word(in, at);
   }
+  static_assert(std::size(decltype(obj->affected){}) == F::kApplySlots);
   for (obj_affected_type& slot : obj->affected) {
     if (word != 'A') break;
-    slot.location = in.number<int8_t>("apply location");
-    slot.modifier = in.number<int16_t>("apply modifier");
+    slot.location = in.number(F::kApplyLocation);
+    slot.modifier = in.number(F::kApplyModifier);
     word = section_word(in, at);
   }
   if (ie_affbitvec && word == 'B') {
-    fl.bitvector = in.number<uint32_t>("affect bits");
+    fl.bitvector = in.number(F::kAffectBits);
     word = section_word(in, at);
   }
   // What stands between the last word read and the next record was not taken.

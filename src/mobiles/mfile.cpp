@@ -1,6 +1,7 @@
 // The mobile file: reading and writing records in both forms, and the
 // lookups by virtual number.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "kinds.h"
@@ -32,17 +33,20 @@ const mob_data me_defaultmob = [] {
 
 namespace {
 
+namespace F = mobile_format;
+
 // Dice written as number, 'd', size, '+', add; a part missing is a misfit,
 // since the writer would write a number the file does not have.
-void read_dice(RecordReader& in, const char* field, int32_t& number, int32_t& size, int32_t& add) {
-  number = in.number<int32_t>(field);
-  size = in.joined('d') ? in.number<int32_t>(field) : in.missing<int32_t>(field);
-  add = in.joined('+') ? in.number<int32_t>(field) : in.missing<int32_t>(field);
+void read_dice(RecordReader& in, const NumberFormat<int32_t>& field, int32_t& number, int32_t& size,
+               int32_t& add) {
+  number = in.number(field);
+  size = in.joined(kDiceSize) ? in.number(field) : in.missing(field);
+  add = in.joined(kDiceAdd) ? in.number(field) : in.missing(field);
 }
 
 // The gold is written as an unsigned number but held signed.
 int32_t read_gold(RecordReader& in) {
-  return static_cast<int32_t>(in.number<uint32_t>("gold"));
+  return static_cast<int32_t>(in.number(F::kGold));
 }
 
 // 32-bit arithmetic that wraps instead of overflowing.
@@ -55,43 +59,45 @@ int32_t wrap_sub(int32_t a, int32_t b) {
 
 void read_simple(RecordReader& in, mob_data& m) {
   m.form_flags = 1;
-  m.level = in.number<uint8_t>("level");
-  m.thac0 = in.number<int16_t>("thac0");
-  m.armor = in.number<int16_t>("armor");
-  read_dice(in, "hit dice", m.hitnodice, m.hitsizedice, m.hitadd);
-  read_dice(in, "damage dice", m.damnodice, m.damsizedice, m.damadd);
+  m.level = in.number(F::kLevel);
+  m.thac0 = in.number(F::kThac0);
+  m.armor = in.number(F::kArmor);
+  read_dice(in, F::kHitDice, m.hitnodice, m.hitsizedice, m.hitadd);
+  read_dice(in, F::kDamageDice, m.damnodice, m.damsizedice, m.damadd);
   m.gold = read_gold(in);
-  m.exp = in.number<int32_t>("experience");
-  m.position = in.number<uint8_t>("position");
-  m.default_pos = in.number<uint8_t>("default position");
-  m.sex = in.number<uint8_t>("sex");
+  m.exp = in.number(F::kExperience);
+  m.position = in.number(F::kPosition);
+  m.default_pos = in.number(F::kDefaultPosition);
+  m.sex = in.number(F::kSex);
 }
 
 void read_detailed(RecordReader& in, mob_data& m) {
   m.form_flags = 0;
   for (int8_t* a :
        {&m.abilities.str, &m.abilities.intel, &m.abilities.wis, &m.abilities.dex, &m.abilities.con})
-    *a = in.number<int8_t>("abilities");
+    *a = in.number(F::kAbility);
   // The hit points are a range L..H, held as the dice 1d(H-L+1)+(L-1).
-  int32_t low = in.number<int32_t>("hit points"), high = in.number<int32_t>("hit points");
+  int32_t low = in.number(F::kHitPoints), high = in.number(F::kHitPoints);
   m.hitnodice = 1;
   m.hitsizedice = wrap_add(wrap_sub(high, low), 1);
   m.hitadd = wrap_sub(low, 1);
-  m.armor = in.number<int16_t>("armor");
-  m.mana = m.max_mana = in.number<int16_t>("mana");
-  m.move = m.max_move = in.number<int16_t>("movement");
+  m.armor = in.number(F::kArmor);
+  m.mana = m.max_mana = in.number(F::kMana);
+  m.move = m.max_move = in.number(F::kMovement);
   m.gold = read_gold(in);
-  m.exp = in.number<int32_t>("experience");
-  m.position = in.number<uint8_t>("position");
-  m.default_pos = in.number<uint8_t>("default position");
-  m.sex = in.number<uint8_t>("sex");
-  m.class_ = in.number<uint8_t>("class");
-  m.level = in.number<uint8_t>("level");
-  m.unused_value = in.number<int32_t>("unused value");
-  m.weight = in.number<int16_t>("weight");
-  m.height = in.number<int16_t>("height");
-  for (int8_t& c : m.condition) c = in.number<int8_t>("conditions");
-  for (int16_t& s : m.apply_saving_throw) s = in.number<int16_t>("saving throws");
+  m.exp = in.number(F::kExperience);
+  m.position = in.number(F::kPosition);
+  m.default_pos = in.number(F::kDefaultPosition);
+  m.sex = in.number(F::kSex);
+  m.class_ = in.number(F::kClass);
+  m.level = in.number(F::kLevel);
+  m.unused_value = in.number(F::kUnusedValue);
+  m.weight = in.number(F::kWeight);
+  m.height = in.number(F::kHeight);
+  static_assert(std::size(decltype(m.condition){}) == F::kConditions &&
+                std::size(decltype(m.apply_saving_throw){}) == F::kSavingThrows);
+  for (int8_t& c : m.condition) c = in.number(F::kCondition);
+  for (int16_t& s : m.apply_saving_throw) s = in.number(F::kSavingThrow);
 }
 
 void write_simple(FILE* fl, const mob_data& m) {
@@ -132,9 +138,9 @@ MobPtr read_mobile(int nr, RecordNumber by) {
   m->short_descr = in.text();
   m->long_descr = in.text();
   m->description = in.text();
-  m->flags = in.number<uint32_t>("action flags");
-  m->affected_by = in.number<uint32_t>("affect flags");
-  m->alignment = in.number<int16_t>("alignment");
+  m->flags = in.number(F::kActionFlags);
+  m->affected_by = in.number(F::kAffectFlags);
+  m->alignment = in.number(F::kAlignment);
   m->form_letter = in.letter();
   if (m->form_letter == kSimpleMobLetter)
     read_simple(in, *m);

@@ -24,9 +24,9 @@ room_exit read_exit(RecordReader& in) {
   d.isset = 1;
   d.gen_desc = in.text();
   d.doorname = in.text();
-  d.doorflag = in.number<uint32_t>("door flags");
-  d.keynumber = in.number<int16_t>("key");
-  d.toroomno = in.number<int16_t>("exit target");
+  d.doorflag = in.number(room_format::kDoorFlags);
+  d.keynumber = in.number(room_format::kKey);
+  d.toroomno = in.number(room_format::kExitTarget);
   return d;
 }
 
@@ -126,9 +126,9 @@ std::unique_ptr<room_data> read_room(int nr, RecordNumber by) {
   room->virt_number = in.hash_number();
   room->name = in.text();
   room->description = in.text();
-  room->zone_nr = in.number<int16_t>("zone");
-  room->flags = in.number<uint32_t>("flags");
-  room->sector = in.number<int16_t>("sector");
+  room->zone_nr = in.number(room_format::kZone);
+  room->flags = in.number(room_format::kFlags);
+  room->sector = in.number(room_format::kSector);
   read_parts(in, *room);
   room->room_number = static_cast<int16_t>(nr);
   return room;

@@ -69,9 +69,9 @@ std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by) {
   // the last one goes too, so the next line read is the first command line.
   // A number missing or beyond its field's range is noted, and the zone is
   // then never saved with a number the file does not hold.
-  zon->top = in.number<int16_t>("top room");
-  zon->lifespan = in.number<int16_t>("lifespan");
-  zon->reset_mode = in.number<int16_t>("reset mode");
+  zon->top = in.number(zone_format::kTop);
+  zon->lifespan = in.number(zone_format::kLifespan);
+  zon->reset_mode = in.number(zone_format::kResetMode);
   in.skip_space();
   return zon;
 }
