@@ -445,6 +445,16 @@ const GameView& view_for(const Asked& asked) {
     const long z = zone_position(view, *asked.zone);
     if (z >= 0 && static_cast<size_t>(z) < run.ran) made.reset();
   }
+  // Where a zone must be run to anyway and the simulator stands outside the
+  // kept rooms, the run keeps the rooms around it, which are shown next: a
+  // zone entered far away is run to once, not once for its lines and again
+  // for its rooms.
+  if (asked.zone && !asked.room && !now.everything) {
+    const long z = zone_position(view, *asked.zone);
+    const int16_t here = sim_get_curr_room();
+    const bool to_run = !made || z < 0 || static_cast<size_t>(z) >= run.ran;
+    if (to_run && (here < now.keep_from || here > now.keep_to)) keep_around(now, here);
+  }
   if (asked.zone && run.detail != *asked.zone) {
     run.detail = *asked.zone;
     run.detail_kept = false;
