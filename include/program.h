@@ -12,15 +12,18 @@ struct SessionEnds;
 // releases the help texts.
 void shut_down();
 
-// What the fatal endings throw instead of ending the process in a build with
-// ORVO_FATAL_THROWS (the fuzzing harnesses): `aborted` for the abnormal end.
+// What the fatal endings throw instead of ending the process, once they have
+// said why: `aborted` for the abnormal end, else the status to end with.
+// The command line ends the program for it; the fuzzing harnesses go on.
 struct ProgramEnded {
   bool aborted;
+  int status = 0;
 };
 
 // While one of these lives, the fatal endings throw ProgramEnded in every
-// build: a mode that reads a damaged world reports what it cannot read and
-// goes on with the rest.
+// build: the command line holds one while a mode or a session runs, and a
+// mode that reads a damaged world reports what it cannot read and goes on
+// with the rest.
 class FatalEndingsThrow {
  public:
   FatalEndingsThrow();

@@ -2,6 +2,7 @@
 // in blocks, and reading a damaged record can end the program.
 #include <gtest/gtest.h>
 
+#include "rescue_files.h"
 #include "session.h"
 
 namespace lists_test {
@@ -20,6 +21,24 @@ TEST(Lists, LinesBeforeADamagedRecordArePrintedBeforeTheEnd) {
   const std::string before = listed.substr(0, listed.find("[3005]"));
   EXPECT_EQ(r.out, before + "***ERROR: fread_string: string too large \n");
   EXPECT_EQ(r.status, 0);
+}
+
+// The end a damaged record takes does not take the builder's unsaved work in
+// the active zone with it: that is kept in a rescue file, as at any other
+// end that cannot ask.
+TEST(Lists, ADamagedRecordEndsTheProgramWithTheActiveZoneKept) {
+  const std::string whole = fixture_file("tobj.obj");
+  const std::string damaged = "#3003\n" + std::string(5000, 'x') + "~\n";
+  Session s(Overlay{{"tobj.obj", replaced(whole, "#3005\n", damaged + "#3005\n")}});
+  const std::optional<std::string> zones = s.file("tzon.zon");
+  const RunResult r = s.run("load mob 3001\nishow 3003\nquit\ny\n");
+  EXPECT_NE(r.out.find("Mobile loaded"), std::string::npos);
+  EXPECT_TRUE(r.out.ends_with("***ERROR: fread_string: string too large \n")) << r.out;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(s.file("tzon.zon"), zones);
+  const std::optional<std::string> kept = rescued(s, r.err);
+  ASSERT_TRUE(kept) << r.err;
+  EXPECT_NE(kept->find("M 0 3001 "), std::string::npos) << *kept;
 }
 
 }  // namespace

@@ -18,21 +18,20 @@ ReadingEnded reading_ended;
 int throwing_scopes = 0;  // FatalEndingsThrow objects alive
 
 // The program goes on past the ending: what was being read is read no more.
-[[noreturn]] void throw_ending(bool aborted) {
+[[noreturn]] void throw_ending(bool aborted, int status) {
   reading_ended = {};
   if (file_being_read)
     reading_ended = {file_being_read, stream_being_read ? std::ftell(stream_being_read) : -1};
   file_being_read = nullptr;
   stream_being_read = nullptr;
-  throw ProgramEnded{aborted};
+  throw ProgramEnded{aborted, status};
 }
 
 [[noreturn]] void leave(bool aborted, int status = 0) {
 #ifdef ORVO_FATAL_THROWS
-  (void)status;
-  throw_ending(aborted);
+  throw_ending(aborted, status);
 #else
-  if (throwing_scopes > 0) throw_ending(aborted);
+  if (throwing_scopes > 0) throw_ending(aborted, status);
   if (aborted) std::abort();
   std::exit(status);
 #endif

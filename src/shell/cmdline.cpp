@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "dutil.h"
@@ -130,5 +131,12 @@ int run_command_line(const std::vector<std::string>& args) {
   }
   // Whatever mode runs, world texts printed to a terminal cannot take it over.
   termout::start();
-  return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
+  try {
+    // A fatal ending comes back here, past what was running, to end the program.
+    FatalEndingsThrow ending_here;
+    return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
+  } catch (const ProgramEnded& ended) {
+    if (ended.aborted) std::abort();
+    return ended.status;
+  }
 }

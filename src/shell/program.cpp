@@ -49,6 +49,11 @@ void run_orvocli() {
     run_session();
   } catch (const SessionEnds& ended) {
     end_session(ended);
+  } catch (const ProgramEnded&) {
+    // A damaged file ended it, which nobody can be asked about: what the
+    // builder changed in the active zone is kept.
+    ze_RescueActiveZone();
+    throw;
   }
 }
 
