@@ -30,12 +30,15 @@ extern DefList zd_list;  // zdoors.def: door states
 // same while lines come and go around it. 0 names no line.
 using ze_lineid = int32_t;
 
+// The text comes first, so that the id and the flags share the last word: a
+// large zone holds many lines.
 struct ze_line {
+  std::string text;  // without its line end: as read, or as the simulation made it
   ze_lineid id;
-  std::string text;     // without its line end: as read, or as the simulation made it
   bool made = false;    // made by the simulation, in the writer's form
   bool written = true;  // false while the state of its door keeps this D line out
 };
+static_assert(sizeof(ze_line) <= sizeof(std::string) + 8);
 
 // One worn item.
 struct ze_mob_eq {

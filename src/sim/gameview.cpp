@@ -291,9 +291,12 @@ void run_to(const Made& m, Run& run, GameView& view, size_t end) {
     if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
     const bool asked = zone.vnum == run.detail && !run.detail_kept;
     run.detail_kept = run.detail_kept || asked;
+    const int16_t top = zone.top;
+    // The zone and its results are handed over, not copied: a large zone's
+    // commands are many, and the next zone is read into a list of its own.
     if (asked || m.everything || (zone.top >= m.keep_from && run.below < m.keep_to))
-      view.details.push_back({z, zone, results});
-    run.below = zone.top;
+      view.details.push_back({z, std::move(zone), std::move(run.results)});
+    run.below = top;
   }
   // A run to its end needs its counts no more.
   if (run.done) run.reset.reset();

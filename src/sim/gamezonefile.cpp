@@ -70,6 +70,8 @@ bool ZoneRecords::next(std::string& record, int& line) {
     line_ += lines_in(record);
   }
   record.clear();
+  // A large record is read into room made for it at once.
+  record.reserve(static_cast<size_t>(index[at_ + 1].pos - index[at_].pos));
   if (!append(index[at_].pos, index[at_ + 1].pos, record)) return false;
   line = line_;
   line_ += lines_in(record);

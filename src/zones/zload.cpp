@@ -157,8 +157,14 @@ bool next_record(const std::string& line) {
 }  // namespace
 
 std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
-  std::unique_ptr<zone_data> zon = read_zone_header(nr, by);
+  if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
+  std::unique_ptr<zone_data> zon = read_zone_header(nr, RecordNumber::kReal);
   if (!zon) return nullptr;
+  // A command line takes a dozen characters or more: a large zone's lines
+  // get their room at once, not by doubling, which would hold the old and
+  // the new list side by side.
+  const std::vector<index_data>& index = ze_world.index;
+  zon->lines.reserve(static_cast<size_t>(index[nr + 1].pos - index[nr].pos) / 12 + 1);
   Reading at;
   std::string line;
   bool ended = false;

@@ -33,7 +33,7 @@ ZoneRoom* ze_find_room(zone_data* zon, int16_t roomnr) {
 
 ze_lineid ze_add_read_line(zone_data& zon, std::string text) {
   const ze_lineid id = ++zon.last_line;
-  zon.lines.push_back(ze_line{id, std::move(text), false, true});
+  zon.lines.push_back(ze_line{std::move(text), id, false, true});
   return id;
 }
 

@@ -234,6 +234,6 @@ ze_lineid ze_insert_made(zone_data& zon, size_t place, std::string text) {
   }
   const ze_lineid id = ++zon.last_line;
   zon.lines.insert(zon.lines.begin() + static_cast<long>(at),
-                   ze_line{id, std::move(text), true, true});
+                   ze_line{std::move(text), id, true, true});
   return id;
 }
