@@ -3,6 +3,7 @@
 // followed by what shows a loaded list.
 #include <string>
 
+#include "deflist.h"
 #include "harness.h"
 #include "iedit.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fatal.h"
 #include "kinds.h"
 #include "program.h"
 

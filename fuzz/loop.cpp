@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "dutil.h"
 #include "harness.h"
+#include "index.h"
 #include "zedit.h"
 
 namespace fs = std::filesystem;

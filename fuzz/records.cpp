@@ -16,6 +16,7 @@
 
 #include "harness.h"
 #include "iedit.h"
+#include "index.h"
 #include "kinds.h"
 #include "medit.h"
 #include "redit.h"

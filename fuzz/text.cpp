@@ -4,13 +4,16 @@
 // written, taking exactly those bytes; the index has one entry for every
 // line that begins with # before the first line that begins with $, and the
 // scan ends the program when there is no such $ line.
+#include "text.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "dutil.h"
 #include "harness.h"
+#include "index.h"
+#include "numbers.h"
 
 namespace {
 

@@ -1,29 +1,35 @@
 #!/usr/bin/env python3
 """Checks that the sources' folders stay in their layers.
 
-Reads every #include under src/, include/, tests/ and fuzz/ and fails (exit
-status 1, one line per fault on standard error) on an include that runs up a
-layer or on a cycle of files, unless tools/layers.txt lists it as known.
+Reads every #include under src/, tests/ and fuzz/ and fails (exit status 1,
+one line per fault on standard error) on an include that runs up a layer, on
+a cycle of files, on a folder that tools/layers.txt gives no layer, on a
+header name used twice, and on a layer whose rule its main header does not
+state.
 
-Folders: src/F/... and include/F/... belong to folder F; a header directly in
-include/ belongs to the folder of the source with its name (include/store.h
-goes with src/dbutil/store.cpp), or to the folder a `home` line gives it;
-tests/ and fuzz/ are folders of their own.
+Folders: a file src/F/NAME belongs to folder F (which may have more than one
+part: src/kinds/items/ifile.cpp belongs to kinds/items); tests/ and fuzz/ are
+folders of their own, whatever their sub-folders. The build makes each folder
+of src/ a library whose folder is its include directory, so a header is found
+by its name alone, and names are unique across the tree.
 
 Cycles of files: a unit is a header and its source taken as one (a folder and
-a file name without its extension: include/store.h and src/dbutil/store.cpp
-are the unit dbutil/store). Unit U depends on unit V when a file of U
-includes a file of V. A cycle is a strongly connected component of that graph
-with more than one unit: each of its units includes, through the others, a
-header whose source includes it back.
+a file name without its extension: src/store/store.h and src/store/store.cpp
+are the unit store/store). Unit U depends on unit V when a file of U includes
+a file of V. A cycle is a strongly connected component of that graph with
+more than one unit: each of its units includes, through the others, a header
+whose source includes it back.
+
+Rules: each layer of src/ states its rule, as the table gives it, in the first
+lines of one of its headers (its main header): `// Layer FOLDER: rule`.
 
   layers.py            check the tree
   layers.py --list     print the layers, the include edges between folders
                        with their counts, and the cycles
   layers.py --globals  list the mutable variables with static storage in src/
   layers.py --self-test
-                       plant an up-edge and a cycle in a scratch tree and
-                       show that the check catches both
+                       plant each fault in a scratch tree and show that the
+                       check catches it
 """
 
 import argparse
@@ -36,19 +42,17 @@ import subprocess
 import sys
 import tempfile
 
-SCANNED = ("src", "include", "tests", "fuzz")
+SCANNED = ("src", "tests", "fuzz")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+RULE_LINES = 5  # how far into a header its layer's rule may stand
 
 
 class Table:
-    """tools/layers.txt: the layers, lowest first, and what is known and not yet mended."""
+    """tools/layers.txt: the layers, lowest first, with their rules."""
 
     def __init__(self, path):
         self.path = path
         self.layers = []  # (folder, rule), lowest first
-        self.homes = {}  # header directly in include/ -> folder
-        self.known_edges = {}  # (including file, included file) -> reason
-        self.known_cycles = []  # (set of units, reason)
         self.faults = []
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
@@ -57,21 +61,12 @@ class Table:
     def _read(self, line, number):
         if not line or line.startswith("#"):
             return
-        where = f"{self.path}:{number}"
-        head, colon, reason = line.partition(":")
-        words, reason = head.split(), reason.strip()
-        if not colon or not reason or len(words) < 2:
-            self.faults.append(f"{where}: want `KEYWORD ARGUMENTS: reason or rule`")
-        elif words[0] == "layer" and len(words) == 2:
-            self.layers.append((words[1], reason))
-        elif words[0] == "home" and len(words) == 3:
-            self.homes[words[1]] = words[2]
-        elif words[0] == "known-edge" and len(words) == 4 and words[2] == "->":
-            self.known_edges[(words[1], words[3])] = reason
-        elif words[0] == "known-cycle" and len(words) >= 3:
-            self.known_cycles.append((set(words[1:]), reason))
+        head, colon, rule = line.partition(":")
+        words, rule = head.split(), rule.strip()
+        if colon and rule and len(words) == 2 and words[0] == "layer":
+            self.layers.append((words[1], rule))
         else:
-            self.faults.append(f"{where}: unknown line `{head}`")
+            self.faults.append(f"{self.path}:{number}: want `layer FOLDER: its rule`")
 
     def rank(self, folder):
         for rank, (name, _) in enumerate(self.layers):
@@ -83,57 +78,44 @@ class Table:
 class Tree:
     """The files of the scanned folders, their includes and their units."""
 
-    def __init__(self, root, table):
+    def __init__(self, root):
         self.root = root
         self.files = scanned_files(root)
-        known = set(self.files)
+        self.folder = {path: folder_of(path) for path in self.files}
         self.faults = []
-        self.homeless = set()
-        sources = collections.defaultdict(list)
+        self.headers = collections.defaultdict(list)  # name -> headers of src/ with it
         for path in self.files:
-            parts = path.split("/")
-            if parts[0] == "src" and len(parts) > 2 and path.endswith(".cpp"):
-                sources[stem(path)].append(parts[1])
-        self.folder = {path: self._folder(path, sources, table) for path in self.files}
+            if path.startswith("src/") and path.endswith(".h"):
+                self.headers[os.path.basename(path)].append(path)
+        for name, paths in sorted(self.headers.items()):
+            if len(paths) > 1:
+                self.faults.append(f"header name {name} is used twice: {' '.join(paths)}")
+        known = set(self.files)
         self.includes = []  # (including file, included file), both under root
         for path in self.files:
-            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for quote, name in INCLUDE.findall(text):
+            for quote, name in INCLUDE.findall(self.text(path)):
                 target = self._resolve(path, quote, name, known)
                 if target:
                     self.includes.append((path, target))
 
-    def _folder(self, path, sources, table):
-        parts = path.split("/")
-        if parts[0] in ("tests", "fuzz"):
-            return parts[0]
-        if len(parts) > 2:
-            return parts[1]
-        name = parts[1]
-        if name in table.homes:
-            return table.homes[name]
-        homes = sources.get(stem(path), [])
-        if len(homes) == 1:
-            return homes[0]
-        self.faults.append(
-            f"{path}: no folder of its own: no one source has its name; "
-            f"give it a `home {name} FOLDER: why` line in the table"
-        )
-        self.homeless.add(path)
-        return "include"
+    def text(self, path):
+        with open(os.path.join(self.root, path), encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def _resolve(self, path, quote, name, known):
         """The file the compiler would take, as the build's include paths say."""
-        searched = [os.path.dirname(path)] if quote == '"' else []
-        searched.append("include")
-        if path.split("/")[0] in ("tests", "fuzz"):
-            searched.append(path.split("/")[0])
-        for d in searched:
-            candidate = os.path.normpath(os.path.join(d, name))
-            if candidate in known:
-                return candidate
-        return None  # the standard library's, the system's or a library's
+        if quote == '"':
+            beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+            if beside in known:
+                return beside
+        top = path.split("/")[0]
+        if top != "src":
+            for d in (f"{top}/support", top):
+                candidate = os.path.normpath(os.path.join(d, name))
+                if candidate in known:
+                    return candidate
+        found = self.headers.get(name, [])
+        return found[0] if found else None  # else the system's or a library's
 
     def unit(self, path):
         return f"{self.folder[path]}/{stem(path)}"
@@ -163,6 +145,11 @@ def scanned_files(root):
         for name in names
         if name.endswith((".h", ".cpp"))
     )
+
+
+def folder_of(path):
+    parts = path.split("/")
+    return "/".join(parts[1:-1]) if parts[0] == "src" else parts[0]
 
 
 def stem(path):
@@ -206,45 +193,34 @@ def strongly_connected(graph):
 
 
 def check(root, table):
-    """Faults (one line each) and notes on known entries no longer seen."""
-    tree = Tree(root, table)
+    """The faults, one line each."""
+    tree = Tree(root)
     faults = table.faults + tree.faults
-    for folder in sorted({tree.folder[p] for p in tree.files if p not in tree.homeless}):
+    folders = sorted(set(tree.folder.values()))
+    for folder in folders:
         if table.rank(folder) is None:
             faults.append(f"folder {folder} has no `layer` line in {table.path}")
-    seen_edges = set()
     for source, target in tree.includes:
         low, high = table.rank(tree.folder[source]), table.rank(tree.folder[target])
-        if low is None or high is None or high <= low:
-            continue
-        if (source, target) in table.known_edges:
-            seen_edges.add((source, target))
-            continue
-        faults.append(
-            f"{source} includes {target}: {tree.folder[source]} may not include "
-            f"{tree.folder[target]}, a higher layer"
-        )
-    seen_cycles = set()
+        if low is not None and high is not None and high > low:
+            faults.append(
+                f"{source} includes {target}: {tree.folder[source]} may not include "
+                f"{tree.folder[target]}, a higher layer"
+            )
     for cycle in tree.cycles():
-        known = [i for i, (units, _) in enumerate(table.known_cycles) if set(cycle) <= units]
-        if known:
-            seen_cycles.add(known[0])
-            continue
         faults.append(f"cycle of {len(cycle)} units: {' '.join(cycle)}")
-    notes = [
-        f"known edge no longer seen, drop it from the table: {a} -> {b}"
-        for (a, b) in table.known_edges
-        if (a, b) not in seen_edges
-    ] + [
-        f"known cycle no longer seen, drop it from the table: {' '.join(sorted(units))}"
-        for i, (units, _) in enumerate(table.known_cycles)
-        if i not in seen_cycles
-    ]
-    return faults, notes
+    for folder, rule in table.layers:
+        if folder not in folders or folder in ("tests", "fuzz"):
+            continue
+        stated = f"// Layer {folder}: {rule}"
+        headers = [p for p in tree.files if tree.folder[p] == folder and p.endswith(".h")]
+        if not any(stated in tree.text(p).splitlines()[:RULE_LINES] for p in headers):
+            faults.append(f"no header of {folder} begins with its rule: `{stated}`")
+    return faults
 
 
 def picture(root, table):
-    tree = Tree(root, table)
+    tree = Tree(root)
     lines = ["Layers, lowest first:"]
     lines += [f"  {rank}. {folder}: {rule}" for rank, (folder, rule) in enumerate(table.layers)]
     lines.append("Include edges between folders (includes counted per #include):")
@@ -253,10 +229,11 @@ def picture(root, table):
         (source, target), _ = item
         return (table.rank(source) or 0, source, -(table.rank(target) or 0), target)
 
+    width = max((len(f) for f, _ in table.layers), default=8)
     for (source, target), count in sorted(tree.folder_edges().items(), key=order):
         rank_s, rank_t = table.rank(source), table.rank(target)
         up = "  UP" if rank_s is not None and rank_t is not None and rank_t > rank_s else ""
-        lines.append(f"  {source:>8} -> {target:<8} {count:4}{up}")
+        lines.append(f"  {source:>{width}} -> {target:<{width}} {count:4}{up}")
     cycles = tree.cycles()
     lines.append(f"Cycles of files: {len(cycles)}")
     for cycle in cycles:
@@ -271,9 +248,8 @@ GLOBAL_MATCHER = (
     "unless(hasType(isConstQualified())), unless(isExpansionInSystemHeader()))"
 )
 # The full build's view: line editing and map rendering on.
-GLOBAL_FLAGS = [
+GLOBAL_DEFINES = [
     "-std=c++20",
-    "-Iinclude",
     "-DORVO_LINE_EDITING",
     '-DORVO_EDIT_LIBRARY="libedit.so"',
     "-DORVO_HAVE_GVC",
@@ -283,12 +259,12 @@ GLOBAL_FLAGS = [
 MATCH_AT = re.compile(r'^(\S+?):(\d+):\d+: note: "root" binds here$')
 
 
-def globals_in(root, source):
+def globals_in(root, source, flags):
     """(file, line, declaration) for each match in one source, or raises."""
     run = subprocess.run(
         ["clang-query", source, "-c", "set output diag", "-c", "enable output print"]
         + ["-c", GLOBAL_MATCHER, "--"]
-        + GLOBAL_FLAGS,
+        + flags,
         cwd=root,
         capture_output=True,
         text=True,
@@ -305,7 +281,7 @@ def globals_in(root, source):
         declaration = re.split(r" = |\{", declaration, maxsplit=1)[0].strip()
         declaration = re.sub(r"(\w+::)*\(anonymous namespace\)::", "", declaration)
         path = os.path.relpath(os.path.realpath(os.path.join(root, at.group(1))), root)
-        if path.split("/")[0] in ("src", "include"):
+        if path.split("/")[0] == "src":
             found.append((path, int(at.group(2)), declaration))
     return found
 
@@ -313,28 +289,29 @@ def globals_in(root, source):
 def mutable_globals(root):
     if not shutil.which("clang-query"):
         raise RuntimeError("--globals needs clang-query (Debian: apt-get install clang-tools)")
-    sources = [p for p in scanned_files(root) if p.startswith("src/") and p.endswith(".cpp")]
+    files = scanned_files(root)
+    sources = [p for p in files if p.startswith("src/") and p.endswith(".cpp")]
+    folders = sorted({os.path.dirname(p) for p in files if p.startswith("src/")})
+    flags = GLOBAL_DEFINES + [f"-I{d}" for d in folders]
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         found = set()
-        for matches in pool.map(lambda s: globals_in(root, s), sources):
+        for matches in pool.map(lambda s: globals_in(root, s, flags), sources):
             found.update(matches)
     return sorted(found)
 
 
 SELF_TEST_FILES = {
+    "src/low/text.h": "// Layer low: texts\n#pragma once\n",
     "src/low/text.cpp": '#include "text.h"\n',
-    "include/text.h": "",
-    "src/high/shell.cpp": '#include "text.h"\n#include "high/loop.h"\n',
-    "include/high/loop.h": "",
-    "include/orphan.h": "",
-    "tests/text_test.cpp": '#include "text.h"\n#include "fixture.h"\n',
-    "tests/fixture.h": "#include <vector>\n",
+    "src/high/loop.h": "// Layer high: the shell\n#pragma once\n",
+    "src/high/shell.cpp": '#include "text.h"\n#include "loop.h"\n',
+    "tests/low/text_test.cpp": '#include "text.h"\n#include "fixture.h"\n',
+    "tests/support/fixture.h": "#include <vector>\n",
 }
 SELF_TEST_TABLE = """\
 layer low: texts
 layer high: the shell
 layer tests: anything
-home orphan.h low: declared for the texts
 """
 
 
@@ -342,38 +319,46 @@ def self_test():
     """Returns the failures: an empty list when the check sees what was planted."""
     failures = []
 
-    def expect(what, files, extra_table, wanted):
+    def expect(what, files, table, wanted):
         with tempfile.TemporaryDirectory() as root:
             for path, text in {**SELF_TEST_FILES, **files}.items():
+                if text is None:
+                    continue
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                 with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                     f.write(text)
             table_path = os.path.join(root, "layers.txt")
             with open(table_path, "w", encoding="utf-8") as f:
-                f.write(SELF_TEST_TABLE + extra_table)
-            faults, _ = check(root, Table(table_path))
-        if len(faults) != len(wanted) or not all(map(str.startswith, faults, wanted)):
+                f.write(table)
+            faults = check(root, Table(table_path))
+        if len(faults) != len(wanted) or not all(w in f for f, w in zip(faults, wanted)):
             failures.append(f"{what}: wanted faults {wanted}, got {faults}")
 
-    up_edge = {"src/low/text.cpp": '#include "text.h"\n#include "high/loop.h"\n'}
+    up_edge = {"src/low/text.cpp": '#include "text.h"\n#include "loop.h"\n'}
     cycle = {
-        "include/text.h": '#include "words.h"\n',
-        "include/words.h": "",
+        "src/low/text.h": '// Layer low: texts\n#pragma once\n#include "words.h"\n',
+        "src/low/words.h": "",
         "src/low/words.cpp": '#include "words.h"\n#include "text.h"\n',
     }
-    expect("a clean tree", {}, "", [])
-    expect("an up-edge", up_edge, "", ["src/low/text.cpp includes include/high/loop.h"])
-    expect("a known up-edge", up_edge, "known-edge src/low/text.cpp -> include/high/loop.h: later\n", [])
-    expect("a cycle", cycle, "", ["cycle of 2 units"])
-    expect("a known cycle", cycle, "known-cycle low/text low/words low/spare: later\n", [])
+    table = SELF_TEST_TABLE
+    expect("a clean tree", {}, table, [])
+    expect("an up-edge", up_edge, table, ["src/low/text.cpp includes src/high/loop.h"])
+    expect("a cycle", cycle, table, ["cycle of 2 units: low/text low/words"])
+    expect("a folder with no layer", {"src/other/x.cpp": ""}, table, ["folder other has no `layer` line"])
     expect(
-        "a cycle grown past the known one",
-        cycle,
-        "known-cycle low/text low/spare: later\n",
-        ["cycle of 2 units"],
+        "a folder of two parts with no layer",
+        {"src/high/deep/x.cpp": ""},
+        table,
+        ["folder high/deep has no `layer` line"],
     )
-    expect("a header with no folder", {"include/stray.h": ""}, "", ["include/stray.h"])
-    expect("a folder with no layer", {"src/other/x.cpp": ""}, "", ["folder other has no `layer` line"])
+    expect("a header name used twice", {"src/high/text.h": ""}, table, ["header name text.h is used twice"])
+    expect(
+        "a rule its main header does not state",
+        {"src/high/loop.h": "// Layer high: something else\n"},
+        table,
+        ["no header of high begins with its rule"],
+    )
+    expect("a line of no known form", {}, table + "known-edge a -> b: later\n", ["layers.txt:4: want"])
     return failures
 
 
@@ -408,9 +393,7 @@ def main():
     if args.list:
         print(picture(root, table))
         return 0
-    faults, notes = check(root, table)
-    for note in notes:
-        print(f"note: {note}", file=sys.stderr)
+    faults = check(root, table)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

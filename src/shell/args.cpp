@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <span>
 
+#include "directions.h"
+#include "numbers.h"
 #include "orvocli.h"
+#include "prompts.h"
 
 std::vector<std::string> split_words(std::string_view args) {
   std::vector<std::string> words;
@@ -14,17 +17,6 @@ std::vector<std::string> split_words(std::string_view args) {
     if (i > start) words.emplace_back(args.substr(start, i - start));
   }
   return words;
-}
-
-int16_t word_value(const std::string& word) {
-  return leading_number16(word);
-}
-
-bool is_number(const std::string& word) {
-  if (word == "0") return true;
-  if (word.find('.') != std::string::npos) return false;
-  const int64_t v = leading_value(word);  // not cut: 68537 must not pass for 3001
-  return v > 0 && v <= INT16_MAX;
 }
 
 bool beyond_record_numbers(const std::string& word) {

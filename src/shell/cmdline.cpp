@@ -10,12 +10,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dutil.h"
-#include "modes.h"
+#include "checkmode.h"
+#include "console.h"
+#include "fatal.h"
+#include "mapmode.h"
+#include "orvocli.h"
 #include "program.h"
 #include "rescue.h"
 #include "termout.h"
 #include "version.h"
+#include "worldload.h"
 
 namespace {
 
@@ -44,10 +48,21 @@ int run_session(const std::vector<std::string>&) {
   return kOutputLost;
 }
 
+// The modes read the configuration and help files with the session's readers.
+constexpr SessionReaders kSessionReaders{DoConfigFile, ReadHelpFile, FreeHelp};
+
+int run_check(const std::vector<std::string>& args) {
+  return check_command(args, kSessionReaders);
+}
+
+int run_map(const std::vector<std::string>& args) {
+  return map_command(args, kSessionReaders);
+}
+
 const Mode kModes[] = {
     {"", run_session, "edit the world and simulate its zones in an interactive session"},
-    {"check", check_command, "report what would break the game (options: check --help)"},
-    {"map", map_command, "draw zones as a map (-o FILE, -T svg|png|pdf, --resets, ZONE...)"},
+    {"check", run_check, "report what would break the game (options: check --help)"},
+    {"map", run_map, "draw zones as a map (-o FILE, -T svg|png|pdf, --resets, ZONE...)"},
 };
 
 constexpr int kUsageError = 2;

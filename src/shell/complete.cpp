@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "chars.h"
+#include "console.h"
+#include "deflist.h"
 #include "iedit.h"
 #include "kinds.h"
+#include "lineinput.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "orvosim.h"
+#include "prompts.h"
 #include "redit.h"
 #include "shown_controls.h"
+#include "text.h"
 #include "zedit.h"
 
 namespace {

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "deflist.h"
 #include "iedit.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "redit.h"
+#include "savefiles.h"
 #include "zedit.h"
 
 namespace {

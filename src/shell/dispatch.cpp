@@ -5,6 +5,7 @@
 #include "chars.h"
 #include "orvocli.h"
 #include "pager.h"
+#include "prompts.h"
 #include "version.h"
 
 namespace {

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "directions.h"
 #include "iedit.h"
+#include "index.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "redit.h"
 #include "strext.h"
+#include "text.h"
 #include "zedit.h"
 
 namespace {

@@ -2,9 +2,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "fatal.h"
 #include "file_ptr.h"
 #include "installed.h"
 #include "orvocli.h"
+#include "text.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 // over the kind's descriptor.
 #include <cstdio>
 
-#include "check/references.h"
 #include "kinds.h"
+#include "numbers.h"
 #include "orvocli.h"
+#include "references.h"
 
 int resolve_record(const RecordKind& k, const std::string& word) {
   return resolve_word(

@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "chars.h"
+#include "console.h"
 #include "interrupts.h"
+#include "lineinput.h"
 #include "orvocli.h"
 #include "orvosim.h"
+#include "prompts.h"
 #include "redit.h"
 #include "zedit.h"
 

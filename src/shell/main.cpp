@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cmdline.h"
-#include "dutil.h"
+#include "fatal.h"
 
 int main(int argc, char** argv) {
   try {

@@ -3,8 +3,9 @@
 
 #include <malloc.h>
 
-#include "dutil.h"
+#include "deflist.h"
 #include "earlyindex.h"
+#include "fatal.h"
 #include "gamezonefile.h"
 #include "iedit.h"
 #include "kinds.h"

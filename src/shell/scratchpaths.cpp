@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal.h"
 #include "guarded.h"
 #include "iedit.h"
 #include "medit.h"

@@ -6,13 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "deflist.h"
 #include "gamenotes.h"
 #include "gameview.h"
 #include "iedit.h"
+#include "index.h"
 #include "kinds.h"
 #include "medit.h"
 #include "orvocli.h"
 #include "orvosim.h"
+#include "prompts.h"
 #include "redit.h"
 #include "zedit.h"
 
@@ -275,7 +278,8 @@ void dc_purge(const cmd_entry& cmd, std::string_view args) {
     cmd.print_usage();
   } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
     const ZoneChange change;
-    (kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr));
+    if (!(kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr)))
+      dc_NotFound();
     change.done();
     note_still_there(room, kind, static_cast<int16_t>(nr));
   }

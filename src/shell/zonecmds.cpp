@@ -9,6 +9,7 @@
 #include "filetext.h"
 #include "gamereset.h"
 #include "linediff.h"
+#include "numbers.h"
 #include "orvocli.h"
 #include "orvosim.h"
 #include "redit.h"

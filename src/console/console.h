@@ -1,0 +1,62 @@
+// Layer console: the builder's terminal: lines, answers, prompts, the edit session, the pager
+//
+// The builder's console: reading lines and answers, and whether its output
+// still reaches anyone.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lineinput.h"
+
+// Readies the console for the tool's own interactive run; called once by main
+// before anything is read. When standard input and output are terminals,
+// lines are read through a line editor with history and completion, and the
+// unfinished output line before a read becomes the editor's prompt. When they
+// are not, reading and output stay as they are.
+void start_console();
+// True after start_console: the run is the tool's own.
+bool console_started();
+// True when start_console found standard input and output both terminals.
+bool console_on_terminal();
+
+// Thrown by the readers of answers when an interrupt abandons the line being
+// typed, or standard output is lost: the command that asked is abandoned with
+// it and the command loop goes on (or ends, see session_ending). Interrupts
+// only while they are caught (see interrupts.h).
+struct InputInterrupted {};
+
+// True once standard output could not be written: its reader went away (a
+// closed pipe) or its file cannot take more. Nobody sees the questions then,
+// so nothing more is asked. Flushes standard output to find out.
+bool output_lost();
+// The system's reason for it, an error number; 0 while it is not lost or
+// when the failed write is past telling.
+int output_lost_error();
+// True when the session is to end without the builder: a signal asked for
+// the end (see interrupts.h) or standard output is lost.
+bool session_ending();
+
+// Reads one line from standard input without its line end, keeping at most
+// `limit` characters (the rest of a longer line is dropped). At end of input
+// it gives an empty line and returns false; an interrupt, or a lost standard
+// output, throws InputInterrupted.
+bool read_line(std::string& line, size_t limit);
+// The same past the line editor, for the answer to a question asked on
+// standard error: the editor knows only standard output's line as its prompt,
+// and would draw its line over the question.
+bool read_unedited_line(std::string& line, size_t limit);
+// The command loop's reader: the same, but an interrupt is a result, and a
+// line read through the line editor is kept in the command history.
+LineResult read_command_line(std::string& line, size_t limit);
+// True once standard input has ended.
+bool console_at_end();
+
+// The completer of the line editor (none at first: Tab completes nothing).
+void set_completer(Completer completer);
+
+// Reads an editor answer line (at most 127 characters kept). On a terminal
+// Up brings the field's `old` value first, to be edited in place.
+std::string read_answer(const std::string& old = {});

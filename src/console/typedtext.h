@@ -1,0 +1,12 @@
+// A multi-line text typed at the keyboard, up to its ~ line.
+#pragma once
+
+#include <string>
+
+#include "text.h"
+#include "textends.h"
+
+// Reads lines from the keyboard until one ends with ~. On a terminal a line
+// `~v` hands the text typed so far, or `old` when none was, to the builder's
+// editor, and what it saves ends the text.
+Text read_multi_string(const Text& old);

@@ -1,0 +1,47 @@
+// Definition lists: the names of a field's values, read from a *.def file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "file_ptr.h"
+#include "text.h"
+
+// A definition list: entry k names value k; `max` is the highest index.
+struct DefList {
+  std::vector<Text> str;
+  int16_t max = -1;  // -1 while nothing is loaded: no value has a name
+
+  // True when value k has an entry (it may still be an absent text).
+  bool has(int k) const { return k >= 0 && k <= max && k < static_cast<int>(str.size()); }
+  // The entry's text for "%s"; "(null)" for an absent entry or none at all.
+  const char* name(int k) const { return has(k) ? txt(str[k]) : "(null)"; }
+};
+
+// Opens `dbpath` + `a_fname`, or, when the world lacks it, the file of that
+// name installed with the tool, which report_installed_defs then names.
+FilePtr open_def_file(const char* a_fname, const std::string& dbpath);
+// Prints "*** Can't open a *.def file!", then the line on standard error
+// that names the file.
+void cant_open_def(const char* a_fname, const std::string& dbpath);
+// Names, in one line on standard error, the definition files taken from the
+// installation since the last call, if any.
+void report_installed_defs();
+
+// Loads `dbpath` + `a_fname` (see open_def_file); 0 when loaded, 5 when the
+// file cannot be opened.
+int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list);
+// Releases a list.
+void FreeADef(DefList& list);
+
+// Prints the names of the set bits (bit k named by entry k+1), each followed
+// by two blanks, then "\n", or "None\n" when nothing was named.
+void print_flag_names(const DefList& list, uint32_t bits);
+// The same without the line end, and "None" when nothing was named.
+void print_flag_names_open(const DefList& list, uint32_t bits);
+// The two-column list of entries `first`..max, numbered from `first` + `shift`.
+void print_two_columns(const DefList& list, int first, int shift = 0);
+
+// Copies at most 127 characters of a setting.
+std::string setting_value(const char* value);

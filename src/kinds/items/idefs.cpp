@@ -1,0 +1,133 @@
+// The item definition files: seven name lists, the weapon types, the meaning
+// of the four values per item type, and the spells.
+#include <cstdio>
+
+#include "deflist.h"
+#include "fatal.h"
+#include "file_ptr.h"
+#include "iedit.h"
+#include "text.h"
+
+DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
+std::vector<WeaponType> ie_weapon_types;
+std::vector<ValueMeanings> ie_value_meanings;
+std::vector<Spell> ie_spells;
+
+namespace {
+
+FilePtr open_def(const char* name) {
+  return open_def_file(name, ie_world.dbpath);
+}
+
+// Reads one number and the white space after it; a number that is not there
+// leaves `v` as it was.
+void read_int(FILE* fl, int& v) {
+  int got;
+  if (std::fscanf(fl, "%d ", &got) == 1) v = got;
+}
+
+}  // namespace
+
+int16_t ie_load_weapon_types() {
+  FilePtr file = open_def("iweapons.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "iweapons.def", fl);
+  ie_weapon_types.clear();
+  int nr = 0;
+  read_int(fl, nr);
+  while (nr != -1) {
+    ie_weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+    read_int(fl, nr);
+  }
+  return 0;
+}
+
+void ie_free_weapon_types() {
+  ie_weapon_types.clear();
+}
+
+int16_t ie_load_value_meanings() {
+  FilePtr file = open_def("itvals.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "itvals.def", fl);
+  ie_value_meanings.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
+                           ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
+  int type = 0, value = 0, special = 0;
+  read_int(fl, type);
+  while (type != -1) {
+    read_int(fl, value);
+    read_int(fl, special);
+    Text label = fread_string(fl);
+    // An entry for a type or value that does not exist has no place to go.
+    if (type >= 0 && type < static_cast<int>(ie_value_meanings.size()) && value >= 0 &&
+        value <= 3) {
+      ValueMeanings& e = ie_value_meanings[static_cast<size_t>(type)];
+      e.special[value] = static_cast<int16_t>(special);
+      e.str[value] = std::move(label);
+      e.used[value] = true;
+    }
+    read_int(fl, type);
+  }
+  return 0;
+}
+
+void ie_free_value_meanings() {
+  ie_value_meanings.clear();
+}
+
+int16_t ie_load_spells() {
+  FilePtr file = open_def("ispells.def");
+  if (!file) return 5;
+  FILE* fl = file.get();
+  ReadingFile reading(ie_world.dbpath + "ispells.def", fl);
+  ie_spells.clear();
+  int v[6];
+  while (std::fscanf(fl, "%d ", &v[0]) == 1) {
+    for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
+    v[5] = 0;
+    read_int(fl, v[5]);  // the spell's minimum level, which the tool does not use
+    ie_spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                         static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
+                         static_cast<int16_t>(v[4]), fread_string(fl)});
+  }
+  return 0;
+}
+
+void ie_free_spells() {
+  ie_spells.clear();
+}
+
+void ie_LoadDefs() {
+  const std::string& path = ie_world.dbpath;
+  DefList* lists[] = {&it_list, &iw_list, &iex_list, &ipa_list, &ia_list, &idl_list, &ict_list};
+  const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
+                         "iapplies.def", "iliquids.def", "icontain.def"};
+  for (int i = 0; i < 7; ++i)
+    if (GetADef(names[i], path, *lists[i])) cant_open_def(names[i], path);
+  if (ie_load_weapon_types()) cant_open_def("iweapons.def", path);
+  if (ie_load_value_meanings()) cant_open_def("itvals.def", path);
+  if (ie_load_spells()) cant_open_def("ispells.def", path);
+}
+
+void ie_FreeDefs() {
+  for (DefList* l : {&it_list, &iex_list, &iw_list, &ipa_list, &ia_list, &idl_list, &ict_list})
+    FreeADef(*l);
+  ie_free_weapon_types();
+  ie_free_value_meanings();
+  ie_free_spells();
+}
+
+void PrintExtras(uint32_t wext) {
+  print_flag_names(iex_list, wext);
+}
+void PrintWears(uint32_t wwear) {
+  print_flag_names(iw_list, wwear);
+}
+void PrintAffects(uint32_t waff) {
+  print_flag_names(ipa_list, waff);
+}
+void PrintContainer(uint32_t wcont) {
+  print_flag_names_open(ict_list, wcont);
+}

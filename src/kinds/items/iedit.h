@@ -1,0 +1,156 @@
+// Layer kinds/items: the item kind
+//
+// The item database: its world file, definition files and settings.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "deflist.h"
+#include "index.h"
+#include "readfaults.h"
+#include "store.h"
+#include "text.h"
+
+// The item file, its scratch file and the definition-file prefix
+// (ie_objfile, ie_tempfile, ie_dbpath; obj_f, obj_index, top_of_objt).
+extern WorldFile ie_world;
+extern int16_t ie_affbitvec;  // items carry a B section (affect bits)
+
+void ie_SetAffBitVec(int16_t wint);
+
+// ---------------------------------------------------------------- definitions
+
+extern DefList it_list;   // itypes.def: entry k names type k
+extern DefList iw_list;   // iwears.def: entry k+1 names wear bit k
+extern DefList iex_list;  // iextras.def: entry k+1 names extra bit k
+extern DefList ipa_list;  // ipaffect.def: entry k+1 names affect bit k (items and mobiles)
+extern DefList ia_list;   // iapplies.def: entry k names apply location k
+extern DefList idl_list;  // iliquids.def: entry k+1 names liquid k
+extern DefList ict_list;  // icontain.def: entry k+1 names container bit k
+
+struct WeaponType {  // a weapon type of iweapons.def
+  int16_t nr;
+  Text str;
+};
+extern std::vector<WeaponType> ie_weapon_types;  // in file order
+
+// What the four values of an item type mean (itvals.def).
+struct ValueMeanings {
+  int16_t special[4];  // how the editor edits value i
+  Text str[4];         // its label, when `used`
+  bool used[4];        // false: the value is "<NOT USED>" and not edited
+};
+extern std::vector<ValueMeanings> ie_value_meanings;  // one per item type 0..it_max
+
+struct Spell {  // a spell of ispells.def
+  int16_t nr, potion, scroll, wand, staff;
+  Text str;
+};
+extern std::vector<Spell> ie_spells;  // in file order
+
+// Each reads its definition file into the list above it: 0, or non-zero when
+// the file cannot be opened.
+int16_t ie_load_weapon_types();
+void ie_free_weapon_types();
+int16_t ie_load_value_meanings();
+void ie_free_value_meanings();
+int16_t ie_load_spells();
+void ie_free_spells();
+
+// Loads and releases the item definition files.
+void ie_LoadDefs();
+void ie_FreeDefs();
+
+void PrintExtras(uint32_t wext);
+void PrintWears(uint32_t wwear);
+void PrintAffects(uint32_t waff);
+void PrintContainer(uint32_t wcont);
+
+// Start-up and shut-down of the item database.
+void ie_InitIEdit();
+void ie_CloseIEdit();
+
+// ---------------------------------------------------------------- items
+
+struct obj_flag_data {
+  int32_t value[4];      // meaning per type: itvals.def; 32 bits, as the game servers hold them
+  int8_t type_flag;      // entry of itypes.def
+  uint32_t wear_flags;   // bit k: entry k+1 of iwears.def
+  uint32_t extra_flags;  // bit k: entry k+1 of iextras.def
+  uint16_t weight;
+  uint32_t cost;
+  uint32_t cost_per_day;
+  int16_t timer;       // in memory only: the item file has no place for it
+  uint32_t bitvector;  // bit k: entry k+1 of ipaffect.def; in the file with AffBitVector
+};
+
+struct obj_affected_type {
+  int8_t location;  // entry of iapplies.def; 0: the slot is empty
+  int16_t modifier;
+};
+
+struct extra_descr_data {
+  Text keyword;
+  Text description;
+};
+
+struct obj_data {
+  int16_t item_number = 0;  // real number read from, or where it is to be inserted
+  int16_t virt_number = 0;
+  int16_t in_room = 0;
+  obj_flag_data obj_flags{};
+  obj_affected_type affected[2]{};
+  Text name;
+  Text description;  // the long description
+  Text short_description;
+  Text action_description;
+  std::vector<extra_descr_data> ex_description;  // in file order
+  // Numbers the fields could not hold, and the sections after the last one
+  // read (out of order, a third A, a B while AffBitVector is off), which a
+  // save writes back as they stood after the sections it writes.
+  ReadFaults faults;
+};
+
+// The template of new items and of a new item file.
+extern const obj_data ie_defaultitem;
+
+// Opens (or offers to create) the item file and indexes it.
+int16_t OpenObjFile();
+// Reads an item; none when no item has the virtual number.
+std::unique_ptr<obj_data> read_object(int nr, RecordNumber by);
+// Empties an item: every field zero, item_number and in_room -1.
+void clear_object(obj_data& obj);
+// Writes an item record, starting with its # line.
+void write_object(FILE* f, const obj_data& obj);
+
+// The first, second and third string of the item with virtual number `nr`;
+// absent when no item has it.
+Text ie_ReadName(int16_t nr);
+Text ie_ReadSDesc(int16_t nr);
+Text ie_ReadLDesc(int16_t nr);
+// Changes the item file after the question (ie_kind.save): deletes item `nr`,
+// replaces it by `wobj`, or inserts `wobj` at `nr`. True when the file changed.
+bool change_item_record(int nr, StoreMode mode, const obj_data* wobj);
+
+// ---------------------------------------------------------------- lookup, display, clone
+
+void print_obj(const obj_data& wobj);
+// What the display and the editor show for a type outside itypes.def.
+extern const char* const ie_unknown_type;
+// Entry `k` of a list, or "*UNKNOWN*" when the list has no such entry.
+const char* ie_NameOrUnknown(const DefList& list, int k);
+// Copies `wobj` to virtual number `wint` (ie_kind.clone_from).
+void ie_doclone(const obj_data& wobj, int16_t wint);
+
+// ---------------------------------------------------------------- editor
+
+class EditSession;
+
+void ie_EditItem(int nr);
+// Field 13, the four values.
+void ie_EditValues(EditSession& s, obj_data& wobj);

@@ -1,0 +1,135 @@
+// The item editor: the numbered field menu and the field editors of the
+// fields that are one value each.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "console.h"
+#include "deflist.h"
+#include "editor.h"
+#include "extradesc.h"
+#include "iedit.h"
+#include "numbers.h"
+#include "text.h"
+
+namespace {
+
+void ie_EditNr(EditSession& s, obj_data& wobj) {
+  // The clone is written at once; the item being edited keeps its number.
+  if (auto v = s.new_number("Item", wobj.virt_number)) ie_doclone(wobj, *v);
+}
+
+void ie_EditType(EditSession& s, obj_data& wobj) {
+  int8_t& type = wobj.obj_flags.type_flag;
+  std::printf("Old Type:");
+  if (it_list.has(type))
+    std::printf("%s\n", it_list.name(type));
+  else
+    std::printf("%s", ie_unknown_type);
+  print_two_columns(it_list, 1);
+  std::printf("Please enter Number of type (%s):", ie_NameOrUnknown(it_list, type));
+  s.number(type, "Type unchanged.\n", 1, std::min<int64_t>(it_list.max, INT8_MAX));
+}
+
+void ie_EditApply(EditSession& s, obj_data& wobj) {
+  print_two_columns(ia_list, 1);
+  std::printf("0.) None\n");
+  for (int i = 0; i < 2; ++i) {
+    obj_affected_type& slot = wobj.affected[i];
+    std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(ia_list, slot.location));
+    std::optional<int64_t> v =
+        ask_number_in(0, std::min<int64_t>(ia_list.max, INT8_MAX), std::to_string(slot.location));
+    if (!v) {
+      std::printf("Apply unchanged.\n");
+      v = slot.location;
+    }
+    if (*v == 0) {
+      // An empty slot kept as it was counts as a change too.
+      slot = {0, 0};
+      s.note_change();
+      continue;
+    }
+    if (*v != slot.location) s.note_change();
+    slot.location = static_cast<int8_t>(*v);
+    std::printf("Which modifier (%d): ", slot.modifier);
+    int64_t m = leading_value(read_answer(std::to_string(slot.modifier)));
+    if (m != 0 && m >= INT16_MIN && m <= INT16_MAX) {
+      slot.modifier = static_cast<int16_t>(m);
+      s.note_change();
+    } else {
+      std::printf("Modifier unchanged.\n");
+    }
+  }
+}
+
+const ExtraDescEditing<extra_descr_data> item_extras{
+    .keywords = &extra_descr_data::keyword,
+    .description = &extra_descr_data::description,
+    .show_description = [](const Text& t) { std::printf("%s\n", txt(t)); },
+    .edit_description =
+        [](EditSession& s, Text& t) {
+          std::printf("Old Description:\n%s\n", txt(t));
+          std::printf("Enter New Description (End with ~):\n");
+          s.required_text(t, "Description");
+        },
+    .next_unset = ": <NOT SET>\n",
+    .delete_choice = 5,
+    .illegal_choice = "",
+    .read_choice = ask_menu_number,
+};
+
+// In menu order: selection n runs entry n - 1.
+void (*const ie_edit[])(EditSession&, obj_data&) = {
+    ie_EditNr,
+    [](EditSession& s, obj_data& o) { s.line_field(o.name, "Name List", "List", "Name List"); },
+    [](EditSession& s, obj_data& o) {
+      s.line_field(o.short_description, "ShortDesc", "ShortDesc", "ShortDesc");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.line_field(o.description, "LongDesc", "LongDesc", "LongDesc");
+    },
+    [](EditSession& s, obj_data& o) { s.text_field(o.action_description, "ActionDesc", ""); },
+    ie_EditType,
+    [](EditSession& s, obj_data& o) {
+      s.bits(iex_list, o.obj_flags.extra_flags, "\nOld Extras:", "Ilegal Input. Try again.\n");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.bits(iw_list, o.obj_flags.wear_flags, "\nOld Wears:", "Ilegal Input. Try again.\n");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.number_field("weight", o.obj_flags.weight, "Weight unchanged.");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.number_field("cost", o.obj_flags.cost, "Cost unchanged.");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.number_field("cost per day", o.obj_flags.cost_per_day, "Cost per day unchanged.");
+    },
+    [](EditSession& s, obj_data& o) {
+      s.number_field("timer", o.obj_flags.timer, "Timer unchanged.");
+    },
+    ie_EditValues,
+    ie_EditApply,
+    [](EditSession& s, obj_data& o) {
+      s.bits(ipa_list, o.obj_flags.bitvector, "\nOld Affects:", "Illegal Input. Try again.\n");
+    },
+    [](EditSession& s, obj_data& o) { edit_extra_descriptions(s, o.ex_description, item_extras); },
+};
+
+const RecordEditing<obj_data> item_editing{
+    .kind = ie_kind,
+    .tells_read_faults = true,
+    .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
+    // An item the file holds under no number stays unsaved.
+    .store =
+        [](int nr, StoreMode mode, const obj_data& o) {
+          if (nr >= 0) ie_kind.save(nr, mode, &o);
+        },
+};
+
+}  // namespace
+
+void ie_EditItem(int nr) {
+  edit_record(item_editing, nr);
+}

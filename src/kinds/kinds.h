@@ -1,0 +1,186 @@
+// Layer kinds: what every kind shares: its descriptor and the road through its editor
+//
+// One descriptor per kind of record (items, mobiles, rooms, zones): what
+// tells the kinds apart. Cloning, purging, showing and saving are written
+// once over it, here; each kind's descriptor is src/<kind>/?kind.cpp, and
+// the record commands take it from the command table.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "index.h"
+#include "recordformat.h"
+#include "store.h"
+
+// What tells a kind from the others, whatever its record type.
+struct KindFacts {
+  WorldFile& world;
+  const char* noun;          // "Item": in the clone and refusal messages
+  const char* list_heading;  // above the list of matches
+  StoreWords words;
+  void (*edit)(int nr);  // the editor of record `nr`
+  // What else a confirmed deletion of record `nr` does: a warning when the
+  // world still names the record (the kinds other records refer to), and
+  // the kind's own consequence (null: none).
+  std::optional<Kind> referenced_as;
+  void (*deleted)(int nr);
+  // Refuses, with a message, the purge of record `nr` (null: never).
+  bool (*purge_refused)(int nr);
+  // A confirmed save tells how many lines of the record it added and
+  // removed: the builder reads a zone's reset commands line by line.
+  bool tells_lines = false;
+};
+
+// The session cannot go on: a world file cannot be opened or the builder
+// would not have it created, or a change of one failed midway. What
+// happened has been said and what was not written kept; the shell ends the
+// program with `status`, 1 when it was refused what it needs to start.
+struct SessionEnds {
+  int status = 0;
+};
+
+// Opens the world file for reading, offering to create it with `write_new`
+// when it is missing, and builds the index; says what each step says.
+void open_world_file(WorldFile& wf, void (*write_new)(FILE*));
+
+// What a purge's caller does alongside the deletion, which the kind need not
+// know: `confirmed` runs once the builder confirmed it, as the file is
+// about to be written; `deleted` once the file no longer holds the record.
+struct AlongsideDeletion {
+  std::function<void()> confirmed;
+  std::function<void()> deleted;
+};
+
+class RecordKind : public KindFacts {
+ public:
+  explicit RecordKind(const KindFacts& facts) : KindFacts(facts) {}
+
+  // Copies record `nr` (the default record when negative) to number `virt`,
+  // after the kind's question; nothing when `virt` is taken.
+  virtual void clone(int nr, int16_t virt) const = 0;
+  virtual void show(int nr) const = 0;
+  // Reads record `nr` as its editor does and saves it unchanged.
+  virtual void resave(int nr) const = 0;
+
+  // Deletes record `nr` after the kind's question.
+  void purge(int nr, const AlongsideDeletion& alongside = {}) const;
+  // Makes `change` to the kind's world file after the kind's question,
+  // saying what the store says; once a deletion is confirmed, `alongside`
+  // and the kind's consequences of it follow. True when the file was
+  // changed; false when the question was refused or the change was (a
+  // record that was not written is kept in a rescue file). Throws
+  // SessionEnds when the session cannot go on.
+  bool store(const StoreChange& change, const AlongsideDeletion& alongside = {}) const;
+  // The real number of the `n`-th record matching `pattern` (from 1), or -1.
+  int find_nth(int n, const char* pattern) const { return world.find_nth(n, pattern); }
+  // The same search giving the record's virtual number, or -1.
+  int find_nth_virtual(int n, const char* pattern) const {
+    const int real = find_nth(n, pattern);
+    return real < 0 ? -1 : world.virtual_at(real);
+  }
+  // Lists the records matching `pattern` under the kind's heading.
+  void list(const char* pattern) const { world.list_matches(list_heading, pattern); }
+
+ protected:
+  ~RecordKind() = default;
+  // Where a clone to `virt` goes, with the message that says what is made;
+  // -1, with its own message, when the number is taken.
+  int clone_position(bool from_default, int16_t source_virt, int16_t virt) const;
+};
+
+// A file in memory, to have a writer's output as text.
+class MemoryFile {
+ public:
+  MemoryFile();
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  FILE* get() const { return file_; }
+  // What was written; the file is closed.
+  std::string text();
+
+ private:
+  char* buffer_ = nullptr;
+  size_t length_ = 0;
+  FILE* file_ = nullptr;
+};
+
+// The operations of a kind that take its record type.
+template <class Record>
+struct RecordOps {
+  const Record& default_record;  // what a create starts from
+  std::unique_ptr<Record> (*read)(int nr, RecordNumber by);
+  void (*write)(FILE* f, const Record& record);
+  void (*display)(const Record& record);
+  // What a clone takes of its source (null: all of it).
+  Record (*cloned)(const Record& source) = nullptr;
+  // How the editor reads a record it saves (null: as `read` does).
+  std::unique_ptr<Record> (*read_whole)(int nr, RecordNumber by) = nullptr;
+};
+
+template <class Record>
+class KindOf final : public RecordKind {
+ public:
+  KindOf(const KindFacts& facts, const RecordOps<Record>& ops) : RecordKind(facts), ops(ops) {}
+
+  const RecordOps<Record> ops;
+
+  // Replaces record `nr` by `record` (kStoreSave), inserts it at `nr`
+  // (kStoreCreate) or deletes record `nr` (kStoreDelete, no record), as
+  // store does.
+  bool save(int nr, StoreMode mode, const Record* record) const {
+    if (!record) return store({nr, mode, nullptr});
+    const StoredRecord stored{record->virt_number, record->faults, text(*record)};
+    return store({nr, mode, &stored});
+  }
+
+  // Copies `source` to number `virt`, after the kind's question.
+  // `fit`, when given, makes the copy fit its place `at` before it is written.
+  void clone_from(const Record& source, int16_t virt,
+                  const std::function<void(Record&, int at)>& fit = nullptr) const {
+    const int at = clone_position(&source == &ops.default_record, source.virt_number, virt);
+    if (at < 0) return;
+    Record copy = ops.cloned ? ops.cloned(source) : source;
+    copy.virt_number = virt;
+    if (fit) fit(copy, at);
+    save(at, kStoreCreate, &copy);
+  }
+
+  void clone(int nr, int16_t virt) const override {
+    if (nr < 0)
+      clone_from(ops.default_record, virt);
+    else
+      clone_from(*ops.read(nr, RecordNumber::kReal), virt);
+  }
+
+  void show(int nr) const override { ops.display(*ops.read(nr, RecordNumber::kReal)); }
+
+  void resave(int nr) const override {
+    save(nr, kStoreSave,
+         (ops.read_whole ? ops.read_whole : ops.read)(nr, RecordNumber::kReal).get());
+  }
+
+  // The record as its writer writes it.
+  std::string text(const Record& record) const {
+    MemoryFile file;
+    ops.write(file.get(), record);
+    return file.text();
+  }
+};
+
+// The four kinds, described in src/items/ikind.cpp, src/mobiles/mkind.cpp,
+// src/rooms/rkind.cpp and src/zones/zkind.cpp.
+struct obj_data;
+struct mob_data;
+struct room_data;
+struct zone_data;
+extern const KindOf<obj_data> ie_kind;
+extern const KindOf<mob_data> me_kind;
+extern const KindOf<room_data> re_kind;
+extern const KindOf<zone_data> ze_kind;

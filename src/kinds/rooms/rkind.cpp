@@ -1,0 +1,49 @@
+// The room kind: what the record commands and the store know of rooms.
+#include <cstdio>
+
+#include "kinds.h"
+#include "redit.h"
+
+namespace {
+
+int16_t (*room_stood_in)() = nullptr;
+
+bool room_occupied(int nr) {
+  if (!room_stood_in || re_world.virtual_at(nr) != room_stood_in()) return false;
+  std::printf("Please leave the room before purging it.\n");
+  return true;
+}
+
+}  // namespace
+
+void re_set_room_stood_in(int16_t (*room)()) {
+  room_stood_in = room;
+}
+
+// The file and scratch file until the configuration names others.
+WorldFile re_world{"twld.wld", "retemp.wld"};
+
+const KindOf<room_data> re_kind{
+    {
+        re_world,
+        "Room",
+        "Room-Nr  Name",
+        {
+            "Do you really want to CREATE/CLONE the room (YES/no)? ",
+            "Do you really want to save the changes (YES/no)? ",
+            "Do you really want to delete the room (yes/NO)? ",
+            "*** Can't open temporary room file!!!\n",
+            "*** ",
+        },
+        re_EditRoom,
+        kRooms,
+        [](int nr) { re_RoomDeleted(re_world.virtual_at(nr)); },
+        room_occupied,
+    },
+    // Exits and extra descriptions are cloned with the room.
+    {re_defaultroom, read_room, write_room, print_room},
+};
+
+void re_doclone(const room_data& wroom, int16_t wint) {
+  re_kind.clone_from(wroom, wint);
+}

@@ -1,0 +1,99 @@
+// The room's field list.
+#include <cstdio>
+
+#include "deflist.h"
+#include "directions.h"
+#include "redit.h"
+#include "text.h"
+
+namespace {
+
+void print_exit_compact(const room_exit& d) {
+  std::printf("[%d] ", d.toroomno);
+  if (d.doorname) std::printf("%s ", d.doorname->c_str());
+  if (d.keynumber != -1) std::printf("Key(%d) ", d.keynumber);
+  std::printf("DoorFlags: ");
+  PrintDFlags(d.doorflag);
+}
+
+void print_exit_full(const room_exit& d) {
+  std::printf("[%d]\n ", d.toroomno);
+  if (d.gen_desc)
+    std::printf("     Desc          : %s\n", d.gen_desc->c_str());
+  else
+    std::printf("     Desc          :<NOT SET>\n");
+  if (d.doorname)
+    std::printf("      Door-Name     : %s\n", d.doorname->c_str());
+  else
+    std::printf("      Door-Name     :<NOT SET>\n");
+  if (d.keynumber == -1)
+    std::printf("      Key-No        :<NO LOCK>\n");
+  else
+    std::printf("      Key-No        : %d\n", d.keynumber);
+  std::printf("      Door-Flags    : ");
+  PrintDFlags(d.doorflag);
+}
+
+void print_extras(const std::vector<extra_desc>& extra) {
+  if (extra.empty()) {
+    std::printf("<NOT SET>\n");
+  } else if (re_compact) {
+    std::printf("Set (Not viewed)\n");
+  } else {
+    std::printf("\n");
+    for (const extra_desc& e : extra) {
+      std::printf("            Keyword : %s\n", txt(e.key));
+      std::printf("            Desc    : ");
+      print_text_or_unset(e.desc, 22);
+    }
+  }
+}
+
+}  // namespace
+
+void print_text_or_unset(const Text& t, int16_t indent) {
+  if (t)
+    write_string(t, indent);
+  else
+    std::printf("<NOT SET>\n");
+}
+
+void PrintRFlags(uint32_t wact) {
+  print_flag_names(rf_list, wact);
+}
+
+void PrintDFlags(uint32_t wact) {
+  print_flag_names(rd_list, wact);
+}
+
+const char* sector_name(int16_t sector) {
+  // Entry 0 of the list names no sector.
+  if (sector >= 0 && rs_list.has(sector + 1)) return rs_list.name(sector + 1);
+  return "*UNKNOWN* - PLEASE REPORT OR UPDATE -RSECTS.DEF-!!!";
+}
+
+void print_room(const room_data& wroom) {
+  std::printf("\n");
+  std::printf("Room-Values:\n");
+  std::printf("--------------\n");
+  std::printf(" 1.)  Room-Nr       : %d\n", wroom.virt_number);
+  std::printf(" 2.)  Room-Name     : %s\n", txt(wroom.name));
+  std::printf(" 3.)  Room-Desc     : ");
+  print_text_or_unset(wroom.description, 22);
+  std::printf(" 4.)  Room-Zone     : %d\n", wroom.zone_nr);
+  std::printf(" 5.)  Room-Flags    : ");
+  PrintRFlags(wroom.flags);
+  std::printf(" 6.)  Room-Sector   : %s\n", sector_name(wroom.sector));
+  for (int i = 0; i < kDirections; ++i) {
+    std::printf("%2d.)  Exit-%s to : ", i + 7, direction_labels[i]);
+    const room_exit& d = wroom.exits[i];
+    if (d.isset != 1)
+      std::printf("<NOT SET>\n");
+    else if (re_compact)
+      print_exit_compact(d);
+    else
+      print_exit_full(d);
+  }
+  std::printf("13.)  Extra-Desc    : ");
+  print_extras(wroom.extra);
+}

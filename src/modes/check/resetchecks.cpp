@@ -1,0 +1,79 @@
+// The game's boot-time reset of every zone: the lines it crashes or stops on,
+// and those that load nothing.
+#include "checks.h"
+#include "gamereset.h"
+
+namespace {
+
+// What the reset asks of the world, from what the other checks learnt.
+class CheckFacts final : public GameFacts {
+ public:
+  explicit CheckFacts(const CheckContext& c) : c_(c) {}
+  bool mobile_exists(int16_t v) const override { return c_.has(kMobiles, v); }
+  int16_t mobile_alignment(int16_t v) const override {
+    return c_.mob_alignment[static_cast<uint16_t>(v)];
+  }
+  bool item_exists(int16_t v) const override { return c_.has(kItems, v); }
+  uint32_t item_extra_flags(int16_t v) const override {
+    return c_.item_extras[static_cast<uint16_t>(v)];
+  }
+  bool room_exists(int16_t v) const override { return c_.has(kRooms, v); }
+  bool room_has_exit(int16_t v, int dir) const override {
+    const int at = c_.room_at[static_cast<uint16_t>(v)];
+    // A room that cannot be read has findings of its own: its exits are not judged.
+    return at < 0 || c_.rooms[static_cast<size_t>(at)].exits[dir].set;
+  }
+
+ private:
+  const CheckContext& c_;
+};
+
+// The code of a finding for why a line did nothing, and whether it is an
+// error; none for what other checks report already.
+struct Judgement {
+  const char* code;
+  bool error;
+};
+Judgement judge(GameWhy why) {
+  switch (why) {
+    case GameWhy::kNoMobile:
+      return {"lonely-command", true};
+    case GameWhy::kNoContainer:
+    case GameWhy::kIntoItself:
+      return {"put-not-loaded", true};
+    case GameWhy::kNoExit:
+      return {"door-no-exit", true};
+    case GameWhy::kWorn:
+      return {"worn-position", true};
+    case GameWhy::kSkipped:
+    case GameWhy::kMaxReached:
+    case GameWhy::kAlreadyThere:
+      return {"loads-nothing", false};
+    case GameWhy::kDropped:
+      return {"alignment-drop", false};
+    default:
+      return {nullptr, false};  // missing records, bad numbers and letters
+  }
+}
+
+}  // namespace
+
+void check_resets(const CheckContext& c, Findings& out) {
+  const WorldText& t = c.world.files[kZones];
+  const std::vector<GameZone> zones = read_game_zones(t.text);
+  const GameState s = run_boot_reset(zones, CheckFacts(c));
+  for (size_t z = 0; z < zones.size(); ++z)
+    for (size_t i = 0; i < zones[z].commands.size(); ++i) {
+      const GameResult& r = s.results[z][i];
+      const Judgement j = judge(r.why);
+      const GameCommand& cmd = zones[z].commands[i];
+      // What the game reads from the rest of a long line is that line's finding.
+      if (!j.code || cmd.from_rest) continue;
+      std::string what = "zone " + std::to_string(zones[z].vnum) + ": " + cmd.letter +
+                         " line: " + game_cause(cmd, r);
+      if (j.error)
+        out.error(t.path, cmd.line, j.code, std::move(what));
+      else
+        out.warning(t.path, cmd.line, j.code, std::move(what));
+    }
+}

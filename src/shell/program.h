@@ -1,0 +1,13 @@
+// The program as a whole: start-up, the command loop and shut-down, callable
+// by main and by the fuzzing harness that runs it many times in one process.
+#pragma once
+
+// Starts the databases, runs the command loop until quit or end of input,
+// then shuts down.
+void run_orvocli();
+struct SessionEnds;
+// Ends the program as a step that ended the session asks.
+[[noreturn]] void end_session(const SessionEnds& ended);
+// Closes the four databases (offering to save a changed active zone) and
+// releases the help texts.
+void shut_down();

@@ -1,0 +1,163 @@
+// The simulator's views: the full look at a room with what its zone places
+// there, the view in one direction, a placed mobile's equipment and
+// inventory, a placed item's contents, and the exit list.
+#include <cstdio>
+
+#include "directions.h"
+#include "gamenotes.h"
+#include "gameview.h"
+#include "iedit.h"
+#include "index.h"
+#include "medit.h"
+#include "orvosim.h"
+#include "redit.h"
+#include "text.h"
+#include "zedit.h"
+
+namespace {
+
+// A room that is not in the room file cannot be shown; say so instead.
+void no_such_room() {
+  std::printf("*** Room [%d] does not exist in the room file!\n", sim_get_curr_room());
+}
+
+// A name of a definition list, or a notice when the list has none for it.
+const char* door_state_name(int16_t state) {
+  return zd_list.has(state) ? zd_list.name(state)
+                            : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
+}
+
+// The short description of an item, one line.
+void look_item_line(int16_t nr) {
+  Text sdesc = ie_ReadSDesc(nr);
+  if (sdesc)
+    std::printf("%s\n", sdesc->c_str());
+  else
+    std::printf("Nonexisting Obj [%d].\n", nr);
+}
+
+const GameItem& item_of(int id) {
+  return game_view().state.items[static_cast<size_t>(id)];
+}
+
+void sim_lookinv(const SmallList<int, 2>& inv) {
+  for (int id : inv) look_item_line(item_of(id).nr);
+}
+
+// What the game has in the room after its boot-time reset.
+void sim_look(const room_data& room) {
+  std::printf("%s [%d]\n", txt(room.name), room.virt_number);
+  std::printf("%s", txt(room.description));
+  const GameRoom& here = game_room(room.virt_number);
+  for (int id : here.mobiles) {
+    const int16_t nr = game_view().state.mobiles[static_cast<size_t>(id)].nr;
+    Text ldesc = me_ReadLDesc(nr);
+    if (ldesc)
+      std::printf("%s", ldesc->c_str());
+    else
+      std::printf("Nonexisting Mob [%d].\n", nr);
+  }
+  for (int id : here.items) {
+    const int16_t nr = item_of(id).nr;
+    Text ldesc = ie_ReadLDesc(nr);
+    if (ldesc)
+      std::printf("%s\n", ldesc->c_str());
+    else
+      std::printf("Nonexisting Obj [%d].\n", nr);
+  }
+}
+
+void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
+  const room_exit& exit = room.exits[dir];
+  if (exit.isset == 1 && exit.gen_desc)
+    std::printf("%s\n", exit.gen_desc->c_str());
+  else
+    std::printf("You see nothing special.\n");
+  if (exit.isset == 1 && exit.doorname) {
+    std::printf("Door (%s) ", exit.doorname->c_str());
+    if (exit.keynumber != -1) std::printf("Key [%d]", exit.keynumber);
+    std::printf(" is %s.\n", door_state_name(here.doors[dir].state));
+  }
+}
+
+void sim_exits(const room_data& room) {
+  std::printf("Exits:\n");
+  for (int d = 0; d < kDirections; ++d) {
+    const room_exit& exit = room.exits[d];
+    std::printf("%s: ", direction_labels[d]);
+    if (exit.isset == 1)
+      std::printf("[%d]", exit.toroomno);
+    else
+      std::printf("None");
+    std::printf(exit.isset == 1 && exit.gen_desc ? " (Description Set)\n" : "\n");
+  }
+}
+
+}  // namespace
+
+void sim_DoLook(int nr) {
+  if (nr < 0) {
+    no_such_room();
+    return;
+  }
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
+  if (room->zone_nr != sim_shown_zone) {
+    ze_make_active(room->zone_nr);
+    sim_shown_zone = room->zone_nr;
+    note_zone_entered(room->zone_nr);
+  }
+  note_room_entered(*room);
+  sim_look(*room);
+}
+
+void sim_DoGoto(int nr) {
+  sim_set_curr_room(re_world.virtual_at(nr));
+  sim_DoLook(nr);
+}
+
+void sim_DoExits(int nr) {
+  if (nr < 0) {
+    no_such_room();
+    return;
+  }
+  sim_exits(*read_room(nr, RecordNumber::kReal));
+}
+
+int16_t sim_GetExit(int nr, int dir) {
+  if (nr < 0) return -1;
+  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
+  return room->exits[dir].isset == 1 ? room->exits[dir].toroomno : -1;
+}
+
+void sim_LookDir(int dir) {
+  std::unique_ptr<room_data> room = read_room(sim_get_curr_room(), RecordNumber::kVirtual);
+  if (!room) {
+    no_such_room();
+    return;
+  }
+  sim_lookdir(game_room(room->virt_number), *room, dir);
+}
+
+void sim_LookMobile(int nr) {
+  const GameRoom& here = game_room(sim_get_curr_room());
+  if (nr < 0 || nr >= static_cast<int>(here.mobiles.size())) return;
+  const GameMobile& mob =
+      game_view().state.mobiles[static_cast<size_t>(here.mobiles[static_cast<size_t>(nr)])];
+  std::printf("The Mobile has equipted:\n");
+  for (const GameWorn& e : mob.eq) {
+    if (e.pos < 1 || e.pos > zw_list.max)
+      std::printf("On invalid position: ");
+    else
+      std::printf("%s : ", zw_list.name(e.pos));
+    look_item_line(item_of(e.item).nr);
+  }
+  std::printf("You peek into the inventory:\n");
+  sim_lookinv(mob.inv);
+}
+
+void sim_LookItem(int nr) {
+  const GameRoom& here = game_room(sim_get_curr_room());
+  if (nr < 0 || nr >= static_cast<int>(here.items.size())) return;
+  std::printf("The Item contains:\n");
+  sim_lookinv(item_of(here.items[static_cast<size_t>(nr)]).contents);
+}

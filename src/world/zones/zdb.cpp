@@ -1,0 +1,80 @@
+// Start-up and shut-down of the zone database, and reading zone headers.
+#include <cstdio>
+#include <string>
+
+#include "deflist.h"
+#include "index.h"
+#include "kinds.h"
+#include "record_reader.h"
+#include "redit.h"
+#include "text.h"
+#include "zedit.h"
+
+DefList zw_list, zr_list, zd_list;
+
+const zone_data ze_defaultzone = [] {
+  zone_data z;
+  z.name = "Dummy-Zone";
+  z.virt_number = 30;
+  z.top = 1;
+  return z;
+}();
+
+namespace {
+
+// Writes a new zone file: the template's header as zone 0, then the end marker.
+void write_new_zone_file(FILE* out) {
+  std::fprintf(out, "#0\n");
+  fwrite_string(out, ze_defaultzone.name);
+  std::fprintf(out, "%d %d %d\n", ze_defaultzone.top, ze_defaultzone.lifespan,
+               ze_defaultzone.reset_mode);
+  std::fprintf(out, "S\n#99\n$~\n");
+}
+
+// Opens the zone file, creating it after a question when it is missing, and
+// builds its index.
+void open_zone_file() {
+  open_world_file(ze_world, write_new_zone_file);
+  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
+}
+
+}  // namespace
+
+void ze_LoadDefs() {
+  for (auto [name, list] :
+       {std::pair{"zwears.def", &zw_list}, {"zresets.def", &zr_list}, {"zdoors.def", &zd_list}})
+    if (GetADef(name, ze_world.dbpath, *list)) cant_open_def(name, ze_world.dbpath);
+}
+
+void ze_InitZEdit() {
+  ze_active_changes_taken();
+  ze_LoadDefs();
+  open_zone_file();
+  re_SetRoomDeletedHook(ze_RoomDeleted);
+}
+
+void ze_CloseZEdit() {
+  ze_saveactive();
+  re_SetRoomDeletedHook(nullptr);
+  ze_world.close();
+  for (DefList* l : {&zw_list, &zr_list, &zd_list}) FreeADef(*l);
+  ze_activezone.reset();
+}
+
+std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
+  if (nr < 0 || nr > ze_world.top) return nullptr;
+  auto zon = std::make_unique<zone_data>();
+  RecordReader in(ze_world, nr, zon->faults);
+  zon->virt_number = in.hash_line_number();
+  zon->name = in.text();
+  // The three numbers may stand on lines of their own; the white space after
+  // the last one goes too, so the next line read is the first command line.
+  // A number missing or beyond its field's range is noted, and the zone is
+  // then never saved with a number the file does not hold.
+  zon->top = in.number(zone_format::kTop);
+  zon->lifespan = in.number(zone_format::kLifespan);
+  zon->reset_mode = in.number(zone_format::kResetMode);
+  in.skip_space();
+  return zon;
+}

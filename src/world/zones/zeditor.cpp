@@ -1,0 +1,87 @@
+// The zone header editor: the numbered field menu and its five fields. Reset
+// commands are not edited here; they are made with the simulator.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "deflist.h"
+#include "editor.h"
+#include "rescue.h"
+#include "zedit.h"
+
+namespace {
+
+void ze_EditNr(EditSession& s, zone_data& wzon) {
+  // The copy is written at once; the zone being edited keeps its number.
+  if (auto v = s.new_number("Zone", wzon.virt_number)) ze_doclone(wzon, *v);
+}
+
+void ze_EditResetMode(EditSession& s, zone_data& wzon) {
+  std::printf("Old Reset-Mode:%s\n", reset_mode_name(wzon.reset_mode, kUnknownResetMode));
+  print_two_columns(zr_list, 0);
+  std::printf("Please enter Number of Reset-Mode (%s):",
+              reset_mode_name(wzon.reset_mode, "*UNKNOWN*"));
+  s.number(wzon.reset_mode, "Reset-Mode unchanged.\n", 0,
+           std::min<int64_t>(zr_list.max, INT16_MAX));
+}
+
+// In menu order: selection n runs entry n - 1. Top room and lifespan are
+// numbers from 0 up.
+void (*const ze_edit[])(EditSession&, zone_data&) = {
+    ze_EditNr,
+    [](EditSession& s, zone_data& z) { s.line_field(z.name, "Name List", "List", "Zone-Name"); },
+    [](EditSession& s, zone_data& z) {
+      s.number_field("Top-Room", z.top, "Top-Room unchanged.", 0);
+    },
+    [](EditSession& s, zone_data& z) {
+      s.number_field("Lifespan", z.lifespan, "Lifespan unchanged.", 0);
+    },
+    ze_EditResetMode,
+};
+
+// The active zone when the header is its own, which then takes the header:
+// its model (with any unsaved simulation) is what the zone file gets.
+zone_data* active_with_header(const zone_data& wzon) {
+  zone_data* active = ze_activezone.get();
+  if (!active || active->virt_number != wzon.virt_number) return nullptr;
+  active->name = wzon.name;
+  active->top = wzon.top;
+  active->lifespan = wzon.lifespan;
+  active->reset_mode = wzon.reset_mode;
+  return active;
+}
+
+void save_header(int nr, StoreMode mode, const zone_data& wzon) {
+  if (zone_data* active = active_with_header(wzon)) {
+    change_zone_record(nr, mode, active);
+    ze_active_changes_taken();
+    ze_forget_undo();
+  } else {
+    change_zone_record(nr, mode, &wzon);
+  }
+}
+
+// An unsaved header of the active zone stays in it, changed, for the end of
+// the session to offer or rescue with the simulation: one record, not two.
+void keep_header(const zone_data& wzon) {
+  if (active_with_header(wzon))
+    ze_note_active_change();
+  else
+    write_rescue(ze_world, ze_kind.text(wzon));
+}
+
+// The kind reads the header for editing with its model, so that saving
+// writes its reset commands back.
+const RecordEditing<zone_data> zone_editing{
+    .kind = ze_kind,
+    .tells_read_faults = false,
+    .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
+    .store = save_header,
+    .keep = keep_header,
+};
+
+}  // namespace
+
+void ze_EditZone(int nr) {
+  edit_record(zone_editing, nr);
+}

@@ -1,0 +1,33 @@
+// A zone's record: its header, then its command lines in their order.
+#include <cstdio>
+#include <string>
+
+#include "kinds.h"
+#include "rescue.h"
+#include "text.h"
+#include "zedit.h"
+
+namespace {
+
+// A line as it stands, whatever bytes it holds.
+void write_zone_line(FILE* f, const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), f);
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
+  std::fprintf(f, "#%d\n", zon.virt_number);
+  fwrite_string(f, zon.name);
+  std::fprintf(f, "%d %d %d\n", zon.top, zon.lifespan, zon.reset_mode);
+  for (const ze_line& l : zon.lines)
+    if (l.written) write_zone_line(f, l.text);
+  write_zone_line(f, zon.end.empty() ? "S" : zon.end);
+  for (const std::string& l : zon.after_end) write_zone_line(f, l);
+}
+
+void ze_RescueActiveZone() {
+  if (!ze_activezone || !ze_active_changes_pending()) return;
+  write_rescue(ze_world, ze_kind.text(*ze_activezone));
+}
