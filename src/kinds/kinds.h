@@ -2,8 +2,8 @@
 //
 // One descriptor per kind of record (items, mobiles, rooms, zones): what
 // tells the kinds apart. Cloning, purging, showing and saving are written
-// once over it, here; each kind's descriptor is src/<kind>/?kind.cpp, and
-// the record commands take it from the command table.
+// once over it, here; each kind's header declares its descriptor, and the
+// record commands take it from the command table.
 #pragma once
 
 #include <cstdint>
@@ -173,14 +173,3 @@ class KindOf final : public RecordKind {
     return file.text();
   }
 };
-
-// The four kinds, described in src/items/ikind.cpp, src/mobiles/mkind.cpp,
-// src/rooms/rkind.cpp and src/zones/zkind.cpp.
-struct obj_data;
-struct mob_data;
-struct room_data;
-struct zone_data;
-extern const KindOf<obj_data> ie_kind;
-extern const KindOf<mob_data> me_kind;
-extern const KindOf<room_data> re_kind;
-extern const KindOf<zone_data> ze_kind;

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "iedit.h"
 #include "index.h"
 #include "item_files.h"
 #include "kinds.h"

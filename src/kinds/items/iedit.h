@@ -12,6 +12,7 @@
 
 #include "deflist.h"
 #include "index.h"
+#include "kinds.h"
 #include "readfaults.h"
 #include "store.h"
 #include "text.h"
@@ -154,3 +155,6 @@ class EditSession;
 void ie_EditItem(int nr);
 // Field 13, the four values.
 void ie_EditValues(EditSession& s, obj_data& wobj);
+
+// The item kind's descriptor, for the record commands and the store.
+extern const KindOf<obj_data> ie_kind;

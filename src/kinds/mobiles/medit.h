@@ -8,6 +8,7 @@
 
 #include "deflist.h"
 #include "index.h"
+#include "kinds.h"
 #include "readfaults.h"
 #include "recordformat.h"
 #include "store.h"
@@ -108,3 +109,6 @@ void me_doclone(const mob_data& wmob, int16_t wint);
 // ---------------------------------------------------------------- editor
 
 void me_EditMobile(int nr);
+
+// The mobile kind's descriptor, for the record commands and the store.
+extern const KindOf<mob_data> me_kind;

@@ -14,6 +14,7 @@
 #include "deflist.h"
 #include "directions.h"
 #include "index.h"
+#include "kinds.h"
 #include "readfaults.h"
 #include "store.h"
 #include "text.h"
@@ -132,3 +133,6 @@ void re_OfferWaysBack(const room_data& as_read, const room_data& written);
 // The description field of the room, of its exits and of its extra
 // descriptions: a multi-line text that may be cleared.
 void edit_description(EditSession& s, Text& field, const char* field_name);
+
+// The room kind's descriptor, for the record commands and the store.
+extern const KindOf<room_data> re_kind;

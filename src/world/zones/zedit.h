@@ -14,6 +14,7 @@
 #include "deflist.h"
 #include "directions.h"
 #include "index.h"
+#include "kinds.h"
 #include "readfaults.h"
 #include "resetcommands.h"
 #include "store.h"
@@ -317,3 +318,6 @@ void print_zon(const zone_data& wzon);
 // Edits the header of zone `nr` (real) and saves it when a field changed; the
 // active zone's own header is saved with the active zone's model.
 void ze_EditZone(int nr);
+
+// The zone kind's descriptor, for the record commands and the store.
+extern const KindOf<zone_data> ze_kind;
