@@ -11,16 +11,13 @@
 #include <type_traits>
 
 #include "console.h"
-#include "deflist.h"
 #include "editsession.h"
 #include "index.h"
 #include "kinds.h"
 #include "record_reader.h"
 #include "rescue.h"
 #include "store.h"
-#include "text.h"
 #include "textends.h"
-#include "typedtext.h"
 
 // A record's numbered field menu: its field editors in menu order, its
 // display and how it reads a choice.

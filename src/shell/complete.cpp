@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chars.h"
-#include "console.h"
 #include "deflist.h"
 #include "iedit.h"
 #include "kinds.h"

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
 #include "lineinput.h"
 #include "numbers.h"
 #include "text.h"
@@ -101,7 +100,7 @@ std::vector<std::string> scratch_paths();
 void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
 void SimulateOrvoCli();
 
-// Tab completion of a command line (a Completer, see console.h): the command
+// Tab completion of a command line (a Completer, see lineinput.h): the command
 // names; the direction, door-state and wear-position words where the
 // command takes one; the numbers and name words of the records the record
 // and simulation commands take (of the files, or placed in the current

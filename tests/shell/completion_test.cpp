@@ -1,7 +1,6 @@
 // What Tab completes on a command line.
 #include <gtest/gtest.h>
 
-#include "console.h"
 #include "deflist.h"
 #include "iedit.h"
 #include "lineinput.h"
