@@ -42,7 +42,7 @@ void cmd_entry::print_usage() const {
   std::printf("%s", usage);
 }
 
-void DoCmdLine(const std::string& line) {
+void DoCmdLine(SessionState& session, const std::string& line) {
   size_t start = 0;
   while (start < line.size() && is_space(line[start])) ++start;
   size_t end = start;
@@ -53,12 +53,12 @@ void DoCmdLine(const std::string& line) {
     if (const cmd_entry* c = find_command(first, word.c_str())) {
       std::optional<PagedOutput> paged;
       if (c->pages) paged.emplace();
-      c->run(std::string_view(line).substr(end));
+      c->run(session, std::string_view(line).substr(end));
     } else
       unknown_command(word);
   } else if (first == '!') {
     // The remembered line never begins with '!', so this cannot recurse further.
-    if (!lastcommand.empty()) DoCmdLine(std::string(lastcommand));
+    if (!session.last_command.empty()) DoCmdLine(session, std::string(session.last_command));
   } else {
     std::printf("Illegal input!!!\n");
   }
@@ -68,7 +68,7 @@ void dc_NotFound() {
   std::printf("*** Nothing found, matching the parameter!\n");
 }
 
-void dc_commands(const cmd_entry&, std::string_view) {
+void dc_commands(SessionState&, const cmd_entry&, std::string_view) {
   // The first commands in their letters' order, then the added ones.
   for (bool added : {false, true})
     for (const cmd_entry& c : command_table())
@@ -76,7 +76,7 @@ void dc_commands(const cmd_entry&, std::string_view) {
   std::printf("\n");
 }
 
-void dc_credits(const cmd_entry&, std::string_view) {
+void dc_credits(SessionState&, const cmd_entry&, std::string_view) {
   std::printf("------ CREDITS ------ \n");
   std::printf("This Program was coded by:\n");
   std::printf("Concept and Idea, OrvoCli, OrvoSim, IEdit, MEdit and ZEdit by:\n");
@@ -85,7 +85,7 @@ void dc_credits(const cmd_entry&, std::string_view) {
   std::printf("  The DIRARO builders\n");
 }
 
-void dc_version(const cmd_entry&, std::string_view) {
+void dc_version(SessionState&, const cmd_entry&, std::string_view) {
   std::printf("IEDIT   Version 1.7\n");
   std::printf("MEDIT   Version 1.2\n");
   std::printf("REDIT   Version 1.2\n");

@@ -136,7 +136,7 @@ bool search_zones(const std::string& pattern) {
 
 }  // namespace
 
-void dc_grep(const cmd_entry& cmd, std::string_view args) {
+void dc_grep(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();

@@ -58,7 +58,7 @@ void FreeHelp() {
   for (cmd_entry& c : command_table()) c.help.reset();
 }
 
-void dc_help(const cmd_entry&, std::string_view args) {
+void dc_help(SessionState&, const cmd_entry&, std::string_view args) {
   std::vector<std::string> words = split_words(args);
   if (words.empty()) {
     std::printf("There is HELP available about:\n\n");

@@ -46,7 +46,7 @@ void purge_warning_of_names(const RecordKind& k, int nr) {
 
 }  // namespace
 
-void kind_clone(const cmd_entry& cmd, std::string_view args) {
+void kind_clone(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
@@ -62,7 +62,7 @@ void kind_clone(const cmd_entry& cmd, std::string_view args) {
   if (nr >= 0) k.clone(nr, static_cast<int16_t>(target));
 }
 
-void kind_create(const cmd_entry& cmd, std::string_view args) {
+void kind_create(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
@@ -73,7 +73,7 @@ void kind_create(const cmd_entry& cmd, std::string_view args) {
     cmd.print_usage();
 }
 
-void kind_edit(const cmd_entry& cmd, std::string_view args) {
+void kind_edit(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
@@ -99,7 +99,7 @@ void kind_edit(const cmd_entry& cmd, std::string_view args) {
   if (nr >= 0) k.edit(nr);
 }
 
-void kind_find(const cmd_entry& cmd, std::string_view args) {
+void kind_find(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty())
@@ -108,11 +108,11 @@ void kind_find(const cmd_entry& cmd, std::string_view args) {
     k.list(w[0].c_str());
 }
 
-void kind_list(const cmd_entry& cmd, std::string_view) {
+void kind_list(SessionState&, const cmd_entry& cmd, std::string_view) {
   cmd.kind->list("*");
 }
 
-void kind_purge(const cmd_entry& cmd, std::string_view args) {
+void kind_purge(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty() || !is_number(w[0])) {
@@ -126,7 +126,7 @@ void kind_purge(const cmd_entry& cmd, std::string_view args) {
     purge_warning_of_names(k, nr);
 }
 
-void kind_show(const cmd_entry& cmd, std::string_view args) {
+void kind_show(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {

@@ -15,8 +15,6 @@
 #include "zedit.h"
 
 std::string MudName;
-std::string lastcommand;
-int16_t dc_quitflag = 0;
 
 namespace {
 
@@ -30,10 +28,10 @@ bool is_repetition(const std::string& line) {
 // copies and the store asks before it changes a file, so nothing is left
 // half changed. A walk into another zone asks about the zone it leaves after
 // the step is taken: the builder stays where the walk began.
-void run_command(const std::string& line) {
+void run_command(SessionState& session, const std::string& line) {
   const int16_t room = sim_get_curr_room();
   try {
-    DoCmdLine(line);
+    DoCmdLine(session, line);
   } catch (const InputInterrupted&) {
     sim_set_curr_room(room);
     std::printf("\n");
@@ -61,9 +59,7 @@ void offer_active_zone() {
 
 }  // namespace
 
-void SimulateOrvoCli() {
-  dc_quitflag = 0;
-  lastcommand.clear();
+void SimulateOrvoCli(SessionState& session) {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
   sim_DoLook(re_world.real_number(sim_get_curr_room()));
@@ -73,7 +69,7 @@ void SimulateOrvoCli() {
   std::optional<InterruptHandlers> interrupts;
   if (console_started()) interrupts.emplace();
   std::string line;
-  while (!dc_quitflag && !session_ending()) {
+  while (!session.quit && !session_ending()) {
     // At a terminal the prompt marks an active zone with unsaved changes.
     std::printf(console_on_terminal() && ze_active_changes_pending() ? "*> " : "> ");
     LineResult got = read_command_line(line, 254);
@@ -84,14 +80,14 @@ void SimulateOrvoCli() {
       continue;
     }
     if (line.empty()) continue;
-    if (!is_repetition(line)) lastcommand = line;
-    run_command(line);
+    if (!is_repetition(line)) session.last_command = line;
+    run_command(session, line);
     std::printf("\n");
   }
   offer_active_zone();
 }
 
-void dc_quit(const cmd_entry&, std::string_view) {
+void dc_quit(SessionState& session, const cmd_entry&, std::string_view) {
   std::printf("Are you sure (yes/NO)? ");
-  if (AskYesNo("yes")) dc_quitflag = 1;
+  if (AskYesNo("yes")) session.quit = true;
 }

@@ -13,6 +13,7 @@
 
 #include "lineinput.h"
 #include "numbers.h"
+#include "sessionstate.h"
 #include "text.h"
 
 // ---------------------------------------------------------------- command tables
@@ -22,7 +23,7 @@ struct cmd_entry;
 
 // A command's handler: it takes its own entry (for its usage and kind) and
 // the text that follows the command word.
-using Handler = void (*)(const cmd_entry& cmd, std::string_view args);
+using Handler = void (*)(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // What an argument of a command is, which says how Tab completes it.
 enum class Arg : uint8_t {
@@ -59,7 +60,9 @@ struct cmd_entry {
   bool added = false;
   Text help = {};  // its help text, once the help file supplies one
 
-  void run(std::string_view args_text) const { handler(*this, args_text); }
+  void run(SessionState& session, std::string_view args_text) const {
+    handler(session, *this, args_text);
+  }
   void print_usage() const;
 };
 
@@ -70,7 +73,7 @@ std::span<cmd_entry> command_table();
 // The first command of `letter` whose name begins with `word`.
 cmd_entry* find_command(char letter, const char* word);
 
-void DoCmdLine(const std::string& line);
+void DoCmdLine(SessionState& session, const std::string& line);
 // The one command whose name, or a beginning of it, `typed` comes closest
 // to: within one slip (a letter added, dropped, changed or two swapped) for a
 // word of up to four letters, two for a longer one. Null when no command is
@@ -79,17 +82,15 @@ const char* meant_command(std::string_view typed);
 void dc_NotFound();
 
 // The command handlers, each taking the text that follows the command word.
-void dc_commands(const cmd_entry& cmd, std::string_view args);
-void dc_credits(const cmd_entry& cmd, std::string_view args);
-void dc_version(const cmd_entry& cmd, std::string_view args);
-void dc_quit(const cmd_entry& cmd, std::string_view args);
-void dc_help(const cmd_entry& cmd, std::string_view args);
+void dc_commands(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_credits(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_version(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_quit(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_help(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 
 extern std::string MudName;
-extern std::string lastcommand;
-extern int16_t dc_quitflag;
 
 void DoConfigFile();
 // The four scratch paths, items first.
@@ -98,7 +99,7 @@ std::vector<std::string> scratch_paths();
 // that names a file the tool reads, saying so on standard error; ends the
 // program when the default names one too.
 void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
-void SimulateOrvoCli();
+void SimulateOrvoCli(SessionState& session);
 
 // Tab completion of a command line (a Completer, see lineinput.h): the command
 // names; the direction, door-state and wear-position words where the
@@ -141,43 +142,43 @@ CountedPattern split_counted(const std::string& word);
 
 // The seven record commands, written once over the kind's descriptor
 // (kinds.h) their entry carries.
-void kind_clone(const cmd_entry& cmd, std::string_view args);
-void kind_create(const cmd_entry& cmd, std::string_view args);
-void kind_edit(const cmd_entry& cmd, std::string_view args);
-void kind_find(const cmd_entry& cmd, std::string_view args);
-void kind_list(const cmd_entry& cmd, std::string_view args);
-void kind_purge(const cmd_entry& cmd, std::string_view args);
-void kind_show(const cmd_entry& cmd, std::string_view args);
+void kind_clone(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_create(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_edit(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_find(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_list(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_purge(SessionState&, const cmd_entry& cmd, std::string_view args);
+void kind_show(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // Resolves a number or counted pattern to a real number; negative when not found.
 int resolve_record(const RecordKind& k, const std::string& word);
 
 // ---------------------------------------------------------------- the simulation commands
 
-void dc_goto(const cmd_entry& cmd, std::string_view args);
-void dc_look(const cmd_entry& cmd, std::string_view args);
-void dc_exits(const cmd_entry& cmd, std::string_view args);
-void dc_north(const cmd_entry& cmd, std::string_view args);
-void dc_east(const cmd_entry& cmd, std::string_view args);
-void dc_south(const cmd_entry& cmd, std::string_view args);
-void dc_west(const cmd_entry& cmd, std::string_view args);
-void dc_up(const cmd_entry& cmd, std::string_view args);
-void dc_down(const cmd_entry& cmd, std::string_view args);
-void dc_load(const cmd_entry& cmd, std::string_view args);
-void dc_give(const cmd_entry& cmd, std::string_view args);
-void dc_put(const cmd_entry& cmd, std::string_view args);
-void dc_wear(const cmd_entry& cmd, std::string_view args);
-void dc_purge(const cmd_entry& cmd, std::string_view args);
-void dc_doorstate(const cmd_entry& cmd, std::string_view args);
+void dc_goto(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_look(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_exits(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_north(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_east(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_south(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_west(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_up(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_down(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_load(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_give(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_put(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_wear(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_purge(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_doorstate(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // ---------------------------------------------------------------- the active zone's changes
 
 // The unified diff a save of the active zone would make of the zone file.
-void dc_diff(const cmd_entry& cmd, std::string_view args);
+void dc_diff(SessionState&, const cmd_entry& cmd, std::string_view args);
 // Takes back the latest simulation change of the active zone.
-void dc_undo(const cmd_entry& cmd, std::string_view args);
+void dc_undo(SessionState&, const cmd_entry& cmd, std::string_view args);
 // Lists a zone's reset command lines with their line numbers in the file.
-void dc_zcommands(const cmd_entry& cmd, std::string_view args);
+void dc_zcommands(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // ---------------------------------------------------------------- searching
 
@@ -185,7 +186,7 @@ void dc_zcommands(const cmd_entry& cmd, std::string_view args);
 // descriptions, action texts, exit texts and door names, of items,
 // mobiles, rooms and zones) that holds a word matching the name pattern of
 // the first word.
-void dc_grep(const cmd_entry& cmd, std::string_view args);
+void dc_grep(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // Resolves a number with `by_number(value)`, any other word as a counted
 // pattern with `by_pattern(count, pattern)`.

@@ -39,7 +39,8 @@ void run_session() {
   report_installed_defs();
   sim_InitOrvoSim();
   ReadHelpFile();
-  SimulateOrvoCli();
+  SessionState session;
+  SimulateOrvoCli(session);
   shut_down();
 }
 

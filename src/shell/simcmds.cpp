@@ -166,7 +166,7 @@ bool item_and_target(const cmd_entry& cmd, const std::vector<std::string>& w,
 
 // ---------------------------------------------------------------- walking and looking
 
-void dc_goto(const cmd_entry& cmd, std::string_view args) {
+void dc_goto(SessionState&, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();
@@ -179,7 +179,7 @@ void dc_goto(const cmd_entry& cmd, std::string_view args) {
     sim_DoGoto(nr);
 }
 
-void dc_look(const cmd_entry& cmd, std::string_view args) {
+void dc_look(SessionState&, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     sim_DoLook(current_real_room());
@@ -198,29 +198,29 @@ void dc_look(const cmd_entry& cmd, std::string_view args) {
   }
 }
 
-void dc_exits(const cmd_entry& cmd, std::string_view args) {
+void dc_exits(SessionState&, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty())
     cmd.print_usage();
   else
     sim_DoExits(current_real_room());
 }
 
-void dc_north(const cmd_entry&, std::string_view) {
+void dc_north(SessionState&, const cmd_entry&, std::string_view) {
   walk(0);
 }
-void dc_east(const cmd_entry&, std::string_view) {
+void dc_east(SessionState&, const cmd_entry&, std::string_view) {
   walk(1);
 }
-void dc_south(const cmd_entry&, std::string_view) {
+void dc_south(SessionState&, const cmd_entry&, std::string_view) {
   walk(2);
 }
-void dc_west(const cmd_entry&, std::string_view) {
+void dc_west(SessionState&, const cmd_entry&, std::string_view) {
   walk(3);
 }
-void dc_up(const cmd_entry&, std::string_view) {
+void dc_up(SessionState&, const cmd_entry&, std::string_view) {
   walk(4);
 }
-void dc_down(const cmd_entry&, std::string_view) {
+void dc_down(SessionState&, const cmd_entry&, std::string_view) {
   walk(5);
 }
 
@@ -232,7 +232,7 @@ namespace {
 // the notes of what the game does otherwise than the change would have it.
 class ZoneChange {
  public:
-  ZoneChange() : undo_(lastcommand) {}
+  explicit ZoneChange(const SessionState& session) : undo_(session.last_command) {}
   void done() const { game_.after_change(); }
 
  private:
@@ -242,7 +242,7 @@ class ZoneChange {
 
 }  // namespace
 
-void dc_load(const cmd_entry& cmd, std::string_view args) {
+void dc_load(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const char kind = w.empty() ? 0 : mob_or_obj(w[0]);
   if (!kind) {
@@ -257,17 +257,17 @@ void dc_load(const cmd_entry& cmd, std::string_view args) {
   }
   int nr;
   if (!in_file(kind, w[1], nr)) return;
-  const ZoneChange change;
+  const ZoneChange change(session);
   (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
                                               *maxexist);
   change.done();
 }
 
-void dc_purge(const cmd_entry& cmd, std::string_view args) {
+void dc_purge(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   const int16_t room = sim_get_curr_room();
   if (!w.empty() && argument_word(Arg::kMobObjOrAll, w[0]) == kAllWord) {
-    const ZoneChange change;
+    const ZoneChange change(session);
     ze_PurgeAll(room);
     change.done();
     return;
@@ -277,7 +277,7 @@ void dc_purge(const cmd_entry& cmd, std::string_view args) {
   if (!kind) {
     cmd.print_usage();
   } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
-    const ZoneChange change;
+    const ZoneChange change(session);
     if (!(kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr)))
       dc_NotFound();
     change.done();
@@ -285,23 +285,23 @@ void dc_purge(const cmd_entry& cmd, std::string_view args) {
   }
 }
 
-void dc_give(const cmd_entry& cmd, std::string_view args) {
+void dc_give(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   int item, mob;
   if (!item_and_target(cmd, split_words(args), mobile_in_room, item, mob)) return;
-  const ZoneChange change;
+  const ZoneChange change(session);
   ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
   change.done();
 }
 
-void dc_put(const cmd_entry& cmd, std::string_view args) {
+void dc_put(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   int item, container;
   if (!item_and_target(cmd, split_words(args), item_in_room, item, container)) return;
-  const ZoneChange change;
+  const ZoneChange change(session);
   ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
   change.done();
 }
 
-void dc_wear(const cmd_entry& cmd, std::string_view args) {
+void dc_wear(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   int item, mob;
   if (!item_and_target(cmd, w, mobile_in_room, item, mob)) return;
@@ -310,7 +310,7 @@ void dc_wear(const cmd_entry& cmd, std::string_view args) {
     std::printf("Unknown WearPosition.\n");
     return;
   }
-  const ZoneChange change;
+  const ZoneChange change(session);
   if (w.size() < 3)
     ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
   else
@@ -318,7 +318,7 @@ void dc_wear(const cmd_entry& cmd, std::string_view args) {
   change.done();
 }
 
-void dc_doorstate(const cmd_entry& cmd, std::string_view args) {
+void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.size() < 2) {
     cmd.print_usage();
@@ -339,7 +339,7 @@ void dc_doorstate(const cmd_entry& cmd, std::string_view args) {
     std::printf("%s", refusal);
     return;
   }
-  const ZoneChange change;
+  const ZoneChange change(session);
   ze_DoorState(sim_get_curr_room(), dir, state);
   change.done();
   note_door(sim_get_curr_room(), dir, state);

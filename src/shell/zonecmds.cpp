@@ -16,7 +16,7 @@
 #include "strext.h"
 #include "zedit.h"
 
-void dc_diff(const cmd_entry& cmd, std::string_view args) {
+void dc_diff(SessionState&, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
     cmd.print_usage();
     return;
@@ -28,7 +28,7 @@ void dc_diff(const cmd_entry& cmd, std::string_view args) {
   std::printf("%s", ze_active_diff().c_str());
 }
 
-void dc_undo(const cmd_entry& cmd, std::string_view args) {
+void dc_undo(SessionState&, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
     cmd.print_usage();
     return;
@@ -39,7 +39,7 @@ void dc_undo(const cmd_entry& cmd, std::string_view args) {
     std::printf("Nothing to undo.\n");
 }
 
-void dc_zcommands(const cmd_entry& cmd, std::string_view args) {
+void dc_zcommands(SessionState&, const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.size() > 1 || (w.size() == 1 && !is_number(w[0]))) {
     cmd.print_usage();
