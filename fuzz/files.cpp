@@ -6,14 +6,16 @@
 
 #include "harness.h"
 #include "orvocli.h"
+#include "sessionstate.h"
 
 namespace {
 
 void help_file() {
   ReadHelpFile();
   const cmd_entry& help = *find_command('h', "help");
-  help.run("");
-  for (const cmd_entry& c : command_table()) help.run(c.name);
+  SessionState session;
+  help.run(session, "");
+  for (const cmd_entry& c : command_table()) help.run(session, c.name);
 }
 
 struct Reader {
