@@ -18,6 +18,11 @@ void help_file() {
   for (const cmd_entry& c : command_table()) help.run(session, c.name);
 }
 
+void config_file() {
+  Settings settings;
+  DoConfigFile(settings);
+}
+
 struct Reader {
   const char* file;
   void (*read_and_use)();
@@ -25,7 +30,7 @@ struct Reader {
 
 const Reader kReaders[] = {
     {"orvocli.hlp", help_file},
-    {"iconfig.def", DoConfigFile},
+    {"iconfig.def", config_file},
 };
 
 }  // namespace

@@ -19,28 +19,36 @@
 #include "store.h"
 #include "textends.h"
 
+// The edit session of one record, with what its field editors read of the
+// session besides the record.
+class RecordEditSession : public EditSession {
+ public:
+  explicit RecordEditSession(const KindContext& context) : context(context) {}
+  const KindContext& context;
+};
+
 // A record's numbered field menu: its field editors in menu order, its
 // display and how it reads a choice.
 template <class Record>
 struct FieldMenu {
-  void (*const* editors)(EditSession&, Record&);
+  void (*const* editors)(RecordEditSession&, Record&);
   int count;
-  void (*show)(const Record&);
+  void (*show)(const KindContext&, const Record&);
   int32_t (*read_choice)();
 };
 
 // Shows the record, runs the field editor the builder picks, shows it again,
 // until 0. Returns the store's save mode.
 template <class Record>
-StoreMode run_field_menu(EditSession& session, Record& rec, const FieldMenu<Record>& menu) {
-  menu.show(rec);
+StoreMode run_field_menu(RecordEditSession& session, Record& rec, const FieldMenu<Record>& menu) {
+  menu.show(session.context, rec);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", menu.count);
     int32_t n = menu.read_choice();
     if (n == 0) return kStoreSave;
     if (n >= 1 && n <= menu.count) {
       menu.editors[n - 1](session, rec);
-      menu.show(rec);
+      menu.show(session.context, rec);
     } else {
       std::printf("** Illegal input. Try again!\n");
     }
@@ -74,7 +82,7 @@ void tell_text_cut_off(const char* noun, int16_t virt);
 // The edit command: reads the record at real number `nr` as its editor
 // saves it, runs its field menu and saves it when a field editor changed it.
 template <class Record>
-void edit_record(const RecordEditing<Record>& editing, int nr) {
+void edit_record(const RecordEditing<Record>& editing, const KindContext& context, int nr) {
   const KindOf<Record>& kind = editing.kind;
   std::unique_ptr<Record> rec =
       (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
@@ -95,7 +103,7 @@ void edit_record(const RecordEditing<Record>& editing, int nr) {
   };
   std::optional<Record> read_as = editing.saved ? std::optional<Record>(*rec) : std::nullopt;
   bool written = false;
-  EditSession session;
+  RecordEditSession session(context);
   try {
     StoreMode mode = run_field_menu(session, *rec, editing.menu);
     if (!session.changed()) return;

@@ -15,7 +15,13 @@
 
 #include "index.h"
 #include "recordformat.h"
+#include "settings.h"
 #include "store.h"
+
+// What a kind's display and editor read of the session besides the record.
+struct KindContext {
+  const Settings& settings;
+};
 
 // What tells a kind from the others, whatever its record type.
 struct KindFacts {
@@ -23,7 +29,7 @@ struct KindFacts {
   const char* noun;          // "Item": in the clone and refusal messages
   const char* list_heading;  // above the list of matches
   StoreWords words;
-  void (*edit)(int nr);  // the editor of record `nr`
+  void (*edit)(const KindContext& context, int nr);  // the editor of record `nr`
   // What else a confirmed deletion of record `nr` does: a warning when the
   // world still names the record (the kinds other records refer to), and
   // the kind's own consequence (null: none).
@@ -63,7 +69,7 @@ class RecordKind : public KindFacts {
   // Copies record `nr` (the default record when negative) to number `virt`,
   // after the kind's question; nothing when `virt` is taken.
   virtual void clone(int nr, int16_t virt) const = 0;
-  virtual void show(int nr) const = 0;
+  virtual void show(const KindContext& context, int nr) const = 0;
   // Reads record `nr` as its editor does and saves it unchanged.
   virtual void resave(int nr) const = 0;
 
@@ -117,7 +123,7 @@ struct RecordOps {
   const Record& default_record;  // what a create starts from
   std::unique_ptr<Record> (*read)(int nr, RecordNumber by);
   void (*write)(FILE* f, const Record& record);
-  void (*display)(const Record& record);
+  void (*display)(const KindContext& context, const Record& record);
   // What a clone takes of its source (null: all of it).
   Record (*cloned)(const Record& source) = nullptr;
   // How the editor reads a record it saves (null: as `read` does).
@@ -159,7 +165,9 @@ class KindOf final : public RecordKind {
       clone_from(*ops.read(nr, RecordNumber::kReal), virt);
   }
 
-  void show(int nr) const override { ops.display(*ops.read(nr, RecordNumber::kReal)); }
+  void show(const KindContext& context, int nr) const override {
+    ops.display(context, *ops.read(nr, RecordNumber::kReal));
+  }
 
   void resave(int nr) const override {
     save(nr, kStoreSave,

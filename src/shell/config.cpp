@@ -13,25 +13,25 @@
 
 namespace {
 
-void dc_CMudName(const char* value) {
-  MudName = std::string(value).substr(0, 254);
+void dc_CMudName(Settings& settings, const char* value) {
+  settings.mud_name = std::string(value).substr(0, 254);
 }
 
-void dc_CDataBPath(const char* value) {
+void dc_CDataBPath(Settings&, const char* value) {
   for (WorldFile* wf : {&ie_world, &me_world, &re_world, &ze_world})
     wf->dbpath = setting_value(value);
 }
 
-void dc_CAffBitVector(const char* value) {
+void dc_CAffBitVector(Settings&, const char* value) {
   if (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)
     ie_SetAffBitVec(static_cast<int16_t>(value[0] - '0'));
   else
     std::printf("*** Argument for 'AffBitVector' must be 0 or 1!\n");
 }
 
-void dc_CCompactREdit(const char* value) {
+void dc_CCompactREdit(Settings& settings, const char* value) {
   if (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)
-    re_SetCompactREdit(static_cast<int16_t>(value[0] - '0'));
+    settings.compact_rooms = value[0] == '1';
   else
     std::printf("*** Argument for 'CompactRoomEdit' must be 0 or 1!\n");
 }
@@ -40,7 +40,7 @@ void dc_CCompactREdit(const char* value) {
 // its own, or a file of a kind's world.
 struct ConfigVar {
   const char* key;
-  void (*set)(const char* value);
+  void (*set)(Settings& settings, const char* value);
   WorldFile* world = nullptr;
   std::string WorldFile::*file = nullptr;
 };
@@ -60,7 +60,7 @@ const ConfigVar dc_conf[] = {
     {"CompactRoomEdit", dc_CCompactREdit},
 };
 
-void config_line(char* line) {
+void config_line(Settings& settings, char* line) {
   const char* seps = " \t\n";
   char* save = nullptr;
   char* key = strtok_r(line, seps, &save);
@@ -71,7 +71,7 @@ void config_line(char* line) {
     if (!value)
       std::printf("*** Missing argument for ConfVar: %s\n", key);
     else if (var.set)
-      var.set(value);
+      var.set(settings, value);
     else
       var.world->*var.file = setting_value(value);
     return;
@@ -79,7 +79,7 @@ void config_line(char* line) {
   std::printf("*** Unknown ConfigVar '%s'... ignored\n", key);
 }
 
-void read_config_file() {
+void read_config_file(Settings& settings) {
   FILE* fl = std::fopen("iconfig.def", "r");
   if (!fl) {
     int err = errno;
@@ -91,15 +91,15 @@ void read_config_file() {
   char buf[81];
   while (std::fgets(buf, sizeof buf, fl)) {
     if (buf[0] == '\n') continue;
-    config_line(buf);
+    config_line(settings, buf);
   }
   std::fclose(fl);
 }
 
 }  // namespace
 
-void DoConfigFile() {
+void DoConfigFile(Settings& settings) {
   const std::vector<std::string> defaults = scratch_paths();
-  read_config_file();
+  read_config_file(settings);
   keep_scratch_paths_apart(defaults);
 }

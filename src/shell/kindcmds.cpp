@@ -73,7 +73,7 @@ void kind_create(SessionState&, const cmd_entry& cmd, std::string_view args) {
     cmd.print_usage();
 }
 
-void kind_edit(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void kind_edit(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
@@ -88,7 +88,7 @@ void kind_edit(SessionState&, const cmd_entry& cmd, std::string_view args) {
       nr = k.world.real_number(virt);
       if (nr < 0) return;
     }
-    k.edit(nr);
+    k.edit(session.kinds(), nr);
     return;
   }
   if (beyond_record_numbers(w[0])) {
@@ -96,7 +96,7 @@ void kind_edit(SessionState&, const cmd_entry& cmd, std::string_view args) {
     return;
   }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.edit(nr);
+  if (nr >= 0) k.edit(session.kinds(), nr);
 }
 
 void kind_find(SessionState&, const cmd_entry& cmd, std::string_view args) {
@@ -126,7 +126,7 @@ void kind_purge(SessionState&, const cmd_entry& cmd, std::string_view args) {
     purge_warning_of_names(k, nr);
 }
 
-void kind_show(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void kind_show(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
@@ -134,5 +134,5 @@ void kind_show(SessionState&, const cmd_entry& cmd, std::string_view args) {
     return;
   }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.show(nr);
+  if (nr >= 0) k.show(session.kinds(), nr);
 }

@@ -14,8 +14,6 @@
 #include "redit.h"
 #include "zedit.h"
 
-std::string MudName;
-
 namespace {
 
 bool is_repetition(const std::string& line) {
@@ -61,7 +59,8 @@ void offer_active_zone() {
 
 void SimulateOrvoCli(SessionState& session) {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
-  if (!MudName.empty()) std::printf("Running with database for %s.\n\n", MudName.c_str());
+  const std::string& mud_name = session.settings.mud_name;
+  if (!mud_name.empty()) std::printf("Running with database for %s.\n\n", mud_name.c_str());
   sim_DoLook(re_world.real_number(sim_get_curr_room()));
   std::printf("\n");
   set_completer(complete_command_line);

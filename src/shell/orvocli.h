@@ -90,9 +90,8 @@ void dc_help(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // ---------------------------------------------------------------- shell state
 
-extern std::string MudName;
-
-void DoConfigFile();
+// Reads iconfig.def into `settings` and the world files' paths.
+void DoConfigFile(Settings& settings);
 // The four scratch paths, items first.
 std::vector<std::string> scratch_paths();
 // Puts back the default (of `defaults`, items first) of each scratch path

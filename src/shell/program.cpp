@@ -27,7 +27,8 @@ void run_session() {
   // out yet: the threshold stays where it is, and a table of zeros costs
   // only the pages written.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  DoConfigFile();
+  SessionState session;
+  DoConfigFile(session.settings);
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread
   // goes on to read what each zone can reach, for the simulator's first view.
@@ -39,7 +40,6 @@ void run_session() {
   report_installed_defs();
   sim_InitOrvoSim();
   ReadHelpFile();
-  SessionState session;
   SimulateOrvoCli(session);
   shut_down();
 }

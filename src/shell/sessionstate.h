@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include "kinds.h"
+#include "settings.h"
+
 struct SessionState {
   std::string last_command;  // what `!` repeats
   bool quit = false;         // the builder confirmed the end
+  Settings settings;         // of the configuration file
+
+  // What the kinds' displays and editors read of the session.
+  KindContext kinds() const { return {settings}; }
 };

@@ -19,7 +19,7 @@ void print_apply(const obj_affected_type& slot) {
 
 }  // namespace
 
-void print_obj(const obj_data& wobj) {
+void print_obj(const KindContext&, const obj_data& wobj) {
   const obj_flag_data& fl = wobj.obj_flags;
   std::printf("\n");
   std::printf("Item-Values:\n");

@@ -140,7 +140,7 @@ bool change_item_record(int nr, StoreMode mode, const obj_data* wobj);
 
 // ---------------------------------------------------------------- lookup, display, clone
 
-void print_obj(const obj_data& wobj);
+void print_obj(const KindContext& context, const obj_data& wobj);
 // What the display and the editor show for a type outside itypes.def.
 extern const char* const ie_unknown_type;
 // Entry `k` of a list, or "*UNKNOWN*" when the list has no such entry.
@@ -150,11 +150,11 @@ void ie_doclone(const obj_data& wobj, int16_t wint);
 
 // ---------------------------------------------------------------- editor
 
-class EditSession;
+class RecordEditSession;
 
-void ie_EditItem(int nr);
+void ie_EditItem(const KindContext& context, int nr);
 // Field 13, the four values.
-void ie_EditValues(EditSession& s, obj_data& wobj);
+void ie_EditValues(RecordEditSession& s, obj_data& wobj);
 
 // The item kind's descriptor, for the record commands and the store.
 extern const KindOf<obj_data> ie_kind;

@@ -15,12 +15,12 @@
 
 namespace {
 
-void ie_EditNr(EditSession& s, obj_data& wobj) {
+void ie_EditNr(RecordEditSession& s, obj_data& wobj) {
   // The clone is written at once; the item being edited keeps its number.
   if (auto v = s.new_number("Item", wobj.virt_number)) ie_doclone(wobj, *v);
 }
 
-void ie_EditType(EditSession& s, obj_data& wobj) {
+void ie_EditType(RecordEditSession& s, obj_data& wobj) {
   int8_t& type = wobj.obj_flags.type_flag;
   std::printf("Old Type:");
   if (it_list.has(type))
@@ -32,7 +32,7 @@ void ie_EditType(EditSession& s, obj_data& wobj) {
   s.number(type, "Type unchanged.\n", 1, std::min<int64_t>(it_list.max, INT8_MAX));
 }
 
-void ie_EditApply(EditSession& s, obj_data& wobj) {
+void ie_EditApply(RecordEditSession& s, obj_data& wobj) {
   print_two_columns(ia_list, 1);
   std::printf("0.) None\n");
   for (int i = 0; i < 2; ++i) {
@@ -80,41 +80,45 @@ const ExtraDescEditing<extra_descr_data> item_extras{
 };
 
 // In menu order: selection n runs entry n - 1.
-void (*const ie_edit[])(EditSession&, obj_data&) = {
+void (*const ie_edit[])(RecordEditSession&, obj_data&) = {
     ie_EditNr,
-    [](EditSession& s, obj_data& o) { s.line_field(o.name, "Name List", "List", "Name List"); },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
+      s.line_field(o.name, "Name List", "List", "Name List");
+    },
+    [](RecordEditSession& s, obj_data& o) {
       s.line_field(o.short_description, "ShortDesc", "ShortDesc", "ShortDesc");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.line_field(o.description, "LongDesc", "LongDesc", "LongDesc");
     },
-    [](EditSession& s, obj_data& o) { s.text_field(o.action_description, "ActionDesc", ""); },
+    [](RecordEditSession& s, obj_data& o) { s.text_field(o.action_description, "ActionDesc", ""); },
     ie_EditType,
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.bits(iex_list, o.obj_flags.extra_flags, "\nOld Extras:", "Ilegal Input. Try again.\n");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.bits(iw_list, o.obj_flags.wear_flags, "\nOld Wears:", "Ilegal Input. Try again.\n");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.number_field("weight", o.obj_flags.weight, "Weight unchanged.");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.number_field("cost", o.obj_flags.cost, "Cost unchanged.");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.number_field("cost per day", o.obj_flags.cost_per_day, "Cost per day unchanged.");
     },
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.number_field("timer", o.obj_flags.timer, "Timer unchanged.");
     },
     ie_EditValues,
     ie_EditApply,
-    [](EditSession& s, obj_data& o) {
+    [](RecordEditSession& s, obj_data& o) {
       s.bits(ipa_list, o.obj_flags.bitvector, "\nOld Affects:", "Illegal Input. Try again.\n");
     },
-    [](EditSession& s, obj_data& o) { edit_extra_descriptions(s, o.ex_description, item_extras); },
+    [](RecordEditSession& s, obj_data& o) {
+      edit_extra_descriptions(s, o.ex_description, item_extras);
+    },
 };
 
 const RecordEditing<obj_data> item_editing{
@@ -130,6 +134,6 @@ const RecordEditing<obj_data> item_editing{
 
 }  // namespace
 
-void ie_EditItem(int nr) {
-  edit_record(item_editing, nr);
+void ie_EditItem(const KindContext& context, int nr) {
+  edit_record(item_editing, context, nr);
 }

@@ -9,13 +9,13 @@
 
 namespace {
 
-void edit_plain(EditSession& s, int32_t& value, const char* label) {
+void edit_plain(RecordEditSession& s, int32_t& value, const char* label) {
   std::printf("%s (%d):", label, value);
   s.number(value, "Value unchanged.\n");
 }
 
 // Offers the spells allowed for `type` in two columns and lets one be chosen.
-void edit_spell(EditSession& s, int32_t& value, const char* label, int type) {
+void edit_spell(RecordEditSession& s, int32_t& value, const char* label, int type) {
   std::vector<int16_t> is_valid;  // list number n stands for spell is_valid[n - 1]
   const Spell* current = nullptr;
   for (const Spell& s : ie_spells) {
@@ -54,7 +54,7 @@ void edit_spell(EditSession& s, int32_t& value, const char* label, int type) {
     value = is_valid[static_cast<size_t>(*n) - 1];
 }
 
-void edit_weapon(EditSession& s, int32_t& value, const char* label) {
+void edit_weapon(RecordEditSession& s, int32_t& value, const char* label) {
   const WeaponType* current = nullptr;
   int n = 0;
   for (const WeaponType& w : ie_weapon_types) {
@@ -70,7 +70,7 @@ void edit_weapon(EditSession& s, int32_t& value, const char* label) {
     value = ie_weapon_types[static_cast<size_t>(*k) - 1].nr;
 }
 
-void edit_container(EditSession& s, int32_t& value, const char* label) {
+void edit_container(RecordEditSession& s, int32_t& value, const char* label) {
   print_two_columns(ict_list, 1);
   for (;;) {
     std::printf("%s (", label);
@@ -89,7 +89,7 @@ void edit_container(EditSession& s, int32_t& value, const char* label) {
   }
 }
 
-void edit_liquid(EditSession& s, int32_t& value, const char* label) {
+void edit_liquid(RecordEditSession& s, int32_t& value, const char* label) {
   print_two_columns(idl_list, 1);
   std::printf("%s (%s): ", label, ie_NameOrUnknown(idl_list, value + 1));
   if (auto n = s.choose(1, idl_list.max, "Liquid-Type unchanged.\n"))
@@ -98,7 +98,7 @@ void edit_liquid(EditSession& s, int32_t& value, const char* label) {
 
 }  // namespace
 
-void ie_EditValues(EditSession& s, obj_data& wobj) {
+void ie_EditValues(RecordEditSession& s, obj_data& wobj) {
   const int type = wobj.obj_flags.type_flag;
   if (!it_list.has(type)) {
     std::printf("%s", ie_unknown_type);

@@ -100,7 +100,7 @@ extern const char me_unknown_sex[];
 // Prints entry `v` of a list and a line end, or `unknown` beyond the list.
 void me_PrintChoice(const DefList& list, int v, const char* unknown);
 
-void print_mob(const mob_data& wmob);
+void print_mob(const KindContext& context, const mob_data& wmob);
 void PrintActions(uint32_t wact);
 
 // Clones `wmob` to virtual number `wint` (me_kind.clone_from).
@@ -108,7 +108,7 @@ void me_doclone(const mob_data& wmob, int16_t wint);
 
 // ---------------------------------------------------------------- editor
 
-void me_EditMobile(int nr);
+void me_EditMobile(const KindContext& context, int nr);
 
 // The mobile kind's descriptor, for the record commands and the store.
 extern const KindOf<mob_data> me_kind;

@@ -11,8 +11,8 @@
 
 namespace {
 
-void edit_dice(EditSession& s, const char* label, int32_t& number, int32_t& size, int32_t& add,
-               const char* add_label, const char* add_unchanged) {
+void edit_dice(RecordEditSession& s, const char* label, int32_t& number, int32_t& size,
+               int32_t& add, const char* add_label, const char* add_unchanged) {
   std::printf("Old %s: %ldd%ld+%ld\n", label, static_cast<long>(number), static_cast<long>(size),
               static_cast<long>(add));
   std::printf("Enter new number of dices: ");
@@ -24,7 +24,7 @@ void edit_dice(EditSession& s, const char* label, int32_t& number, int32_t& size
 }
 
 // A choice from a definition list, values 0..max.
-void edit_choice(EditSession& s, uint8_t& value, const DefList& list, const char* heading,
+void edit_choice(RecordEditSession& s, uint8_t& value, const DefList& list, const char* heading,
                  const char* unknown, const char* what, const char* unchanged) {
   std::printf("%s", heading);
   me_PrintChoice(list, value, unknown);
@@ -34,65 +34,67 @@ void edit_choice(EditSession& s, uint8_t& value, const DefList& list, const char
   s.number(value, unchanged, 0, std::min<int64_t>(list.max, UINT8_MAX));
 }
 
-void me_EditNr(EditSession& s, mob_data& m) {
+void me_EditNr(RecordEditSession& s, mob_data& m) {
   // The clone takes the values as they stand in the editor; the edited
   // mobile keeps its own number.
   if (std::optional<int16_t> v = s.new_number("Mobile", m.virt_number)) me_doclone(m, *v);
 }
 
-void me_EditLongDesc(EditSession& s, mob_data& m) {
+void me_EditLongDesc(RecordEditSession& s, mob_data& m) {
   std::printf("Old LongDesc: %s\n", txt(m.long_descr));
   std::printf("Enter New LongDesc (End with ~):\n");
   s.required_text(m.long_descr, "LongDesc");
 }
 
 // In menu order: selection n runs entry n - 1.
-void (*const me_edit[])(EditSession&, mob_data&) = {
+void (*const me_edit[])(RecordEditSession&, mob_data&) = {
     me_EditNr,
-    [](EditSession& s, mob_data& m) { s.line_field(m.name, "Name List", "List", "Name List"); },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
+      s.line_field(m.name, "Name List", "List", "Name List");
+    },
+    [](RecordEditSession& s, mob_data& m) {
       s.line_field(m.short_descr, "ShortDesc", "ShortDesc", "ShortDesc");
     },
     me_EditLongDesc,
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.text_field(m.description, "Description", "Description unchanged.\n");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.bits(ma_list, m.flags, "\nOld Actions:", "Ilegal Input. Try again.\n");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.bits(ipa_list, m.affected_by, "\nOld Affects:", "Illegal Input. Try again.\n");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.number_field("alignment", m.alignment, "Alignment unchanged.");
     },
-    [](EditSession& s, mob_data& m) { s.number_field("level", m.level, "Level unchanged."); },
-    [](EditSession& s, mob_data& m) { s.number_field("thac0", m.thac0, "Thac0 unchanged."); },
-    [](EditSession& s, mob_data& m) { s.number_field("armor", m.armor, "Armor unchanged."); },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) { s.number_field("level", m.level, "Level unchanged."); },
+    [](RecordEditSession& s, mob_data& m) { s.number_field("thac0", m.thac0, "Thac0 unchanged."); },
+    [](RecordEditSession& s, mob_data& m) { s.number_field("armor", m.armor, "Armor unchanged."); },
+    [](RecordEditSession& s, mob_data& m) {
       edit_dice(s, "Hitpoints", m.hitnodice, m.hitsizedice, m.hitadd, "hit-add",
                 "Hit-add unchanged.");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       edit_dice(s, "Damage", m.damnodice, m.damsizedice, m.damadd, "dam-add", "Dam-add unchanged.");
     },
     // Gold and experience are written as unsigned numbers; gold takes only those.
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.number_field("gold", m.gold, "Gold unchanged.", 0, UINT32_MAX, Shown::as_unsigned);
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       s.number_field("ExpPoints", m.exp, "ExpPoints unchanged.", INT32_MIN, INT32_MAX,
                      Shown::as_unsigned);
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       edit_choice(s, m.position, mp_list, "Old Position:", me_unknown_pos, "position",
                   "Position unchanged.\n");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       edit_choice(s, m.default_pos, mp_list, "Old Default Position:", me_unknown_pos, "position",
                   "Default Position unchanged.\n");
     },
-    [](EditSession& s, mob_data& m) {
+    [](RecordEditSession& s, mob_data& m) {
       edit_choice(s, m.sex, ms_list, "Old Sex:", me_unknown_sex, "Sex", "Sex unchanged.\n");
     },
 };
@@ -105,6 +107,6 @@ const RecordEditing<mob_data> mobile_editing{
 
 }  // namespace
 
-void me_EditMobile(int nr) {
-  edit_record(mobile_editing, nr);
+void me_EditMobile(const KindContext& context, int nr) {
+  edit_record(mobile_editing, context, nr);
 }

@@ -20,7 +20,7 @@ void PrintActions(uint32_t wact) {
   print_flag_names(ma_list, wact);
 }
 
-void print_mob(const mob_data& m) {
+void print_mob(const KindContext&, const mob_data& m) {
   std::printf("\nMobile-Values:\n--------------\n");
   std::printf("1.)  Mob-Nr       : %d\n", m.virt_number);
   std::printf("2.)  Mob-NameList : %s\n", txt(m.name));

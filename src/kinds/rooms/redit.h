@@ -22,13 +22,10 @@
 // The room file, its scratch file and the definition-file prefix
 // (re_roomfile, re_tempfile, re_dbpath; room_f, room_index, top_of_roomt).
 extern WorldFile re_world;
-extern int16_t re_compact;  // 1: compact room display, 0: full display
 // The room the builder stands in, which the room kind refuses to purge: the
 // simulator, a layer above, keeps it and installs this hook as the program
 // loads (null: none).
 void re_set_room_stood_in(int16_t (*room_stood_in)());
-
-void re_SetCompactREdit(int16_t wint);
 
 extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k
 extern DefList rf_list;  // rflags.def: entry k+1 names room bit k
@@ -107,7 +104,7 @@ void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 
 // ---------------------------------------------------------------- lookup and display
 
-void print_room(const room_data& wroom);
+void print_room(const KindContext& context, const room_data& wroom);
 // A text that may be absent: through the indented printer, or "<NOT SET>".
 void print_text_or_unset(const Text& t, int16_t indent);
 void PrintRFlags(uint32_t wact);
@@ -120,10 +117,11 @@ void re_doclone(const room_data& wroom, int16_t wint);
 // ---------------------------------------------------------------- the editor
 
 class EditSession;
+class RecordEditSession;
 
-void re_EditRoom(int nr);
+void re_EditRoom(const KindContext& context, int nr);
 // The exit sub-menu of direction `idir`.
-void re_EditDoor(EditSession& s, room_data& wroom, int idir);
+void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir);
 void print_door(const room_data& wroom, int idir);
 // After the save of `written`, on a terminal: offers, for each exit it has
 // that `as_read` had not, the opposite exit of the room it leads to when that

@@ -11,19 +11,19 @@
 
 namespace {
 
-void re_EditNr(EditSession& s, room_data& wroom) {
+void re_EditNr(RecordEditSession& s, room_data& wroom) {
   // A new number clones the room as it stands in the editor; the edited room
   // keeps its number.
   if (std::optional<int16_t> v = s.new_number("Room", wroom.virt_number)) re_doclone(wroom, *v);
 }
 
-void re_EditName(EditSession& s, room_data& wroom) {
+void re_EditName(RecordEditSession& s, room_data& wroom) {
   std::printf("Old Name : %s\n", txt(wroom.name));
   std::printf("Enter New Name:");
   s.line(wroom.name, "Room-Name", "Description unchanged.\n");
 }
 
-void re_EditSec(EditSession& s, room_data& wroom) {
+void re_EditSec(RecordEditSession& s, room_data& wroom) {
   print_two_columns(rs_list, 1, -1);  // sector v is named by entry v + 1
   std::printf("New number of sector type (%s): ", sector_name(wroom.sector));
   s.number(wroom.sector, "Sector type not changed!\n", 0,
@@ -43,24 +43,24 @@ const ExtraDescEditing<extra_desc> room_extras{
 
 // In menu order: selection n runs entry n - 1; fields 7 to 12 are the exits
 // in the order of the directions.
-void (*const re_edit[])(EditSession&, room_data&) = {
+void (*const re_edit[])(RecordEditSession&, room_data&) = {
     re_EditNr,
     re_EditName,
-    [](EditSession& s, room_data& r) { edit_description(s, r.description, "Room-Desc"); },
-    [](EditSession& s, room_data& r) {
+    [](RecordEditSession& s, room_data& r) { edit_description(s, r.description, "Room-Desc"); },
+    [](RecordEditSession& s, room_data& r) {
       s.number_field("zone number", r.zone_nr, "Zone number unchanged.\n", 0);
     },
-    [](EditSession& s, room_data& r) {
+    [](RecordEditSession& s, room_data& r) {
       s.bits(rf_list, r.flags, "\nOld Flags:", "Ilegal Input. Try again.\n", ask_menu_number16);
     },
     re_EditSec,
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 0); },
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 1); },
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 2); },
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 3); },
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 4); },
-    [](EditSession& s, room_data& r) { re_EditDoor(s, r, 5); },
-    [](EditSession& s, room_data& r) { edit_extra_descriptions(s, r.extra, room_extras); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 0); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 1); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 2); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 3); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 4); },
+    [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 5); },
+    [](RecordEditSession& s, room_data& r) { edit_extra_descriptions(s, r.extra, room_extras); },
 };
 
 const RecordEditing<room_data> room_editing{
@@ -79,6 +79,6 @@ void edit_description(EditSession& s, Text& field, const char* field_name) {
   s.text(field, field_name, "");
 }
 
-void re_EditRoom(int nr) {
-  edit_record(room_editing, nr);
+void re_EditRoom(const KindContext& context, int nr) {
+  edit_record(room_editing, context, nr);
 }

@@ -16,7 +16,7 @@ void print_line_or_unset(const Text& t) {
     std::printf("<NOT SET>\n");
 }
 
-void red_Purge(EditSession& s, room_data& wroom, int idir) {
+void red_Purge(RecordEditSession& s, room_data& wroom, int idir) {
   std::printf("Do you really want to purge this exit (YES/no) ? ");
   if (AskYesNo("no")) {
     std::printf("Not purged");
@@ -31,27 +31,27 @@ void red_Purge(EditSession& s, room_data& wroom, int idir) {
 }
 
 // In menu order: selection n runs entry n - 1.
-void (*const red_edit[])(EditSession&, room_data&, int) = {
-    [](EditSession& s, room_data& r, int dir) {
+void (*const red_edit[])(RecordEditSession&, room_data&, int) = {
+    [](RecordEditSession& s, room_data& r, int dir) {
       std::printf("Current Exit is to  Room: [%d]\n", r.exits[dir].toroomno);
       std::printf("New Number : ");
       s.other_number(r.exits[dir].toroomno, "Exit Unchanged");
     },
-    [](EditSession& s, room_data& r, int dir) {
+    [](RecordEditSession& s, room_data& r, int dir) {
       edit_description(s, r.exits[dir].gen_desc, "Exit-Desc");
     },
-    [](EditSession& s, room_data& r, int dir) {
+    [](RecordEditSession& s, room_data& r, int dir) {
       std::printf("Old Door-Name : ");
       print_line_or_unset(r.exits[dir].doorname);
       std::printf("Enter new name :");
       s.line(r.exits[dir].doorname, "Door-Name", "Door-Name unchanged.\n");
     },
-    [](EditSession& s, room_data& r, int dir) {
+    [](RecordEditSession& s, room_data& r, int dir) {
       std::printf("Current Key-No : [%d]\n", r.exits[dir].keynumber);
       std::printf("New Number (-1 for <NO LOCK>) : ");
       s.other_number(r.exits[dir].keynumber, "Key Number Unchanged");
     },
-    [](EditSession& s, room_data& r, int dir) {
+    [](RecordEditSession& s, room_data& r, int dir) {
       s.bits(rd_list, r.exits[dir].doorflag, "\nOld Flags:", "**Illegal Input. Try again.\n",
              ask_menu_number16);
     },
@@ -78,7 +78,7 @@ void print_door(const room_data& wroom, int idir) {
   std::printf(" 6.) Purge This Exit\n");
 }
 
-void re_EditDoor(EditSession& s, room_data& wroom, int idir) {
+void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir) {
   room_exit& d = wroom.exits[idir];
   if (d.isset != 1) {
     std::printf("Do You want to open this exit (YES/no) ?");

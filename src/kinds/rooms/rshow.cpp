@@ -34,10 +34,10 @@ void print_exit_full(const room_exit& d) {
   PrintDFlags(d.doorflag);
 }
 
-void print_extras(const std::vector<extra_desc>& extra) {
+void print_extras(const std::vector<extra_desc>& extra, bool compact) {
   if (extra.empty()) {
     std::printf("<NOT SET>\n");
-  } else if (re_compact) {
+  } else if (compact) {
     std::printf("Set (Not viewed)\n");
   } else {
     std::printf("\n");
@@ -72,7 +72,8 @@ const char* sector_name(int16_t sector) {
   return "*UNKNOWN* - PLEASE REPORT OR UPDATE -RSECTS.DEF-!!!";
 }
 
-void print_room(const room_data& wroom) {
+void print_room(const KindContext& context, const room_data& wroom) {
+  const bool compact = context.settings.compact_rooms;
   std::printf("\n");
   std::printf("Room-Values:\n");
   std::printf("--------------\n");
@@ -89,11 +90,11 @@ void print_room(const room_data& wroom) {
     const room_exit& d = wroom.exits[i];
     if (d.isset != 1)
       std::printf("<NOT SET>\n");
-    else if (re_compact)
+    else if (compact)
       print_exit_compact(d);
     else
       print_exit_full(d);
   }
   std::printf("13.)  Extra-Desc    : ");
-  print_extras(wroom.extra);
+  print_extras(wroom.extra, compact);
 }

@@ -172,7 +172,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     SessionWords said(true);
     FatalEndingsThrow survive;
     try {
-      readers.config();
+      readers.config(world.settings);
     } catch (const ProgramEnded&) {
       world.refusals.push_back({"iconfig.def", -1, said.last_line(), "scratch-path"});
     }

@@ -32,12 +32,13 @@ struct Refusal {
 // The session's readers of its configuration file (iconfig.def) and its help
 // file (and its release), which the shell passes to a mode: a mode reads them as a session does.
 struct SessionReaders {
-  void (*config)();
+  void (*config)(Settings& settings);
   void (*help)();
   void (*release_help)();
 };
 
 struct ReadOnlyWorld {
+  Settings settings;  // of the configuration file
   WorldText files[kKinds];
   std::vector<Refusal> refusals;
 };

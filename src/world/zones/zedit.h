@@ -311,13 +311,13 @@ inline constexpr const char* kUnknownResetMode =
 // The name of a reset mode, or `unknown` when the list has none for it.
 const char* reset_mode_name(int16_t mode, const char* unknown);
 // The "Zone-Values" block of a zone header.
-void print_zon(const zone_data& wzon);
+void print_zon(const KindContext& context, const zone_data& wzon);
 
 // ---------------------------------------------------------------- the editor
 
 // Edits the header of zone `nr` (real) and saves it when a field changed; the
 // active zone's own header is saved with the active zone's model.
-void ze_EditZone(int nr);
+void ze_EditZone(const KindContext& context, int nr);
 
 // The zone kind's descriptor, for the record commands and the store.
 extern const KindOf<zone_data> ze_kind;

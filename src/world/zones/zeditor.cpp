@@ -11,12 +11,12 @@
 
 namespace {
 
-void ze_EditNr(EditSession& s, zone_data& wzon) {
+void ze_EditNr(RecordEditSession& s, zone_data& wzon) {
   // The copy is written at once; the zone being edited keeps its number.
   if (auto v = s.new_number("Zone", wzon.virt_number)) ze_doclone(wzon, *v);
 }
 
-void ze_EditResetMode(EditSession& s, zone_data& wzon) {
+void ze_EditResetMode(RecordEditSession& s, zone_data& wzon) {
   std::printf("Old Reset-Mode:%s\n", reset_mode_name(wzon.reset_mode, kUnknownResetMode));
   print_two_columns(zr_list, 0);
   std::printf("Please enter Number of Reset-Mode (%s):",
@@ -27,13 +27,15 @@ void ze_EditResetMode(EditSession& s, zone_data& wzon) {
 
 // In menu order: selection n runs entry n - 1. Top room and lifespan are
 // numbers from 0 up.
-void (*const ze_edit[])(EditSession&, zone_data&) = {
+void (*const ze_edit[])(RecordEditSession&, zone_data&) = {
     ze_EditNr,
-    [](EditSession& s, zone_data& z) { s.line_field(z.name, "Name List", "List", "Zone-Name"); },
-    [](EditSession& s, zone_data& z) {
+    [](RecordEditSession& s, zone_data& z) {
+      s.line_field(z.name, "Name List", "List", "Zone-Name");
+    },
+    [](RecordEditSession& s, zone_data& z) {
       s.number_field("Top-Room", z.top, "Top-Room unchanged.", 0);
     },
-    [](EditSession& s, zone_data& z) {
+    [](RecordEditSession& s, zone_data& z) {
       s.number_field("Lifespan", z.lifespan, "Lifespan unchanged.", 0);
     },
     ze_EditResetMode,
@@ -82,6 +84,6 @@ const RecordEditing<zone_data> zone_editing{
 
 }  // namespace
 
-void ze_EditZone(int nr) {
-  edit_record(zone_editing, nr);
+void ze_EditZone(const KindContext& context, int nr) {
+  edit_record(zone_editing, context, nr);
 }

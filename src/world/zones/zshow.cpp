@@ -8,7 +8,7 @@ const char* reset_mode_name(int16_t mode, const char* unknown) {
   return zr_list.has(mode) ? zr_list.name(mode) : unknown;
 }
 
-void print_zon(const zone_data& wzon) {
+void print_zon(const KindContext&, const zone_data& wzon) {
   std::printf("\n");
   std::printf("Zone-Values:\n");
   std::printf("------------\n");

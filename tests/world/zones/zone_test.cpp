@@ -587,7 +587,8 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
       change_zone_30();
-      ze_EditZone(ze_world.real_number(30));
+      const Settings settings;
+      ze_EditZone({settings}, ze_world.real_number(30));
       return active_state() + " " + txt(ze_activezone->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
