@@ -11,9 +11,9 @@
 namespace {
 
 void help_file() {
-  ReadHelpFile();
-  const cmd_entry& help = *find_command('h', "help");
   SessionState session;
+  ReadHelpFile(session.help);
+  const cmd_entry& help = *find_command('h', "help");
   help.run(session, "");
   for (const cmd_entry& c : command_table()) help.run(session, c.name);
 }
@@ -47,6 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Reader& r = kReaders[data[0] % 2];
   write_file(r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
   completes(r.read_and_use);
-  FreeHelp();
   return 0;
 }

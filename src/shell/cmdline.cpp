@@ -49,7 +49,10 @@ int run_session(const std::vector<std::string>&) {
 }
 
 // The modes read the configuration and help files with the session's readers.
-constexpr SessionReaders kSessionReaders{DoConfigFile, ReadHelpFile, FreeHelp};
+constexpr SessionReaders kSessionReaders{DoConfigFile, [] {
+                                           HelpTexts texts;
+                                           ReadHelpFile(texts);
+                                         }};
 
 int run_check(const std::vector<std::string>& args) {
   return check_command(args, kSessionReaders);

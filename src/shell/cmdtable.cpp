@@ -12,7 +12,7 @@ namespace {
 
 using enum Arg;
 
-cmd_entry kCommands[] = {
+const cmd_entry kCommands[] = {
     {.name = "cmds", .handler = dc_commands, .pages = true},
     {.name = "commands", .handler = dc_commands, .pages = true},
     {.name = "credits", .handler = dc_credits},
@@ -208,6 +208,6 @@ cmd_entry kCommands[] = {
 
 }  // namespace
 
-std::span<cmd_entry> command_table() {
+std::span<const cmd_entry> command_table() {
   return kCommands;
 }

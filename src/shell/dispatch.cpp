@@ -29,11 +29,11 @@ void unknown_command(const std::string& word) {
 
 }  // namespace
 
-cmd_entry* find_command(char letter, const char* word) {
+const cmd_entry* find_command(char letter, const char* word) {
   const int b = letter_index(letter);
   if (b < 0) return nullptr;
   const int len = static_cast<int>(std::char_traits<char>::length(word));
-  for (cmd_entry& c : command_table())
+  for (const cmd_entry& c : command_table())
     if (letter_index(c.name[0]) == b && strnccmp(word, c.name, len) == 0) return &c;
   return nullptr;
 }

@@ -27,7 +27,7 @@ bool is_letter(char c) {
 
 }  // namespace
 
-void ReadHelpFile() {
+void ReadHelpFile(HelpTexts& texts) {
   // The help belongs to the tool: a world without its own reads the installed one.
   constexpr const char* kHelpFile = "orvocli.hlp";
   FilePtr file = open_or_installed(kHelpFile, kHelpFile);
@@ -47,18 +47,17 @@ void ReadHelpFile() {
     }
     if (!is_letter(header[0])) continue;
     std::string name = header.substr(0, header.size() - 1);
-    if (cmd_entry* c = find_command(header[0], name.c_str()))
-      c->help = std::move(text);
-    else
+    if (const cmd_entry* c = find_command(header[0], name.c_str())) {
+      const auto at = static_cast<size_t>(c - command_table().data());
+      if (texts.of.size() <= at) texts.of.resize(command_table().size());
+      texts.of[at] = std::move(text);
+    } else {
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
+    }
   }
 }
 
-void FreeHelp() {
-  for (cmd_entry& c : command_table()) c.help.reset();
-}
-
-void dc_help(SessionState&, const cmd_entry&, std::string_view args) {
+void dc_help(SessionState& session, const cmd_entry&, std::string_view args) {
   std::vector<std::string> words = split_words(args);
   if (words.empty()) {
     std::printf("There is HELP available about:\n\n");
@@ -76,8 +75,10 @@ void dc_help(SessionState&, const cmd_entry&, std::string_view args) {
   if (!is_letter(word[0])) return;
   const cmd_entry* c = find_command(word[0], word.c_str());
   // A command without a help text answers like an unknown word.
-  if (c && c->help)
-    std::printf("%s", c->help->c_str());
+  const std::vector<Text>& texts = session.help.of;
+  const size_t at = c ? static_cast<size_t>(c - command_table().data()) : texts.size();
+  if (at < texts.size() && texts[at])
+    std::printf("%s", texts[at]->c_str());
   else
     std::printf("No help for that!!!\n");
 }

@@ -58,7 +58,6 @@ struct cmd_entry {
   // ones come last among their letter's and in the command list, so that
   // every abbreviation keeps the command it always meant.
   bool added = false;
-  Text help = {};  // its help text, once the help file supplies one
 
   void run(SessionState& session, std::string_view args_text) const {
     handler(session, *this, args_text);
@@ -68,10 +67,10 @@ struct cmd_entry {
 
 // Every command, one entry each, grouped by first letter from A to Z;
 // among a letter's commands the order is the search order.
-std::span<cmd_entry> command_table();
+std::span<const cmd_entry> command_table();
 
 // The first command of `letter` whose name begins with `word`.
-cmd_entry* find_command(char letter, const char* word);
+const cmd_entry* find_command(char letter, const char* word);
 
 void DoCmdLine(SessionState& session, const std::string& line);
 // The one command whose name, or a beginning of it, `typed` comes closest
@@ -107,8 +106,8 @@ void SimulateOrvoCli(SessionState& session);
 // room where the command takes those); and the help topics.
 std::vector<Candidate> complete_command_line(std::string_view before_cursor, size_t& word_start);
 
-void ReadHelpFile();
-void FreeHelp();
+// Reads the help file into `texts`, saying what it cannot use.
+void ReadHelpFile(HelpTexts& texts);
 
 // ---------------------------------------------------------------- argument conventions
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-void run_session() {
+void run_session(SessionState& session) {
   // The threads that read files alongside a session are brief: one heap for
   // all of them keeps its memory to what it holds, where a heap of its own
   // for each would keep what each once took. The modes, which hold whole
@@ -27,7 +27,6 @@ void run_session() {
   // out yet: the threshold stays where it is, and a table of zeros costs
   // only the pages written.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  SessionState session;
   DoConfigFile(session.settings);
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread
@@ -39,7 +38,7 @@ void run_session() {
   ze_InitZEdit();
   report_installed_defs();
   sim_InitOrvoSim();
-  ReadHelpFile();
+  ReadHelpFile(session.help);
   SimulateOrvoCli(session);
   shut_down();
 }
@@ -47,8 +46,10 @@ void run_session() {
 }  // namespace
 
 void run_orvocli() {
+  // Made before anything can end the session, so that an ending finds it whole.
+  SessionState session;
   try {
-    run_session();
+    run_session(session);
   } catch (const SessionEnds& ended) {
     end_session(ended);
   } catch (const ProgramEnded&) {
@@ -70,5 +71,4 @@ void shut_down() {
   me_CloseMEdit();
   re_CloseREdit();
   ze_CloseZEdit();
-  FreeHelp();
 }

@@ -9,5 +9,4 @@ struct SessionEnds;
 // Ends the program as a step that ended the session asks.
 [[noreturn]] void end_session(const SessionEnds& ended);
 // Closes the four databases (offering to save a changed active zone) and
-// releases the help texts.
 void shut_down();

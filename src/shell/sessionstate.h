@@ -3,14 +3,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kinds.h"
 #include "settings.h"
+#include "text.h"
+
+// The help file's texts: the one of each command, by its place in the
+// command table (absent where the file has none).
+struct HelpTexts {
+  std::vector<Text> of;
+};
 
 struct SessionState {
   std::string last_command;  // what `!` repeats
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file
+  HelpTexts help;
 
   // What the kinds' displays and editors read of the session.
   KindContext kinds() const { return {settings}; }

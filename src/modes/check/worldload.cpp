@@ -237,7 +237,6 @@ void read_help(ReadOnlyWorld& world, const SessionReaders& readers) {
     const ReadingEnded ended = take_reading_ended();
     world.refusals.push_back({ended.file, ended.offset, said.last_line(), "help-file"});
   }
-  readers.release_help();
 }
 
 bool index_world(ReadOnlyWorld& world) {

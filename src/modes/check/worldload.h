@@ -34,7 +34,6 @@ struct Refusal {
 struct SessionReaders {
   void (*config)(Settings& settings);
   void (*help)();
-  void (*release_help)();
 };
 
 struct ReadOnlyWorld {
