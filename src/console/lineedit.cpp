@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 #include "interrupts.h"
 #include "lineinput.h"
@@ -68,7 +69,7 @@ History* answers = nullptr;   // this run's editor answers, kept nowhere
 std::string prompt;
 std::string history_path;
 bool history_failed = false;  // told once
-Completer completer = nullptr;
+Completer completer;
 
 char* show_prompt(EditLine*) {
   return prompt.data();
@@ -328,7 +329,7 @@ LineResult read(std::string& line, size_t limit, bool command, const std::string
 }
 
 void set_completer(Completer c) {
-  completer = c;
+  completer = std::move(c);
 }
 
 }  // namespace lineedit

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,4 +21,6 @@ struct Candidate {
 
 // Completion of the word before the cursor: gives the candidates for the
 // word that begins at `word_start` (set by the completer) of `before_cursor`.
-using Completer = std::vector<Candidate> (*)(std::string_view before_cursor, size_t& word_start);
+// The session installs it bound to its state, and takes it away at its end.
+using Completer =
+    std::function<std::vector<Candidate>(std::string_view before_cursor, size_t& word_start)>;

@@ -27,11 +27,11 @@ bool is_repetition(const std::string& line) {
 // half changed. A walk into another zone asks about the zone it leaves after
 // the step is taken: the builder stays where the walk began.
 void run_command(SessionState& session, const std::string& line) {
-  const int16_t room = sim_get_curr_room();
+  const int16_t room = session.world.place.room;
   try {
     DoCmdLine(session, line);
   } catch (const InputInterrupted&) {
-    sim_set_curr_room(room);
+    session.world.place.room = room;
     std::printf("\n");
   }
 }
@@ -61,9 +61,11 @@ void SimulateOrvoCli(SessionState& session) {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   const std::string& mud_name = session.settings.mud_name;
   if (!mud_name.empty()) std::printf("Running with database for %s.\n\n", mud_name.c_str());
-  sim_DoLook(re_world.real_number(sim_get_curr_room()));
+  sim_DoLook(session.world, re_world.real_number(session.world.place.room));
   std::printf("\n");
-  set_completer(complete_command_line);
+  set_completer([&session](std::string_view before_cursor, size_t& word_start) {
+    return complete_command_line(session.world, before_cursor, word_start);
+  });
   // Only the tool's own interactive run catches interrupts.
   std::optional<InterruptHandlers> interrupts;
   if (console_started()) interrupts.emplace();
@@ -84,6 +86,7 @@ void SimulateOrvoCli(SessionState& session) {
     std::printf("\n");
   }
   offer_active_zone();
+  set_completer(nullptr);
 }
 
 void dc_quit(SessionState& session, const cmd_entry&, std::string_view) {

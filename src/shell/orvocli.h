@@ -104,7 +104,8 @@ void SimulateOrvoCli(SessionState& session);
 // command takes one; the numbers and name words of the records the record
 // and simulation commands take (of the files, or placed in the current
 // room where the command takes those); and the help topics.
-std::vector<Candidate> complete_command_line(std::string_view before_cursor, size_t& word_start);
+std::vector<Candidate> complete_command_line(const World& world, std::string_view before_cursor,
+                                             size_t& word_start);
 
 // Reads the help file into `texts`, saying what it cannot use.
 void ReadHelpFile(HelpTexts& texts);

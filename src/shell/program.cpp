@@ -31,13 +31,25 @@ void run_session(SessionState& session) {
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread
   // goes on to read what each zone can reach, for the simulator's first view.
-  start_early_indexing({{&ie_world}, {&me_world}, {&re_world}, {&ze_world, prepare_zone_reach}});
+  GameFileReach& reach = session.world.views.file_reach;
+  start_early_indexing(
+      {{&ie_world},
+       {&me_world},
+       {&re_world},
+       {&ze_world, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
+          prepare_zone_reach(reach, fd, index, top);
+        }}});
+  // However the session ends, no thread writes into it any more.
+  struct Stopped {
+    ~Stopped() { stop_early_indexing(); }
+  } early_indexing;
+  const WorldHooks hooks(session.world);
   ie_InitIEdit();
   me_InitMEdit();
   re_InitREdit();
   ze_InitZEdit();
   report_installed_defs();
-  sim_InitOrvoSim();
+  sim_InitOrvoSim(session.world);
   ReadHelpFile(session.help);
   SimulateOrvoCli(session);
   shut_down();

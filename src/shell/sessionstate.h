@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kinds.h"
+#include "orvosim.h"
 #include "settings.h"
 #include "text.h"
 
@@ -20,6 +21,7 @@ struct SessionState {
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file
   HelpTexts help;
+  World world;  // the simulation: where the builder stands, the game's view
 
   // What the kinds' displays and editors read of the session.
   KindContext kinds() const { return {settings}; }

@@ -28,47 +28,50 @@ int record_in_file(const RecordKind& kind, const std::string& word) {
       [&kind](int n, const char* pattern) { return kind.find_nth_virtual(n, pattern); });
 }
 
-int item_in_file(const std::string& word) {
+// Each resolver below finds a word in the session's world.
+int item_in_file(World&, const std::string& word) {
   return record_in_file(ie_kind, word);
 }
-int mobile_in_file(const std::string& word) {
+int mobile_in_file(World&, const std::string& word) {
   return record_in_file(me_kind, word);
 }
 
 // A mobile (item) the game has in the current room: its position, or -1.
-int mobile_in_view(const std::string& word) {
-  const GameRoom& here = game_room(sim_get_curr_room());
+int mobile_in_view(World& world, const std::string& word) {
+  const GameRoom& here = game_room(world.views, world.place.room);
   return resolve_word(
-      word, [&here](int16_t v) { return game_find_mobile(here, 1, v); },
-      [&here](int n, const char* p) { return game_find_mobile(here, n, p); });
+      word, [&](int16_t v) { return game_find_mobile(world.views, here, 1, v); },
+      [&](int n, const char* p) { return game_find_mobile(world.views, here, n, p); });
 }
 
-int item_in_view(const std::string& word) {
-  const GameRoom& here = game_room(sim_get_curr_room());
+int item_in_view(World& world, const std::string& word) {
+  const GameRoom& here = game_room(world.views, world.place.room);
   return resolve_word(
-      word, [&here](int16_t v) { return game_find_item(here, 1, v); },
-      [&here](int n, const char* p) { return game_find_item(here, n, p); });
+      word, [&](int16_t v) { return game_find_item(world.views, here, 1, v); },
+      [&](int n, const char* p) { return game_find_item(world.views, here, n, p); });
 }
 
 // A placed mobile (item) of the current room in the active zone: its
 // position, or -1.
-int mobile_in_room(const std::string& word) {
-  const ZoneRoom* node = sim_current_zone_room();
+int mobile_in_room(World& world, const std::string& word) {
+  const ZoneRoom* node = sim_current_zone_room(world);
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrMobRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindMobRoom(n, p, node); });
 }
 
-int item_in_room(const std::string& word) {
-  const ZoneRoom* node = sim_current_zone_room();
+int item_in_room(World& world, const std::string& word) {
+  const ZoneRoom* node = sim_current_zone_room(world);
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrItemRoom(1, v, node); },
       [node](int n, const char* p) { return ze_FindItemRoom(n, p, node); });
 }
 
+using Resolver = int (*)(World& world, const std::string& word);
+
 // Runs `resolve` on `word`; a negative result prints the not-found message.
-bool resolved(int (*resolve)(const std::string&), const std::string& word, int& result) {
-  result = resolve(word);
+bool resolved(World& world, Resolver resolve, const std::string& word, int& result) {
+  result = resolve(world, word);
   if (result < 0) dc_NotFound();
   return result >= 0;
 }
@@ -83,12 +86,12 @@ int16_t name_starting(const DefList& list, const std::string& word) {
   return -1;
 }
 
-int current_real_room() {
-  return re_world.real_number(sim_get_curr_room());
+int current_real_room(const World& world) {
+  return re_world.real_number(world.place.room);
 }
 
-void walk(int dir) {
-  int16_t target = sim_GetExit(current_real_room(), dir);
+void walk(World& world, int dir) {
+  int16_t target = sim_GetExit(current_real_room(world), dir);
   if (target == -1) {
     std::printf("No exit in this direction.\n");
     return;
@@ -97,7 +100,7 @@ void walk(int dir) {
   if (nr < 0)
     dc_NotFound();
   else
-    sim_DoGoto(nr);
+    sim_DoGoto(world, nr);
 }
 
 // The direction a word names, or -1.
@@ -118,8 +121,8 @@ char mob_or_obj(const std::string& word) {
 }
 
 // A word resolved in the mobile file (`kind` 'M') or the item file.
-bool in_file(char kind, const std::string& word, int& nr) {
-  return resolved(kind == 'M' ? mobile_in_file : item_in_file, word, nr);
+bool in_file(World& world, char kind, const std::string& word, int& nr) {
+  return resolved(world, kind == 'M' ? mobile_in_file : item_in_file, word, nr);
 }
 
 // The max-exist a load writes on its M or O line: the word after the mobile
@@ -138,8 +141,8 @@ std::optional<int16_t> load_maxexist(const std::vector<std::string>& w) {
 // Why exit `dir` of the current room cannot take door state `state`, or none.
 // The game cannot boot on a door state of an exit that is not there, and an
 // exit without a door (door flags 0) that is closed can never be opened.
-const char* door_refusal(int dir, int16_t state) {
-  int nr = current_real_room();
+const char* door_refusal(const World& world, int dir, int16_t state) {
+  int nr = current_real_room(world);
   std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(nr, RecordNumber::kReal);
   if (!room || room->exits[dir].isset != 1) return "No exit in this direction.\n";
   if (room->exits[dir].doorflag == 0 && state != 0) return "No door in this direction.\n";
@@ -148,25 +151,25 @@ const char* door_refusal(int dir, int16_t state) {
 
 // An item of the file and, in the current room, the placed entry `in_room`
 // resolves; false (after the message) when either is missing or not found.
-bool item_and_target(const cmd_entry& cmd, const std::vector<std::string>& w,
-                     int (*in_room)(const std::string&), int& item, int& target) {
+bool item_and_target(World& world, const cmd_entry& cmd, const std::vector<std::string>& w,
+                     Resolver in_room, int& item, int& target) {
   if (w.empty()) {
     cmd.print_usage();
     return false;
   }
-  if (!resolved(item_in_file, w[0], item)) return false;
+  if (!resolved(world, item_in_file, w[0], item)) return false;
   if (w.size() < 2) {
     cmd.print_usage();
     return false;
   }
-  return resolved(in_room, w[1], target);
+  return resolved(world, in_room, w[1], target);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- walking and looking
 
-void dc_goto(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_goto(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();
@@ -176,52 +179,53 @@ void dc_goto(SessionState&, const cmd_entry& cmd, std::string_view args) {
   if (nr < 0)
     dc_NotFound();
   else
-    sim_DoGoto(nr);
+    sim_DoGoto(session.world, nr);
 }
 
-void dc_look(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_look(SessionState& session, const cmd_entry& cmd, std::string_view args) {
+  World& world = session.world;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    sim_DoLook(current_real_room());
+    sim_DoLook(world, current_real_room(world));
     return;
   }
   const int at_or_in = argument_word(Arg::kLookAt, w[0]);
   int pos;
   if (at_or_in == kAtWord) {
-    if (w.size() >= 2 && resolved(mobile_in_view, w[1], pos)) sim_LookMobile(pos);
+    if (w.size() >= 2 && resolved(world, mobile_in_view, w[1], pos)) sim_LookMobile(world, pos);
   } else if (at_or_in == kInWord) {
-    if (w.size() >= 2 && resolved(item_in_view, w[1], pos)) sim_LookItem(pos);
+    if (w.size() >= 2 && resolved(world, item_in_view, w[1], pos)) sim_LookItem(world, pos);
   } else if (int dir = direction_of(w[0]); dir >= 0) {
-    sim_LookDir(dir);
+    sim_LookDir(world, dir);
   } else {
     cmd.print_usage();
   }
 }
 
-void dc_exits(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_exits(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty())
     cmd.print_usage();
   else
-    sim_DoExits(current_real_room());
+    sim_DoExits(session.world, current_real_room(session.world));
 }
 
-void dc_north(SessionState&, const cmd_entry&, std::string_view) {
-  walk(0);
+void dc_north(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 0);
 }
-void dc_east(SessionState&, const cmd_entry&, std::string_view) {
-  walk(1);
+void dc_east(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 1);
 }
-void dc_south(SessionState&, const cmd_entry&, std::string_view) {
-  walk(2);
+void dc_south(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 2);
 }
-void dc_west(SessionState&, const cmd_entry&, std::string_view) {
-  walk(3);
+void dc_west(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 3);
 }
-void dc_up(SessionState&, const cmd_entry&, std::string_view) {
-  walk(4);
+void dc_up(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 4);
 }
-void dc_down(SessionState&, const cmd_entry&, std::string_view) {
-  walk(5);
+void dc_down(SessionState& session, const cmd_entry&, std::string_view) {
+  walk(session.world, 5);
 }
 
 // ---------------------------------------------------------------- changing the active zone
@@ -232,7 +236,8 @@ namespace {
 // the notes of what the game does otherwise than the change would have it.
 class ZoneChange {
  public:
-  explicit ZoneChange(const SessionState& session) : undo_(session.last_command) {}
+  explicit ZoneChange(SessionState& session)
+      : undo_(session.last_command), game_(session.world.views) {}
   void done() const { game_.after_change(); }
 
  private:
@@ -256,16 +261,16 @@ void dc_load(SessionState& session, const cmd_entry& cmd, std::string_view args)
     return;
   }
   int nr;
-  if (!in_file(kind, w[1], nr)) return;
+  if (!in_file(session.world, kind, w[1], nr)) return;
   const ZoneChange change(session);
-  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(sim_get_curr_room(), static_cast<int16_t>(nr),
+  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.place.room, static_cast<int16_t>(nr),
                                               *maxexist);
   change.done();
 }
 
 void dc_purge(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
-  const int16_t room = sim_get_curr_room();
+  const int16_t room = session.world.place.room;
   if (!w.empty() && argument_word(Arg::kMobObjOrAll, w[0]) == kAllWord) {
     const ZoneChange change(session);
     ze_PurgeAll(room);
@@ -276,35 +281,36 @@ void dc_purge(SessionState& session, const cmd_entry& cmd, std::string_view args
   int nr;
   if (!kind) {
     cmd.print_usage();
-  } else if (w.size() >= 2 && in_file(kind, w[1], nr)) {
+  } else if (w.size() >= 2 && in_file(session.world, kind, w[1], nr)) {
     const ZoneChange change(session);
     if (!(kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr)))
       dc_NotFound();
     change.done();
-    note_still_there(room, kind, static_cast<int16_t>(nr));
+    note_still_there(session.world.views, room, kind, static_cast<int16_t>(nr));
   }
 }
 
 void dc_give(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   int item, mob;
-  if (!item_and_target(cmd, split_words(args), mobile_in_room, item, mob)) return;
+  if (!item_and_target(session.world, cmd, split_words(args), mobile_in_room, item, mob)) return;
   const ZoneChange change(session);
-  ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
+  ze_GiveItemMob(session.world.place.room, static_cast<int16_t>(item), mob);
   change.done();
 }
 
 void dc_put(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   int item, container;
-  if (!item_and_target(cmd, split_words(args), item_in_room, item, container)) return;
+  if (!item_and_target(session.world, cmd, split_words(args), item_in_room, item, container))
+    return;
   const ZoneChange change(session);
-  ze_GiveItemItem(sim_get_curr_room(), static_cast<int16_t>(item), container);
+  ze_GiveItemItem(session.world.place.room, static_cast<int16_t>(item), container);
   change.done();
 }
 
 void dc_wear(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   std::vector<std::string> w = split_words(args);
   int item, mob;
-  if (!item_and_target(cmd, w, mobile_in_room, item, mob)) return;
+  if (!item_and_target(session.world, cmd, w, mobile_in_room, item, mob)) return;
   const int16_t pos = w.size() < 3 ? 0 : name_starting(zw_list, w[2]);
   if (pos < 0) {
     std::printf("Unknown WearPosition.\n");
@@ -312,9 +318,9 @@ void dc_wear(SessionState& session, const cmd_entry& cmd, std::string_view args)
   }
   const ZoneChange change(session);
   if (w.size() < 3)
-    ze_GiveItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob);
+    ze_GiveItemMob(session.world.place.room, static_cast<int16_t>(item), mob);
   else
-    ze_WearItemMob(sim_get_curr_room(), static_cast<int16_t>(item), mob, pos);
+    ze_WearItemMob(session.world.place.room, static_cast<int16_t>(item), mob, pos);
   change.done();
 }
 
@@ -335,12 +341,12 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
     std::printf("Invalid direction.\n");
     return;
   }
-  if (const char* refusal = door_refusal(dir, state)) {
+  if (const char* refusal = door_refusal(session.world, dir, state)) {
     std::printf("%s", refusal);
     return;
   }
   const ZoneChange change(session);
-  ze_DoorState(sim_get_curr_room(), dir, state);
+  ze_DoorState(session.world.place.room, dir, state);
   change.done();
-  note_door(sim_get_curr_room(), dir, state);
+  note_door(session.world.views, session.world.place.room, dir, state);
 }

@@ -39,7 +39,7 @@ void dc_undo(SessionState&, const cmd_entry& cmd, std::string_view args) {
     std::printf("Nothing to undo.\n");
 }
 
-void dc_zcommands(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_zcommands(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.size() > 1 || (w.size() == 1 && !is_number(w[0]))) {
     cmd.print_usage();
@@ -47,7 +47,7 @@ void dc_zcommands(SessionState&, const cmd_entry& cmd, std::string_view args) {
   }
   const int16_t zone = !w.empty()      ? word_value(w[0])
                        : ze_activezone ? ze_activezone->virt_number
-                                       : re_RoomZone(sim_get_curr_room());
+                                       : re_RoomZone(session.world.place.room);
   const int nr = ze_world.real_number(zone);
   if (nr < 0) {
     dc_NotFound();

@@ -44,7 +44,7 @@ Stamp stamp_of(const struct stat& st) {
 // only here, and only until it ends.
 struct EarlyIndex {
   const WorldFile* file = nullptr;
-  AfterIndexing after = nullptr;
+  AfterIndexing after;
   std::string path;
   std::atomic<bool> abandoned = false;  // the session ended before it took the index
   bool made = false;
@@ -142,6 +142,10 @@ void start_early_indexing(std::initializer_list<EarlyFile> files) {
     }
     pending.push_back(std::move(e));
   }
+}
+
+void stop_early_indexing() {
+  pending.clear();
 }
 
 bool take_early_index(WorldFile& wf) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "worldfile.h"
 
 // More to read of a file on its thread once its index is made: the file
-// open for reading, and the index.
-using AfterIndexing = void (*)(int fd, const std::vector<index_data>& index, int16_t top);
+// open for reading, and the index. What it writes must outlive the thread
+// (see stop_early_indexing).
+using AfterIndexing =
+    std::function<void(int fd, const std::vector<index_data>& index, int16_t top)>;
 
 struct EarlyFile {
   const WorldFile* file;
@@ -27,6 +30,10 @@ struct EarlyFile {
 // a large one's parts on more). The threads touch nothing of the session's:
 // each file's opens it itself.
 void start_early_indexing(std::initializer_list<EarlyFile> files);
+
+// Waits for the threads of the indexes not taken yet and drops them: what
+// their reading after indexing writes is not written any more.
+void stop_early_indexing();
 
 // Waits for the index made for `wf` and gives it to `wf` when it was made
 // from the file `wf` has open, unchanged since the scan began: true then.

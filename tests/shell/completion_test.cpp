@@ -36,8 +36,9 @@ using Words = std::vector<std::string>;
 
 // What Tab would put into the line, candidate by candidate.
 Words words_for(std::string_view line, size_t& start) {
+  const World world;
   Words words;
-  for (const Candidate& c : complete_command_line(line, start)) words.push_back(c.word);
+  for (const Candidate& c : complete_command_line(world, line, start)) words.push_back(c.word);
   return words;
 }
 
@@ -124,9 +125,10 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
       {"put pa", {{"parchment", "parchment [3010]"}}},
       {"zshow 3", {}},  // no zone file is open here
   };
+  const World world;
   for (const Case& c : cases) {
     size_t start = 999;
-    EXPECT_EQ(complete_command_line(c.line, start), c.candidates) << c.line;
+    EXPECT_EQ(complete_command_line(world, c.line, start), c.candidates) << c.line;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,9 +24,9 @@
 // (re_roomfile, re_tempfile, re_dbpath; room_f, room_index, top_of_roomt).
 extern WorldFile re_world;
 // The room the builder stands in, which the room kind refuses to purge: the
-// simulator, a layer above, keeps it and installs this hook as the program
-// loads (null: none).
-void re_set_room_stood_in(int16_t (*room_stood_in)());
+// simulator, a layer above, keeps it and installs this hook, bound to its
+// world, while a session runs (null: none).
+void re_set_room_stood_in(std::function<int16_t()> room_stood_in);
 
 extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k
 extern DefList rf_list;  // rflags.def: entry k+1 names room bit k
@@ -99,7 +100,7 @@ int16_t re_RoomZone(int16_t nr);
 // tells the hook, if one is set: a module that keeps state about rooms sets
 // it when it starts, so that the rooms need not know it.
 void re_RoomDeleted(int16_t vnum);
-using RoomDeletedHook = void (*)(int16_t vnum);
+using RoomDeletedHook = std::function<void(int16_t vnum)>;
 void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 
 // ---------------------------------------------------------------- lookup and display

@@ -1,12 +1,14 @@
 // The room kind: what the record commands and the store know of rooms.
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "kinds.h"
 #include "redit.h"
 
 namespace {
 
-int16_t (*room_stood_in)() = nullptr;
+std::function<int16_t()> room_stood_in;
 
 bool room_occupied(int nr) {
   if (!room_stood_in || re_world.virtual_at(nr) != room_stood_in()) return false;
@@ -16,8 +18,8 @@ bool room_occupied(int nr) {
 
 }  // namespace
 
-void re_set_room_stood_in(int16_t (*room)()) {
-  room_stood_in = room;
+void re_set_room_stood_in(std::function<int16_t()> room) {
+  room_stood_in = std::move(room);
 }
 
 // The file and scratch file until the configuration names others.

@@ -21,6 +21,7 @@
 #include "installed.h"
 #include "journal.h"
 #include "numbers.h"
+#include "orvosim.h"
 #include "render.h"
 #include "worldload.h"
 #include "zedit.h"
@@ -120,9 +121,11 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
     StdoutToStderr quiet;
     FatalEndingsThrow survive;
     const ZoneReadingNotes notes(world.files[kZones]);
+    World simulation;
+    const WorldHooks hooks(simulation);
     try {
-      game_keep_everything();  // a map may show every zone
-      const RoomTable rooms = read_all_rooms();
+      game_keep_everything(simulation.views);  // a map may show every zone
+      const RoomTable rooms = read_all_rooms(simulation.views);
       std::vector<int16_t> zones = req.zones;
       if (zones.empty())
         for (int i = 0; i <= ze_world.top; ++i) zones.push_back(ze_world.virtual_at(i));
@@ -133,7 +136,8 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
           ok = false;
           break;
         }
-        maps.push_back(build_zone_map(*ze_read_zone(real, RecordNumber::kReal), rooms, req.resets));
+        maps.push_back(build_zone_map(simulation.views, *ze_read_zone(real, RecordNumber::kReal),
+                                      rooms, req.resets));
       }
     } catch (const ProgramEnded&) {
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");

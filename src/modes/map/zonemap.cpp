@@ -41,8 +41,8 @@ void add_item_lines(std::vector<std::string>& lines, const GameState& s, int id,
 }
 
 // What the game has in the room after its boot-time reset.
-std::vector<std::string> reset_lines(const GameRoom& room) {
-  const GameState& s = game_view().state;
+std::vector<std::string> reset_lines(GameViews& views, const GameRoom& room) {
+  const GameState& s = game_view(views).state;
   std::vector<std::string> lines;
   for (int id : room.mobiles) {
     const GameMobile& m = s.mobiles[static_cast<size_t>(id)];
@@ -66,9 +66,9 @@ int16_t RoomTable::zone_of_room(int16_t virt) const {
   return i < 0 ? -1 : zone_of[static_cast<size_t>(i)];
 }
 
-RoomTable read_all_rooms() {
+RoomTable read_all_rooms(GameViews& views) {
   RoomTable t;
-  t.zone_of = game_zones_of_rooms();
+  t.zone_of = game_zones_of_rooms(views);
   for (int i = 0; i <= re_world.top; ++i) {
     t.rooms.push_back(read_room(i, RecordNumber::kReal));
     int& at = t.at[static_cast<uint16_t>(t.rooms.back()->virt_number)];
@@ -79,7 +79,8 @@ RoomTable read_all_rooms() {
   return t;
 }
 
-ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool resets) {
+ZoneMap build_zone_map(GameViews& views, const zone_data& zone, const RoomTable& rooms,
+                       bool resets) {
   ZoneMap map;
   map.virt = zone.virt_number;
   map.name = first_line(zone.name);
@@ -90,8 +91,8 @@ ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool reset
     MapRoom mr;
     mr.virt = room->virt_number;
     mr.name = first_line(room->name);
-    const GameRoom& here = game_room(room->virt_number);
-    if (resets) mr.resets = reset_lines(here);
+    const GameRoom& here = game_room(views, room->virt_number);
+    if (resets) mr.resets = reset_lines(views, here);
     map.rooms.push_back(std::move(mr));
     for (int d = 0; d < kDirections; ++d) {
       const room_exit& e = room->exits[d];

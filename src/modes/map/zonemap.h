@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameview.h"
 #include "redit.h"
 #include "zedit.h"
 
@@ -47,7 +48,8 @@ struct RoomTable {
   const room_data* find(int16_t virt) const;
   int16_t zone_of_room(int16_t virt) const;  // of the room find() finds
 };
-RoomTable read_all_rooms();
+RoomTable read_all_rooms(GameViews& views);
 
 // The map of a zone read with its model; `resets` fills the rooms' reset lines.
-ZoneMap build_zone_map(const zone_data& zone, const RoomTable& rooms, bool resets);
+ZoneMap build_zone_map(GameViews& views, const zone_data& zone, const RoomTable& rooms,
+                       bool resets);

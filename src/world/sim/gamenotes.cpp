@@ -2,7 +2,6 @@
 #include "gamenotes.h"
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,19 +33,18 @@ std::string where(const GameOrigin& from) {
 
 }  // namespace
 
-void note_zone_entered(int16_t zone) {
+void note_zone_entered(GameViews& views, int16_t zone) {
   size_t all = 0;
-  std::vector<std::string> found = game_zone_findings(zone, kZoneNotes, all);
+  std::vector<std::string> found = game_zone_findings(views, zone, kZoneNotes, all);
   if (all > kZoneNotes)
     found.push_back(std::to_string(all - kZoneNotes) + " more lines of zone " +
                     std::to_string(zone) + " do nothing in the game; orvocli check lists them");
   notes(found);
 }
 
-void note_room_entered(const room_data& room) {
-  static std::set<int16_t> told;
-  const int16_t holding = game_zone_of_room(room.virt_number);
-  if (holding == room.zone_nr || !told.insert(room.virt_number).second) return;
+void note_room_entered(GameViews& views, const room_data& room) {
+  const int16_t holding = game_zone_of_room(views, room.virt_number);
+  if (holding == room.zone_nr || !views.told_rooms.insert(room.virt_number).second) return;
   const std::string name = "room " + std::to_string(room.virt_number);
   if (holding < 0 && ze_world.top >= 0)
     note(name + ": its number lies above the last zone's top room: the game stops at boot (Room " +
@@ -60,9 +58,9 @@ void FailuresBefore::after_change() const {
   notes(watch_.new_findings());
 }
 
-void note_still_there(int16_t room, char kind, int16_t nr) {
-  const GameRoom& here = game_room(room);
-  const GameView& v = game_view();
+void note_still_there(GameViews& views, int16_t room, char kind, int16_t nr) {
+  const GameRoom& here = game_room(views, room);
+  const GameView& v = game_view(views);
   auto tell = [&](const char* what, const GameOrigin& from) {
     note(std::string("the game still has ") + what + " " + std::to_string(nr) +
          " here: " + where(from) + " loads it");
@@ -78,8 +76,8 @@ void note_still_there(int16_t room, char kind, int16_t nr) {
   }
 }
 
-void note_door(int16_t room, int dir, int16_t state) {
-  const GameDoor& door = game_room(room).doors[dir];
+void note_door(GameViews& views, int16_t room, int dir, int16_t state) {
+  const GameDoor& door = game_room(views, room).doors[dir];
   if (door.state == state) return;
   const std::string name =
       zd_list.has(door.state) ? zd_list.name(door.state) : "in state " + std::to_string(door.state);

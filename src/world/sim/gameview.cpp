@@ -17,7 +17,6 @@
 #include "index.h"
 #include "kinds.h"
 #include "medit.h"
-#include "orvosim.h"
 #include "recordblock.h"
 #include "redit.h"
 #include "shape.h"
@@ -26,11 +25,13 @@
 #include "zedit.h"
 #include "zerotable.h"
 
-namespace {
+// The types GameViews::Held is made of: named, since a member of a class
+// declared in a header may not take its type from an unnamed namespace.
+namespace game_views {
 
 // True when the record's bytes begin with a # line of a number alone, as
 // the session's reader takes it.
-bool plain_hash_line(std::string_view bytes) {
+static bool plain_hash_line(std::string_view bytes) {
   size_t i = 1;
   if (bytes.size() < 2 || bytes[0] != '#') return false;
   if (bytes[i] == '-') ++i;
@@ -111,7 +112,8 @@ class FileFacts {
   mutable std::unique_ptr<ZeroTable<Known>> table_;  // by number
 };
 
-void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
+static void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out,
+                            RecordShape& s) {
   item_shape(t, r, ie_affbitvec != 0, out, s);
 }
 
@@ -189,6 +191,49 @@ struct Made {
   }
 };
 
+// The boot-time reset as far as it has run: a zone's lines change no room
+// of zones before it, and the zones after the last that can reach a kept
+// room are run only when something asks for them.
+struct Run {
+  std::unique_ptr<GameZoneFile> file;
+  std::unique_ptr<BootReset> reset;
+  std::shared_ptr<GameFailures> failures;  // the view's, while they grow
+  size_t ran = 0;                          // zones run
+  bool done = false;
+  int below = INT16_MIN - 1;  // the top of the last zone run, as the game counts ranges
+  int16_t detail = 0;         // the zone whose results are kept wherever it lies
+  bool detail_kept = false;
+  // The failures a watch compares with; none while no watch lives.
+  std::shared_ptr<const GameFailures> watched;
+  std::vector<GameResult> results;
+};
+
+}  // namespace game_views
+
+using game_views::Made;
+using game_views::Run;
+using game_views::SessionFacts;
+
+// The view and what it was made from.
+struct GameViews::Held {
+  SessionFacts facts;
+  std::optional<Made> made;
+  GameView view;
+  Run run;
+  // How many times the view was made: what was taken from one is good until the next.
+  unsigned views_made = 0;
+  // The zone of every room, counted from the view made `zones_counted_for`
+  // and the room file `rooms_counted`.
+  std::vector<int16_t> zone_of;
+  unsigned zones_counted_for = 0;
+  FileIdentity rooms_counted;
+};
+
+GameViews::GameViews(const SimPlace& place) : place(place), held(std::make_unique<Held>()) {}
+GameViews::~GameViews() = default;
+
+namespace {
+
 Made files_now() {
   Made m;
   const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
@@ -253,24 +298,6 @@ void add_new_findings(const GameFailures& before, size_t z, const GameZone& zone
   }
 }
 
-// The failures the watch compares with; none while no watch lives.
-std::shared_ptr<const GameFailures> watched;
-
-// The boot-time reset as far as it has run: a zone's lines change no room
-// of zones before it, and the zones after the last that can reach a kept
-// room are run only when something asks for them.
-struct Run {
-  std::unique_ptr<GameZoneFile> file;
-  std::unique_ptr<BootReset> reset;
-  std::shared_ptr<GameFailures> failures;  // the view's, while they grow
-  size_t ran = 0;                          // zones run
-  bool done = false;
-  int below = INT16_MIN - 1;  // the top of the last zone run, as the game counts ranges
-  int16_t detail = 0;         // the zone whose results are kept wherever it lies
-  bool detail_kept = false;
-  std::vector<GameResult> results;
-};
-
 // Runs the reset on up to zone `end` (not included).
 void run_to(const Made& m, Run& run, GameView& view, size_t end) {
   GameZone zone;
@@ -291,7 +318,7 @@ void run_to(const Made& m, Run& run, GameView& view, size_t end) {
       f.failed.push_back(results[i].failed());
       if (results[i].failed()) f.keys.push_back(failure_key(zone.commands[i], results[i]));
     }
-    if (watched) add_new_findings(*watched, z, zone, results, view.new_findings);
+    if (run.watched) add_new_findings(*run.watched, z, zone, results, view.new_findings);
     const bool asked = zone.vnum == run.detail && !run.detail_kept;
     run.detail_kept = run.detail_kept || asked;
     const int16_t top = zone.top;
@@ -316,7 +343,7 @@ std::vector<bool> kept_item_numbers(const GameState& state) {
 // leave it: the file's, with the active zone's record read in its place.
 class ZonesReach {
  public:
-  explicit ZonesReach(const Made& m) : file_(game_file_reach()) {
+  ZonesReach(const Made& m, GameFileReach& kept) : file_(game_file_reach(kept)) {
     if (m.active_record.empty()) return;
     for (size_t z = 0; z < file_.size(); ++z)
       if (file_[z].vnum == m.active_zone) {
@@ -362,27 +389,27 @@ void run_for_kept_rooms(const Made& m, Run& run, GameView& view, const ZonesReac
 
 // Makes the view anew from the world files for `m`, run as far as the
 // kept rooms need.
-void make_view(const Made& m, const SessionFacts& facts, GameView& view, Run& run) {
+void make_view(const Made& m, const SessionFacts& facts, GameFileReach& kept, GameView& view,
+               Run& run) {
   view.state = {};  // the old state's memory goes before the new one's comes
   view.state = GameState(m.keep_from, m.keep_to);
   view.zones.clear();
   view.details.clear();
   view.new_findings.clear();
   const int16_t detail = run.detail;
+  std::shared_ptr<const GameFailures> watched = std::move(run.watched);
   run = Run{};
   run.detail = detail;
+  run.watched = std::move(watched);
   run.file = std::make_unique<GameZoneFile>(m.active_zone, m.active_record);
   run.reset = std::make_unique<BootReset>(facts, view.state);
   run.failures = std::make_shared<GameFailures>();
   view.failures = run.failures;
   if (m.everything) return run_to(m, run, view, SIZE_MAX);
-  const ZonesReach reach(m);
+  const ZonesReach reach(m, kept);
   for (size_t z = 0; z < reach.size(); ++z) view.zones.push_back({reach[z].vnum, reach[z].top});
   run_for_kept_rooms(m, run, view, reach);
 }
-
-// How many times the view was made: what was taken from one is good until the next.
-unsigned views_made = 0;
 
 // What a caller asks of the view beyond the files it is made from.
 struct Asked {
@@ -408,24 +435,10 @@ const GameView::Detail* find_detail(const GameView& view, int16_t zone) {
   return nullptr;
 }
 
-// The view and what it was made from.
-struct Held {
-  SessionFacts facts;
-  std::optional<Made> made;
-  GameView view;
-  Run run;
-};
-Held& held() {
-  // Never destroyed: freeing a large world's view at the end of the session
-  // costs time and gives nothing back.
-  static Held& h = *new Held;
-  return h;
-}
-
 // The view for what is asked, made again when the last one's making does
 // not answer it, and run on as far as it asks.
-const GameView& view_for(const Asked& asked) {
-  Held& h = held();
+const GameView& view_for(GameViews& views, const Asked& asked) {
+  GameViews::Held& h = *views.held;
   const SessionFacts& facts = h.facts;
   std::optional<Made>& made = h.made;
   GameView& view = h.view;
@@ -437,7 +450,7 @@ const GameView& view_for(const Asked& asked) {
     now.everything = made->everything;
   } else {
     run.detail = ze_activezone ? ze_activezone->virt_number : 0;
-    keep_around(now, sim_get_curr_room());
+    keep_around(now, views.place.room);
   }
   if (asked.room && (*asked.room < now.keep_from || *asked.room > now.keep_to))
     keep_around(now, *asked.room);
@@ -457,7 +470,7 @@ const GameView& view_for(const Asked& asked) {
   // for its rooms.
   if (asked.zone && !asked.room && !now.everything) {
     const long z = zone_position(view, *asked.zone);
-    const int16_t here = sim_get_curr_room();
+    const int16_t here = views.place.room;
     const bool to_run = !made || z < 0 || static_cast<size_t>(z) >= run.ran;
     if (to_run && (here < now.keep_from || here > now.keep_to)) keep_around(now, here);
   }
@@ -468,13 +481,13 @@ const GameView& view_for(const Asked& asked) {
   if (!made || !(*made == now)) {
     // The room the simulator stands in is the one shown next, so the rooms
     // kept are those around it whenever the view is made again.
-    const int16_t here = sim_get_curr_room();
+    const int16_t here = views.place.room;
     if (!asked.room && !now.everything && (here < now.keep_from || here > now.keep_to))
       keep_around(now, here);
     if (now.active) now.active_record = ze_kind.text(*ze_activezone);
-    make_view(now, facts, view, run);
+    make_view(now, facts, views.file_reach, view, run);
     made = std::move(now);
-    ++views_made;
+    ++h.views_made;
   }
   if (asked.zone) {
     const long z = zone_position(view, *asked.zone);
@@ -508,41 +521,41 @@ auto numbered(int16_t nr) {
 }
 
 // The view with zone `zone`'s commands and results.
-const GameView& view_of_zone(int16_t zone) {
+const GameView& view_of_zone(GameViews& views, int16_t zone) {
   Asked asked;
   asked.zone = zone;
-  return view_for(asked);
+  return view_for(views, asked);
 }
 
 // The view with every zone run, for what the whole world's lines do.
-const GameView& whole_view() {
+const GameView& whole_view(GameViews& views) {
   Asked asked;
   asked.whole = true;
-  return view_for(asked);
+  return view_for(views, asked);
 }
 
 }  // namespace
 
-const GameView& game_view() {
-  return view_for({});
+const GameView& game_view(GameViews& views) {
+  return view_for(views, {});
 }
 
-const GameRoom& game_room(int16_t vnum) {
+const GameRoom& game_room(GameViews& views, int16_t vnum) {
   Asked asked;
   asked.room = vnum;
-  return view_for(asked).state.room(vnum);
+  return view_for(views, asked).state.room(vnum);
 }
 
-void game_keep_everything() {
+void game_keep_everything(GameViews& views) {
   Asked asked;
   asked.everything = true;
-  view_for(asked);
+  view_for(views, asked);
 }
 
-std::vector<int16_t> game_zones_of_rooms() {
+std::vector<int16_t> game_zones_of_rooms(GameViews& views) {
   // Rooms are counted into zones in file order, as the game reads them: a
   // room goes to the first zone, from the previous room's, whose top holds it.
-  const std::vector<GameZoneHead>& zones = game_view().zones;
+  const std::vector<GameZoneHead>& zones = game_view(views).zones;
   std::vector<int16_t> of(static_cast<size_t>(re_world.top + 1), -1);
   size_t z = 0;
   for (int nr = 0; nr <= re_world.top; ++nr) {
@@ -554,38 +567,37 @@ std::vector<int16_t> game_zones_of_rooms() {
   return of;
 }
 
-int16_t game_zone_of_room(int16_t vnum) {
+int16_t game_zone_of_room(GameViews& views, int16_t vnum) {
   // Asked at every step of a walk: the rooms' zones are counted again only
   // when the view or the room file changed.
-  static std::vector<int16_t> of;
-  static unsigned counted_for = 0;
-  static FileIdentity rooms_counted;
-  game_view();
-  if (of.empty() || counted_for != views_made || rooms_counted != re_world.indexed) {
-    of = game_zones_of_rooms();
-    counted_for = views_made;
-    rooms_counted = re_world.indexed;
+  GameViews::Held& h = *views.held;
+  game_view(views);
+  if (h.zone_of.empty() || h.zones_counted_for != h.views_made ||
+      h.rooms_counted != re_world.indexed) {
+    h.zone_of = game_zones_of_rooms(views);
+    h.zones_counted_for = h.views_made;
+    h.rooms_counted = re_world.indexed;
   }
   // The record the session reads for the number, found as it finds it.
   const int nr = re_world.real_number(vnum);
-  return nr < 0 ? -1 : of[static_cast<size_t>(nr)];
+  return nr < 0 ? -1 : h.zone_of[static_cast<size_t>(nr)];
 }
 
-int game_find_mobile(const GameRoom& room, int n, int16_t nr) {
-  return find_nth(room.mobiles, game_view().state.mobiles, n, numbered(nr));
+int game_find_mobile(GameViews& views, const GameRoom& room, int n, int16_t nr) {
+  return find_nth(room.mobiles, game_view(views).state.mobiles, n, numbered(nr));
 }
-int game_find_mobile(const GameRoom& room, int n, const char* pattern) {
-  return find_nth(room.mobiles, game_view().state.mobiles, n, named(pattern, me_ReadName));
+int game_find_mobile(GameViews& views, const GameRoom& room, int n, const char* pattern) {
+  return find_nth(room.mobiles, game_view(views).state.mobiles, n, named(pattern, me_ReadName));
 }
-int game_find_item(const GameRoom& room, int n, int16_t nr) {
-  return find_nth(room.items, game_view().state.items, n, numbered(nr));
+int game_find_item(GameViews& views, const GameRoom& room, int n, int16_t nr) {
+  return find_nth(room.items, game_view(views).state.items, n, numbered(nr));
 }
-int game_find_item(const GameRoom& room, int n, const char* pattern) {
-  return find_nth(room.items, game_view().state.items, n, named(pattern, ie_ReadName));
+int game_find_item(GameViews& views, const GameRoom& room, int n, const char* pattern) {
+  return find_nth(room.items, game_view(views).state.items, n, named(pattern, ie_ReadName));
 }
 
-const GameResult* game_result_at(int16_t zone, int offset, char letter) {
-  const GameView::Detail* d = find_detail(view_of_zone(zone), zone);
+const GameResult* game_result_at(GameViews& views, int16_t zone, int offset, char letter) {
+  const GameView::Detail* d = find_detail(view_of_zone(views, zone), zone);
   if (!d || d->zone.commands.empty()) return nullptr;
   const std::vector<GameCommand>& commands = d->zone.commands;
   const int line = commands.front().line + offset;
@@ -595,10 +607,11 @@ const GameResult* game_result_at(int16_t zone, int offset, char letter) {
   return nullptr;
 }
 
-std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& all) {
+std::vector<std::string> game_zone_findings(GameViews& views, int16_t zone, size_t most,
+                                            size_t& all) {
   std::vector<std::string> out;
   all = 0;
-  const GameView::Detail* d = find_detail(view_of_zone(zone), zone);
+  const GameView::Detail* d = find_detail(view_of_zone(views, zone), zone);
   if (!d) return out;
   for (size_t i = 0; i < d->zone.commands.size(); ++i) {
     if (!d->results[i].failed()) continue;
@@ -607,8 +620,8 @@ std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& a
   return out;
 }
 
-void game_view_zone_saved(int16_t zone, unsigned changes) {
-  Held& h = held();
+void game_view_zone_saved(GameViews& views, int16_t zone, unsigned changes) {
+  GameViews::Held& h = *views.held;
   if (!h.made || !h.made->active || h.made->active_zone != zone ||
       h.made->active_changes != changes)
     return;
@@ -620,29 +633,17 @@ void game_view_zone_saved(int16_t zone, unsigned changes) {
   if (h.run.file) h.run.file->file_replaced();
 }
 
-namespace {
-
-bool puts_into_container(int16_t zone, int offset) {
-  const GameResult* r = game_result_at(zone, offset, 'P');
-  return r && r->outcome == GameOutcome::kRan;
-}
-
-// The zone model asks the view, a layer above it, through these.
-[[maybe_unused]] const bool zone_hooks_installed =
-    (ze_set_view_hooks({puts_into_container, game_view_zone_saved}), true);
-
-}  // namespace
-
-GameChangeWatch::GameChangeWatch() : before_(whole_view().failures) {
-  watched = before_;
+GameChangeWatch::GameChangeWatch(GameViews& views)
+    : views_(views), before_(whole_view(views).failures) {
+  views_.held->run.watched = before_;
 }
 
 GameChangeWatch::~GameChangeWatch() {
-  watched.reset();
+  views_.held->run.watched.reset();
 }
 
 std::vector<std::string> GameChangeWatch::new_findings() const {
-  const GameView& view = whole_view();
+  const GameView& view = whole_view(views_);
   if (view.failures == before_) return {};
   return view.new_findings;
 }

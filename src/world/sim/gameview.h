@@ -10,10 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "gamereset.h"
+#include "gamezonefile.h"
+#include "simplace.h"
 
 // What the view keeps of every zone.
 struct GameZoneHead {
@@ -52,48 +55,65 @@ struct GameView {
   std::vector<std::string> new_findings;
 };
 
+// What a world keeps of the game's view between the times it is asked: the
+// view and what it was made from, and what was read for it.
+class GameViews {
+ public:
+  explicit GameViews(const SimPlace& place);
+  ~GameViews();
+  GameViews(const GameViews&) = delete;
+  GameViews& operator=(const GameViews&) = delete;
+
+  const SimPlace& place;  // the rooms around it are kept
+  struct Held;            // the view, what it was made from, and what was counted from it
+  std::unique_ptr<Held> held;
+  GameFileReach file_reach;      // of the zone file on disk
+  std::set<int16_t> told_rooms;  // whose zone field the notes told of
+};
+
 // The view now; made again only when a world file or the active zone changed.
-const GameView& game_view();
+const GameView& game_view(GameViews& views);
 
 // The game's room `vnum` now, the view made again to keep it if need be.
-const GameRoom& game_room(int16_t vnum);
+const GameRoom& game_room(GameViews& views, int16_t vnum);
 // Makes the view keep every room and every zone's results, for a mode that
 // reads the whole world.
-void game_keep_everything();
+void game_keep_everything(GameViews& views);
 
 // The zone whose range holds room `vnum` as the game counts ranges (the
 // zones' top rooms in file order), or -1 when none does.
-int16_t game_zone_of_room(int16_t vnum);
+int16_t game_zone_of_room(GameViews& views, int16_t vnum);
 // The same for every room, in file order.
-std::vector<int16_t> game_zones_of_rooms();
+std::vector<int16_t> game_zones_of_rooms(GameViews& views);
 
 // The position among the room's mobiles (items on the floor) of the n-th
 // with number `nr`, or whose keywords match `pattern`; -1 when there is none.
-int game_find_mobile(const GameRoom& room, int n, int16_t nr);
-int game_find_mobile(const GameRoom& room, int n, const char* pattern);
-int game_find_item(const GameRoom& room, int n, int16_t nr);
-int game_find_item(const GameRoom& room, int n, const char* pattern);
+int game_find_mobile(GameViews& views, const GameRoom& room, int n, int16_t nr);
+int game_find_mobile(GameViews& views, const GameRoom& room, int n, const char* pattern);
+int game_find_item(GameViews& views, const GameRoom& room, int n, int16_t nr);
+int game_find_item(GameViews& views, const GameRoom& room, int n, const char* pattern);
 
 // What the game did with the `letter` command that begins the `offset`-th
 // line (from 0) of zone `zone`'s command lines; null when the game reads no
 // such command there.
-const GameResult* game_result_at(int16_t zone, int offset, char letter);
+const GameResult* game_result_at(GameViews& views, int16_t zone, int offset, char letter);
 
 // The findings of the first `most` lines of zone `zone` that do not do what
 // they say, "zone Z, line L: CAUSE", in line order; `all` is how many there are.
-std::vector<std::string> game_zone_findings(int16_t zone, size_t most, size_t& all);
+std::vector<std::string> game_zone_findings(GameViews& views, int16_t zone, size_t most,
+                                            size_t& all);
 
 // A save of the active zone `zone` wrote its record as the zone stood after
 // `changes` of the model's count: where the view was made from the zone as
 // it stood then, it stands for the zone file now, which it need not read
 // again.
-void game_view_zone_saved(int16_t zone, unsigned changes);
+void game_view_zone_saved(GameViews& views, int16_t zone, unsigned changes);
 
 // While one lives, every view made tells the findings of lines that failed
 // not when the watch began.
 class GameChangeWatch {
  public:
-  GameChangeWatch();
+  explicit GameChangeWatch(GameViews& views);
   ~GameChangeWatch();
   GameChangeWatch(const GameChangeWatch&) = delete;
   GameChangeWatch& operator=(const GameChangeWatch&) = delete;
@@ -102,5 +122,6 @@ class GameChangeWatch {
   std::vector<std::string> new_findings() const;
 
  private:
+  GameViews& views_;
   std::shared_ptr<const GameFailures> before_;
 };

@@ -178,38 +178,30 @@ size_t pieces_for(const ZoneSource& src) {
                             kMostThreads);
 }
 
-// What the zone file's thread read when it indexed the file.
-struct Prepared {
-  bool made = false;
-  std::vector<GameZoneReach> reach;
-};
-Prepared prepared;
-
 }  // namespace
 
-void prepare_zone_reach(int fd, const std::vector<index_data>& index, int16_t top) {
+void prepare_zone_reach(GameFileReach& kept, int fd, const std::vector<index_data>& index,
+                        int16_t top) {
   ZoneSource src;
   src.fd = fd;
   src.index = &index;
   src.records = static_cast<size_t>(top + 1);
-  prepared.reach = read_reach(src, pieces_for(src));
-  prepared.made = true;
+  kept.prepared = read_reach(src, pieces_for(src));
+  kept.made = true;
 }
 
-const std::vector<GameZoneReach>& game_file_reach() {
-  static FileIdentity read_from;
-  static std::vector<GameZoneReach>& reach = *new std::vector<GameZoneReach>;
-  static bool read = false;
-  if (read && read_from == ze_world.indexed) return reach;
+const std::vector<GameZoneReach>& game_file_reach(GameFileReach& kept) {
+  if (kept.read && kept.read_from == ze_world.indexed) return kept.reach;
   const std::optional<FileIdentity> early = early_index_identity(ze_world);
-  if (prepared.made && early && *early == ze_world.indexed) {
-    reach = std::move(prepared.reach);
+  if (kept.made && early && *early == ze_world.indexed) {
+    kept.reach = std::move(kept.prepared);
   } else {
     const ZoneSource src = session_zone_source();
-    reach = read_reach(src, pieces_for(src));
+    kept.reach = read_reach(src, pieces_for(src));
   }
-  prepared = {};
-  read_from = ze_world.indexed;
-  read = true;
-  return reach;
+  kept.prepared = {};
+  kept.made = false;
+  kept.read_from = ze_world.indexed;
+  kept.read = true;
+  return kept.reach;
 }

@@ -85,10 +85,21 @@ struct GameZoneReach {
 };
 GameZoneReach reach_of(const GameZone& zone);
 
+// Every zone's reach in the session's zone file as it stands on disk, and
+// what the zone file's thread read as it indexed the file.
+struct GameFileReach {
+  std::vector<GameZoneReach> prepared;
+  bool made = false;  // `prepared` holds what the thread read
+  FileIdentity read_from;
+  std::vector<GameZoneReach> reach;
+  bool read = false;  // `reach` holds the file `read_from` names
+};
+
 // Every zone's reach in the session's zone file as it stands on disk, in
-// file order; read once for the file.
-const std::vector<GameZoneReach>& game_file_reach();
+// file order; read once for the file, into `kept`.
+const std::vector<GameZoneReach>& game_file_reach(GameFileReach& kept);
 
 // Reads every zone's reach of a zone file just indexed, on the thread that
 // indexed it, for `game_file_reach` to take if the session takes that index.
-void prepare_zone_reach(int fd, const std::vector<index_data>& index, int16_t top);
+void prepare_zone_reach(GameFileReach& kept, int fd, const std::vector<index_data>& index,
+                        int16_t top);

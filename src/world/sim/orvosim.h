@@ -1,30 +1,48 @@
 // Layer world/sim: the simulation, the game's reset engine and view, and the world's files
 //
-// The simulator: the room the builder stands in.
+// The simulator: where the builder stands and the game's view of the world,
+// held by the session and handed to what needs them.
 #pragma once
 
 #include <cstdint>
 
-extern int16_t sim_shown_zone;  // zone of the room last shown; -1 while none was
+#include "gameview.h"
+#include "simplace.h"
+
+// A session's simulation: its place and the game's view. A mode that reads
+// the world makes one of its own.
+struct World {
+  SimPlace place;
+  GameViews views{place};
+};
 
 // The current room becomes the first room of the room file; no zone is current.
-void sim_InitOrvoSim();
-int16_t sim_get_curr_room();
-void sim_set_curr_room(int16_t wint);
+void sim_InitOrvoSim(World& world);
 
 struct ZoneRoom;
 
 // The current room's node in the active zone, or none.
-const ZoneRoom* sim_current_zone_room();
+const ZoneRoom* sim_current_zone_room(const World& world);
 
 // Makes room `nr` (real) the current room and shows it.
-void sim_DoGoto(int nr);
+void sim_DoGoto(World& world, int nr);
 // The full look at room `nr` (real); a room of another zone makes that zone active.
-void sim_DoLook(int nr);
-void sim_DoExits(int nr);
+void sim_DoLook(World& world, int nr);
+void sim_DoExits(const World& world, int nr);
 // Where exit `dir` of room `nr` (real) leads (a virtual number), or -1.
 int16_t sim_GetExit(int nr, int dir);
-void sim_LookDir(int dir);
+void sim_LookDir(World& world, int dir);
 // `nr` is a position among the current room's placed mobiles (items).
-void sim_LookMobile(int nr);
-void sim_LookItem(int nr);
+void sim_LookMobile(World& world, int nr);
+void sim_LookItem(World& world, int nr);
+
+// While one lives, the lower layers reach `world` through the hooks they
+// offer: the room kind refuses to purge the room the builder stands in, and
+// the zone model asks the game's view what it cannot see.
+class WorldHooks {
+ public:
+  explicit WorldHooks(World& world);
+  ~WorldHooks();
+  WorldHooks(const WorldHooks&) = delete;
+  WorldHooks& operator=(const WorldHooks&) = delete;
+};

@@ -1,32 +1,31 @@
-// The simulator's current room.
+// The simulator's current room, and the hooks that reach it from below.
 #include "orvosim.h"
 #include "redit.h"
 #include "zedit.h"
 
-int16_t sim_shown_zone = -1;
-
-namespace {
-
-int16_t current_room = 0;
-
-// The room kind refuses to purge the room the builder stands in.
-[[maybe_unused]] const bool room_hook_installed = (re_set_room_stood_in(sim_get_curr_room), true);
-
-}  // namespace
-
-void sim_InitOrvoSim() {
-  current_room = re_world.virtual_at(0);
-  sim_shown_zone = -1;
+void sim_InitOrvoSim(World& world) {
+  world.place.room = re_world.virtual_at(0);
+  world.place.shown_zone = -1;
 }
 
-int16_t sim_get_curr_room() {
-  return current_room;
+const ZoneRoom* sim_current_zone_room(const World& world) {
+  return ze_find_room(ze_activezone.get(), world.place.room);
 }
 
-void sim_set_curr_room(int16_t wint) {
-  current_room = wint;
+WorldHooks::WorldHooks(World& world) {
+  re_set_room_stood_in([&world] { return world.place.room; });
+  ze_set_view_hooks({
+      [&world](int16_t zone, int offset) {
+        const GameResult* r = game_result_at(world.views, zone, offset, 'P');
+        return r && r->outcome == GameOutcome::kRan;
+      },
+      [&world](int16_t zone, unsigned changes) {
+        game_view_zone_saved(world.views, zone, changes);
+      },
+  });
 }
 
-const ZoneRoom* sim_current_zone_room() {
-  return ze_find_room(ze_activezone.get(), current_room);
+WorldHooks::~WorldHooks() {
+  re_set_room_stood_in(nullptr);
+  ze_set_view_hooks({});
 }

@@ -17,8 +17,8 @@
 namespace {
 
 // A room that is not in the room file cannot be shown; say so instead.
-void no_such_room() {
-  std::printf("*** Room [%d] does not exist in the room file!\n", sim_get_curr_room());
+void no_such_room(const World& world) {
+  std::printf("*** Room [%d] does not exist in the room file!\n", world.place.room);
 }
 
 // A name of a definition list, or a notice when the list has none for it.
@@ -36,21 +36,21 @@ void look_item_line(int16_t nr) {
     std::printf("Nonexisting Obj [%d].\n", nr);
 }
 
-const GameItem& item_of(int id) {
-  return game_view().state.items[static_cast<size_t>(id)];
+const GameItem& item_of(World& world, int id) {
+  return game_view(world.views).state.items[static_cast<size_t>(id)];
 }
 
-void sim_lookinv(const SmallList<int, 2>& inv) {
-  for (int id : inv) look_item_line(item_of(id).nr);
+void sim_lookinv(World& world, const SmallList<int, 2>& inv) {
+  for (int id : inv) look_item_line(item_of(world, id).nr);
 }
 
 // What the game has in the room after its boot-time reset.
-void sim_look(const room_data& room) {
+void sim_look(World& world, const room_data& room) {
   std::printf("%s [%d]\n", txt(room.name), room.virt_number);
   std::printf("%s", txt(room.description));
-  const GameRoom& here = game_room(room.virt_number);
+  const GameRoom& here = game_room(world.views, room.virt_number);
   for (int id : here.mobiles) {
-    const int16_t nr = game_view().state.mobiles[static_cast<size_t>(id)].nr;
+    const int16_t nr = game_view(world.views).state.mobiles[static_cast<size_t>(id)].nr;
     Text ldesc = me_ReadLDesc(nr);
     if (ldesc)
       std::printf("%s", ldesc->c_str());
@@ -58,7 +58,7 @@ void sim_look(const room_data& room) {
       std::printf("Nonexisting Mob [%d].\n", nr);
   }
   for (int id : here.items) {
-    const int16_t nr = item_of(id).nr;
+    const int16_t nr = item_of(world, id).nr;
     Text ldesc = ie_ReadLDesc(nr);
     if (ldesc)
       std::printf("%s\n", ldesc->c_str());
@@ -95,29 +95,29 @@ void sim_exits(const room_data& room) {
 
 }  // namespace
 
-void sim_DoLook(int nr) {
+void sim_DoLook(World& world, int nr) {
   if (nr < 0) {
-    no_such_room();
+    no_such_room(world);
     return;
   }
   std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
-  if (room->zone_nr != sim_shown_zone) {
+  if (room->zone_nr != world.place.shown_zone) {
     ze_make_active(room->zone_nr);
-    sim_shown_zone = room->zone_nr;
-    note_zone_entered(room->zone_nr);
+    world.place.shown_zone = room->zone_nr;
+    note_zone_entered(world.views, room->zone_nr);
   }
-  note_room_entered(*room);
-  sim_look(*room);
+  note_room_entered(world.views, *room);
+  sim_look(world, *room);
 }
 
-void sim_DoGoto(int nr) {
-  sim_set_curr_room(re_world.virtual_at(nr));
-  sim_DoLook(nr);
+void sim_DoGoto(World& world, int nr) {
+  world.place.room = re_world.virtual_at(nr);
+  sim_DoLook(world, nr);
 }
 
-void sim_DoExits(int nr) {
+void sim_DoExits(const World& world, int nr) {
   if (nr < 0) {
-    no_such_room();
+    no_such_room(world);
     return;
   }
   sim_exits(*read_room(nr, RecordNumber::kReal));
@@ -129,35 +129,36 @@ int16_t sim_GetExit(int nr, int dir) {
   return room->exits[dir].isset == 1 ? room->exits[dir].toroomno : -1;
 }
 
-void sim_LookDir(int dir) {
-  std::unique_ptr<room_data> room = read_room(sim_get_curr_room(), RecordNumber::kVirtual);
+void sim_LookDir(World& world, int dir) {
+  std::unique_ptr<room_data> room = read_room(world.place.room, RecordNumber::kVirtual);
   if (!room) {
-    no_such_room();
+    no_such_room(world);
     return;
   }
-  sim_lookdir(game_room(room->virt_number), *room, dir);
+  sim_lookdir(game_room(world.views, room->virt_number), *room, dir);
 }
 
-void sim_LookMobile(int nr) {
-  const GameRoom& here = game_room(sim_get_curr_room());
+void sim_LookMobile(World& world, int nr) {
+  const GameRoom& here = game_room(world.views, world.place.room);
   if (nr < 0 || nr >= static_cast<int>(here.mobiles.size())) return;
   const GameMobile& mob =
-      game_view().state.mobiles[static_cast<size_t>(here.mobiles[static_cast<size_t>(nr)])];
+      game_view(world.views)
+          .state.mobiles[static_cast<size_t>(here.mobiles[static_cast<size_t>(nr)])];
   std::printf("The Mobile has equipted:\n");
   for (const GameWorn& e : mob.eq) {
     if (e.pos < 1 || e.pos > zw_list.max)
       std::printf("On invalid position: ");
     else
       std::printf("%s : ", zw_list.name(e.pos));
-    look_item_line(item_of(e.item).nr);
+    look_item_line(item_of(world, e.item).nr);
   }
   std::printf("You peek into the inventory:\n");
-  sim_lookinv(mob.inv);
+  sim_lookinv(world, mob.inv);
 }
 
-void sim_LookItem(int nr) {
-  const GameRoom& here = game_room(sim_get_curr_room());
+void sim_LookItem(World& world, int nr) {
+  const GameRoom& here = game_room(world.views, world.place.room);
   if (nr < 0 || nr >= static_cast<int>(here.items.size())) return;
   std::printf("The Item contains:\n");
-  sim_lookinv(item_of(here.items[static_cast<size_t>(nr)]).contents);
+  sim_lookinv(world, item_of(world, here.items[static_cast<size_t>(nr)]).contents);
 }

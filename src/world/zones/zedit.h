@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,14 +198,15 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by);
 using ZoneReadingNote = void (*)(int16_t zone, long offset, const std::string& said);
 void ze_note_zone_reading(ZoneReadingNote note);
 // What the zone model asks of the game's view and tells it, the view being a
-// layer above: the view installs them as the program loads (null: no view).
+// layer above: the simulation installs them, bound to its world, while it
+// runs (null: no view).
 struct ZoneViewHooks {
   // Whether the game put the item of the zone's P line at `offset` (among its
   // command lines) into a container.
-  bool (*puts_into_container)(int16_t zone, int offset) = nullptr;
+  std::function<bool(int16_t zone, int offset)> puts_into_container;
   // A save of the active zone `zone`, holding `changes` (its change count),
   // reached the zone file.
-  void (*active_zone_saved)(int16_t zone, unsigned changes) = nullptr;
+  std::function<void(int16_t zone, unsigned changes)> active_zone_saved;
 };
 void ze_set_view_hooks(const ZoneViewHooks& hooks);
 // The hooks installed.
