@@ -2,6 +2,7 @@
 // the reader): a plain list, iweapons.def, itvals.def and ispells.def, each
 // followed by what shows a loaded list.
 #include <string>
+#include <vector>
 
 #include "deflist.h"
 #include "harness.h"
@@ -9,10 +10,16 @@
 
 namespace {
 
+// Where the readers find the file, which the scratch directory always holds.
+struct Scratch {
+  std::vector<std::string> taken_from_install;
+  const DefSource from{ie_world.dbpath, taken_from_install};
+};
+
 void plain_list() {
+  Scratch scratch;
   DefList list;
-  if (GetADef("plain.def", ie_world.dbpath, list) != 0)
-    fuzz_failed("plain.def", __FILE__, __LINE__);
+  if (GetADef("plain.def", scratch.from, list) != 0) fuzz_failed("plain.def", __FILE__, __LINE__);
   print_two_columns(list, 0);
   print_flag_names(list, ~0u);
 }
@@ -24,9 +31,9 @@ struct Reader {
 
 const Reader kReaders[] = {
     {"plain.def", plain_list},
-    {"iweapons.def", [] { ie_load_weapon_types(); }},
-    {"itvals.def", [] { ie_load_value_meanings(); }},
-    {"ispells.def", [] { ie_load_spells(); }},
+    {"iweapons.def", [] { ie_load_weapon_types(Scratch().from); }},
+    {"itvals.def", [] { ie_load_value_meanings(Scratch().from); }},
+    {"ispells.def", [] { ie_load_spells(Scratch().from); }},
 };
 
 }  // namespace
@@ -34,7 +41,9 @@ const Reader kReaders[] = {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   silence_stdout();
   // The value meanings are read for the item types of the sample world.
-  if (GetADef("itypes.def", ORVO_SAMPLE_WORLD "/", it_list) != 0)
+  const std::string sample = ORVO_SAMPLE_WORLD "/";
+  std::vector<std::string> taken_from_install;
+  if (GetADef("itypes.def", {sample, taken_from_install}, it_list) != 0)
     fuzz_failed("itypes.def", __FILE__, __LINE__);
   ie_world.dbpath = scratch_dir() + "/";
   return 0;

@@ -182,7 +182,7 @@ std::string read_answer(const std::string& old) {
 
 void set_completer(Completer completer) {
 #ifdef ORVO_LINE_EDITING
-  lineedit::set_completer(completer);
+  lineedit::set_completer(std::move(completer));
 #else
   (void)completer;  // without a line editor there is nothing to complete in
 #endif

@@ -8,25 +8,19 @@
 #include "file_ptr.h"
 #include "installed.h"
 
-namespace {
-
-std::vector<std::string> taken_from_install;
-
-}  // namespace
-
-FilePtr open_def_file(const char* a_fname, const std::string& dbpath) {
+FilePtr open_def_file(const char* a_fname, const DefSource& from) {
   bool installed = false;
-  FilePtr file = open_or_installed(dbpath + a_fname, a_fname, &installed);
-  if (installed) taken_from_install.emplace_back(a_fname);
+  FilePtr file = open_or_installed(from.dbpath + a_fname, a_fname, &installed);
+  if (installed) from.taken_from_install.emplace_back(a_fname);
   return file;
 }
 
-void cant_open_def(const char* a_fname, const std::string& dbpath) {
+void cant_open_def(const char* a_fname, const DefSource& from) {
   std::printf("*** Can't open a *.def file!\n");
-  report_unopened(dbpath + a_fname);
+  report_unopened(from.dbpath + a_fname);
 }
 
-void report_installed_defs() {
+void report_installed_defs(std::vector<std::string>& taken_from_install) {
   if (taken_from_install.empty()) return;
   std::string names;
   for (const std::string& name : taken_from_install) names += " " + name;
@@ -36,11 +30,11 @@ void report_installed_defs() {
   taken_from_install.clear();
 }
 
-int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
-  FilePtr file = open_def_file(a_fname, dbpath);
+int16_t GetADef(const char* a_fname, const DefSource& from, DefList& list) {
+  FilePtr file = open_def_file(a_fname, from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(dbpath + a_fname, fl);
+  ReadingFile reading(from.dbpath + a_fname, fl);
   int n = 0;  // a file without a number reads one entry
   if (std::fscanf(fl, "%d\n", &n) != 1) n = 0;
   DefList loaded;
@@ -50,11 +44,6 @@ int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list) {
   for (int k = 0; k <= n; ++k) loaded.str.push_back(fread_string(fl));
   list = std::move(loaded);
   return 0;
-}
-
-void FreeADef(DefList& list) {
-  list.str.clear();
-  list.max = -1;
 }
 
 namespace {

@@ -19,21 +19,26 @@ struct DefList {
   const char* name(int k) const { return has(k) ? txt(str[k]) : "(null)"; }
 };
 
-// Opens `dbpath` + `a_fname`, or, when the world lacks it, the file of that
-// name installed with the tool, which report_installed_defs then names.
-FilePtr open_def_file(const char* a_fname, const std::string& dbpath);
+// Where a kind's definition files are read: under the world's prefix, or,
+// for a file the world lacks, the one installed with the tool, which is
+// noted for report_installed_defs.
+struct DefSource {
+  const std::string& dbpath;
+  std::vector<std::string>& taken_from_install;
+};
+
+// Opens `from.dbpath` + `a_fname`, or else the installed file of that name.
+FilePtr open_def_file(const char* a_fname, const DefSource& from);
 // Prints "*** Can't open a *.def file!", then the line on standard error
 // that names the file.
-void cant_open_def(const char* a_fname, const std::string& dbpath);
+void cant_open_def(const char* a_fname, const DefSource& from);
 // Names, in one line on standard error, the definition files taken from the
-// installation since the last call, if any.
-void report_installed_defs();
+// installation, if any, and forgets them.
+void report_installed_defs(std::vector<std::string>& taken_from_install);
 
-// Loads `dbpath` + `a_fname` (see open_def_file); 0 when loaded, 5 when the
-// file cannot be opened.
-int16_t GetADef(const char* a_fname, const std::string& dbpath, DefList& list);
-// Releases a list.
-void FreeADef(DefList& list);
+// Loads `a_fname` (see open_def_file); 0 when loaded, 5 when the file cannot
+// be opened.
+int16_t GetADef(const char* a_fname, const DefSource& from, DefList& list);
 
 // Prints the names of the set bits (bit k named by entry k+1), each followed
 // by two blanks, then "\n", or "None\n" when nothing was named.

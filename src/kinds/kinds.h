@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "definitions.h"
 #include "index.h"
 #include "recordformat.h"
 #include "settings.h"
@@ -21,6 +22,7 @@
 // What a kind's display and editor read of the session besides the record.
 struct KindContext {
   const Settings& settings;
+  const Definitions& defs;
 };
 
 // What tells a kind from the others, whatever its record type.

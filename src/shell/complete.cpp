@@ -122,7 +122,7 @@ const WorldFile* kind_file(std::string_view kind_word) {
 
 // The candidates for the argument of command `cmd` that follows the
 // arguments `before`, as its table entry says the argument is.
-Candidates argument_candidates(const World& world, const cmd_entry& cmd,
+Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd,
                                const std::vector<std::string_view>& before,
                                std::string_view typed) {
   Candidates out;
@@ -148,11 +148,11 @@ Candidates argument_candidates(const World& world, const cmd_entry& cmd,
       if (const WorldFile* file = kind_file(before.back())) add_records(out, *file, typed);
       break;
     case Arg::kPlacedMobile:
-      if (const ZoneRoom* here = sim_current_zone_room(world))
+      if (const ZoneRoom* here = sim_current_zone_room(session.world))
         add_placed(out, here->mobs, mobile_name, typed);
       break;
     case Arg::kPlacedItem:
-      if (const ZoneRoom* here = sim_current_zone_room(world))
+      if (const ZoneRoom* here = sim_current_zone_room(session.world))
         add_placed(out, here->objs, ie_ReadName, typed);
       break;
     case Arg::kCommand:
@@ -163,10 +163,10 @@ Candidates argument_candidates(const World& world, const cmd_entry& cmd,
       add_words(out, Arg::kDirection, typed);
       break;
     case Arg::kDoorState:
-      add_list_words(out, zd_list, typed);
+      add_list_words(out, session.defs.zones.doors, typed);
       break;
     case Arg::kWearPosition:
-      add_list_words(out, zw_list, typed);
+      add_list_words(out, session.defs.zones.wears, typed);
       break;
   }
   return out;
@@ -174,8 +174,8 @@ Candidates argument_candidates(const World& world, const cmd_entry& cmd,
 
 }  // namespace
 
-std::vector<Candidate> complete_command_line(const World& world, std::string_view before_cursor,
-                                             size_t& word_start) {
+std::vector<Candidate> complete_command_line(const SessionState& session,
+                                             std::string_view before_cursor, size_t& word_start) {
   std::vector<std::string_view> words;
   size_t i = 0;
   for (;;) {
@@ -198,5 +198,5 @@ std::vector<Candidate> complete_command_line(const World& world, std::string_vie
   const cmd_entry* cmd = find_command(first[0], first.c_str());
   if (!cmd) return out;
   words.erase(words.begin());
-  return argument_candidates(world, *cmd, words, typed);
+  return argument_candidates(session, *cmd, words, typed);
 }

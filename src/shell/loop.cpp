@@ -64,7 +64,7 @@ void SimulateOrvoCli(SessionState& session) {
   sim_DoLook(session.world, re_world.real_number(session.world.place.room));
   std::printf("\n");
   set_completer([&session](std::string_view before_cursor, size_t& word_start) {
-    return complete_command_line(session.world, before_cursor, word_start);
+    return complete_command_line(session, before_cursor, word_start);
   });
   // Only the tool's own interactive run catches interrupts.
   std::optional<InterruptHandlers> interrupts;
@@ -86,7 +86,7 @@ void SimulateOrvoCli(SessionState& session) {
     std::printf("\n");
   }
   offer_active_zone();
-  set_completer(nullptr);
+  set_completer(nullptr);  // the session it completes for ends
 }
 
 void dc_quit(SessionState& session, const cmd_entry&, std::string_view) {

@@ -99,13 +99,14 @@ std::vector<std::string> scratch_paths();
 void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
 void SimulateOrvoCli(SessionState& session);
 
-// Tab completion of a command line (a Completer, see lineinput.h): the command
+// Tab completion of a command line (a Completer, see lineinput.h, once it is
+// given the session): the command
 // names; the direction, door-state and wear-position words where the
 // command takes one; the numbers and name words of the records the record
 // and simulation commands take (of the files, or placed in the current
 // room where the command takes those); and the help topics.
-std::vector<Candidate> complete_command_line(const World& world, std::string_view before_cursor,
-                                             size_t& word_start);
+std::vector<Candidate> complete_command_line(const SessionState& session,
+                                             std::string_view before_cursor, size_t& word_start);
 
 // Reads the help file into `texts`, saying what it cannot use.
 void ReadHelpFile(HelpTexts& texts);

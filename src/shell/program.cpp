@@ -44,11 +44,12 @@ void run_session(SessionState& session) {
     ~Stopped() { stop_early_indexing(); }
   } early_indexing;
   const WorldHooks hooks(session.world);
-  ie_InitIEdit();
-  me_InitMEdit();
-  re_InitREdit();
-  ze_InitZEdit();
-  report_installed_defs();
+  Definitions& defs = session.defs;
+  ie_InitIEdit(defs.taken_from_install);
+  me_InitMEdit(defs.taken_from_install);
+  re_InitREdit(defs.rooms, defs.taken_from_install);
+  ze_InitZEdit(defs.zones, defs.taken_from_install);
+  report_installed_defs(defs.taken_from_install);
   sim_InitOrvoSim(session.world);
   ReadHelpFile(session.help);
   SimulateOrvoCli(session);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions.h"
 #include "kinds.h"
 #include "orvosim.h"
 #include "settings.h"
@@ -21,8 +22,9 @@ struct SessionState {
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file
   HelpTexts help;
-  World world;  // the simulation: where the builder stands, the game's view
+  World world;       // the simulation: where the builder stands, the game's view
+  Definitions defs;  // of the definition files
 
   // What the kinds' displays and editors read of the session.
-  KindContext kinds() const { return {settings}; }
+  KindContext kinds() const { return {settings, defs}; }
 };

@@ -192,11 +192,12 @@ void dc_look(SessionState& session, const cmd_entry& cmd, std::string_view args)
   const int at_or_in = argument_word(Arg::kLookAt, w[0]);
   int pos;
   if (at_or_in == kAtWord) {
-    if (w.size() >= 2 && resolved(world, mobile_in_view, w[1], pos)) sim_LookMobile(world, pos);
+    if (w.size() >= 2 && resolved(world, mobile_in_view, w[1], pos))
+      sim_LookMobile(world, session.defs.zones, pos);
   } else if (at_or_in == kInWord) {
     if (w.size() >= 2 && resolved(world, item_in_view, w[1], pos)) sim_LookItem(world, pos);
   } else if (int dir = direction_of(w[0]); dir >= 0) {
-    sim_LookDir(world, dir);
+    sim_LookDir(world, session.defs.zones, dir);
   } else {
     cmd.print_usage();
   }
@@ -311,7 +312,7 @@ void dc_wear(SessionState& session, const cmd_entry& cmd, std::string_view args)
   std::vector<std::string> w = split_words(args);
   int item, mob;
   if (!item_and_target(session.world, cmd, w, mobile_in_room, item, mob)) return;
-  const int16_t pos = w.size() < 3 ? 0 : name_starting(zw_list, w[2]);
+  const int16_t pos = w.size() < 3 ? 0 : name_starting(session.defs.zones.wears, w[2]);
   if (pos < 0) {
     std::printf("Unknown WearPosition.\n");
     return;
@@ -331,7 +332,7 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
     return;
   }
   // The state is looked at before the direction.
-  int16_t state = name_starting(zd_list, w[1]);
+  int16_t state = name_starting(session.defs.zones.doors, w[1]);
   if (state < 0) {
     std::printf("Unknown DoorState.\n");
     return;
@@ -348,5 +349,5 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
   const ZoneChange change(session);
   ze_DoorState(session.world.place.room, dir, state);
   change.done();
-  note_door(session.world.views, session.world.place.room, dir, state);
+  note_door(session.world.views, session.defs.zones, session.world.place.room, dir, state);
 }

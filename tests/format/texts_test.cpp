@@ -152,13 +152,15 @@ class DefFiles : public testing::Test {
     std::fputs(contents.c_str(), f);
     std::fclose(f);
   }
+  DefSource from() { return {dir, taken_from_install}; }
   std::string dir;
+  std::vector<std::string> taken_from_install;
 };
 
 TEST_F(DefFiles, LoadsListsUnderThePath) {
   write("x.def", "3\n  first~\n  second~\n~\nfourth~\n");
   DefList l;
-  ASSERT_EQ(GetADef("x.def", dir, l), 0);
+  ASSERT_EQ(GetADef("x.def", from(), l), 0);
   EXPECT_EQ(l.max, 3);
   ASSERT_EQ(l.str.size(), 4u);
   EXPECT_EQ(l.str[0], Text("first"));     // the first entry loses its indentation
@@ -166,15 +168,13 @@ TEST_F(DefFiles, LoadsListsUnderThePath) {
   EXPECT_FALSE(l.str[2]);
   EXPECT_STREQ(l.name(2), "(null)");
   EXPECT_STREQ(l.name(7), "(null)");
-  FreeADef(l);
-  EXPECT_FALSE(l.has(0));
 }
 
 TEST_F(DefFiles, MissingFileLeavesTheList) {
   DefList l;
   l.max = 1;
   l.str = {Text("a"), Text("b")};
-  EXPECT_EQ(GetADef("none.def", dir, l), 5);
+  EXPECT_EQ(GetADef("none.def", from(), l), 5);
   EXPECT_EQ(l.max, 1);
   EXPECT_EQ(l.str.size(), 2u);
 }
@@ -182,7 +182,7 @@ TEST_F(DefFiles, MissingFileLeavesTheList) {
 TEST_F(DefFiles, FlagNamesAndColumns) {
   write("f.def", "3\nunused~\nGLOW~\nHUM~\nDARK~\n");
   DefList l;
-  GetADef("f.def", dir, l);
+  GetADef("f.def", from(), l);
   testing::internal::CaptureStdout();
   print_flag_names(l, 5);  // bits 0 and 2
   print_flag_names(l, 0);

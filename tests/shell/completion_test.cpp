@@ -20,27 +20,26 @@ namespace completion_test {
 
 namespace {
 
+using Words = std::vector<std::string>;
+
 class Completion : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(GetADef("zwears.def", std::string(ORVO_FIXTURES) + "/world/", zw_list), 0);
-    ASSERT_EQ(GetADef("zdoors.def", std::string(ORVO_FIXTURES) + "/world/", zd_list), 0);
+    const std::string dir = std::string(ORVO_FIXTURES) + "/world/";
+    const DefSource from{dir, session.defs.taken_from_install};
+    ASSERT_EQ(GetADef("zwears.def", from, session.defs.zones.wears), 0);
+    ASSERT_EQ(GetADef("zdoors.def", from, session.defs.zones.doors), 0);
   }
-  void TearDown() override {
-    FreeADef(zw_list);
-    FreeADef(zd_list);
+
+  // What Tab would put into the line, candidate by candidate.
+  Words words_for(std::string_view line, size_t& start) const {
+    Words words;
+    for (const Candidate& c : complete_command_line(session, line, start)) words.push_back(c.word);
+    return words;
   }
+
+  SessionState session;
 };
-
-using Words = std::vector<std::string>;
-
-// What Tab would put into the line, candidate by candidate.
-Words words_for(std::string_view line, size_t& start) {
-  const World world;
-  Words words;
-  for (const Candidate& c : complete_command_line(world, line, start)) words.push_back(c.word);
-  return words;
-}
 
 TEST_F(Completion, CommandNamesThenTheWordsTheirArgumentsTake) {
   struct Case {
@@ -125,10 +124,9 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
       {"put pa", {{"parchment", "parchment [3010]"}}},
       {"zshow 3", {}},  // no zone file is open here
   };
-  const World world;
   for (const Case& c : cases) {
     size_t start = 999;
-    EXPECT_EQ(complete_command_line(world, c.line, start), c.candidates) << c.line;
+    EXPECT_EQ(complete_command_line(session, c.line, start), c.candidates) << c.line;
   }
 }
 

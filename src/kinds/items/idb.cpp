@@ -1,8 +1,8 @@
 // Start-up and shut-down of the item database.
 #include "iedit.h"
 
-void ie_InitIEdit() {
-  ie_LoadDefs();
+void ie_InitIEdit(std::vector<std::string>& taken_from_install) {
+  ie_LoadDefs(taken_from_install);
   OpenObjFile();
 }
 

@@ -15,10 +15,6 @@ std::vector<Spell> ie_spells;
 
 namespace {
 
-FilePtr open_def(const char* name) {
-  return open_def_file(name, ie_world.dbpath);
-}
-
 // Reads one number and the white space after it; a number that is not there
 // leaves `v` as it was.
 void read_int(FILE* fl, int& v) {
@@ -28,11 +24,11 @@ void read_int(FILE* fl, int& v) {
 
 }  // namespace
 
-int16_t ie_load_weapon_types() {
-  FilePtr file = open_def("iweapons.def");
+int16_t ie_load_weapon_types(const DefSource& from) {
+  FilePtr file = open_def_file("iweapons.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(ie_world.dbpath + "iweapons.def", fl);
+  ReadingFile reading(from.dbpath + "iweapons.def", fl);
   ie_weapon_types.clear();
   int nr = 0;
   read_int(fl, nr);
@@ -47,11 +43,11 @@ void ie_free_weapon_types() {
   ie_weapon_types.clear();
 }
 
-int16_t ie_load_value_meanings() {
-  FilePtr file = open_def("itvals.def");
+int16_t ie_load_value_meanings(const DefSource& from) {
+  FilePtr file = open_def_file("itvals.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(ie_world.dbpath + "itvals.def", fl);
+  ReadingFile reading(from.dbpath + "itvals.def", fl);
   ie_value_meanings.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
                            ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
   int type = 0, value = 0, special = 0;
@@ -77,11 +73,11 @@ void ie_free_value_meanings() {
   ie_value_meanings.clear();
 }
 
-int16_t ie_load_spells() {
-  FilePtr file = open_def("ispells.def");
+int16_t ie_load_spells(const DefSource& from) {
+  FilePtr file = open_def_file("ispells.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(ie_world.dbpath + "ispells.def", fl);
+  ReadingFile reading(from.dbpath + "ispells.def", fl);
   ie_spells.clear();
   int v[6];
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {
@@ -99,21 +95,21 @@ void ie_free_spells() {
   ie_spells.clear();
 }
 
-void ie_LoadDefs() {
-  const std::string& path = ie_world.dbpath;
+void ie_LoadDefs(std::vector<std::string>& taken_from_install) {
+  const DefSource from{ie_world.dbpath, taken_from_install};
   DefList* lists[] = {&it_list, &iw_list, &iex_list, &ipa_list, &ia_list, &idl_list, &ict_list};
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
                          "iapplies.def", "iliquids.def", "icontain.def"};
   for (int i = 0; i < 7; ++i)
-    if (GetADef(names[i], path, *lists[i])) cant_open_def(names[i], path);
-  if (ie_load_weapon_types()) cant_open_def("iweapons.def", path);
-  if (ie_load_value_meanings()) cant_open_def("itvals.def", path);
-  if (ie_load_spells()) cant_open_def("ispells.def", path);
+    if (GetADef(names[i], from, *lists[i])) cant_open_def(names[i], from);
+  if (ie_load_weapon_types(from)) cant_open_def("iweapons.def", from);
+  if (ie_load_value_meanings(from)) cant_open_def("itvals.def", from);
+  if (ie_load_spells(from)) cant_open_def("ispells.def", from);
 }
 
 void ie_FreeDefs() {
   for (DefList* l : {&it_list, &iex_list, &iw_list, &ipa_list, &ia_list, &idl_list, &ict_list})
-    FreeADef(*l);
+    *l = {};
   ie_free_weapon_types();
   ie_free_value_meanings();
   ie_free_spells();

@@ -56,15 +56,15 @@ extern std::vector<Spell> ie_spells;  // in file order
 
 // Each reads its definition file into the list above it: 0, or non-zero when
 // the file cannot be opened.
-int16_t ie_load_weapon_types();
+int16_t ie_load_weapon_types(const DefSource& from);
 void ie_free_weapon_types();
-int16_t ie_load_value_meanings();
+int16_t ie_load_value_meanings(const DefSource& from);
 void ie_free_value_meanings();
-int16_t ie_load_spells();
+int16_t ie_load_spells(const DefSource& from);
 void ie_free_spells();
 
 // Loads and releases the item definition files.
-void ie_LoadDefs();
+void ie_LoadDefs(std::vector<std::string>& taken_from_install);
 void ie_FreeDefs();
 
 void PrintExtras(uint32_t wext);
@@ -73,7 +73,7 @@ void PrintAffects(uint32_t waff);
 void PrintContainer(uint32_t wcont);
 
 // Start-up and shut-down of the item database.
-void ie_InitIEdit();
+void ie_InitIEdit(std::vector<std::string>& taken_from_install);
 void ie_CloseIEdit();
 
 // ---------------------------------------------------------------- items

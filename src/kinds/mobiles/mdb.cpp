@@ -6,20 +6,20 @@
 
 DefList ms_list, mp_list, mc_list, ma_list;
 
-void me_LoadDefs() {
+void me_LoadDefs(std::vector<std::string>& taken_from_install) {
+  const DefSource from{me_world.dbpath, taken_from_install};
   for (auto [name, list] : {std::pair{"msex.def", &ms_list},
                             {"mpos.def", &mp_list},
                             {"mclass.def", &mc_list},
                             {"mactions.def", &ma_list}})
-    if (GetADef(name, me_world.dbpath, *list)) cant_open_def(name, me_world.dbpath);
+    if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void me_InitMEdit() {
-  me_LoadDefs();
+void me_InitMEdit(std::vector<std::string>& taken_from_install) {
+  me_LoadDefs(taken_from_install);
   OpenMobFile();
 }
 
 void me_CloseMEdit() {
   me_world.close();
-  for (DefList* l : {&ms_list, &mp_list, &mc_list, &ma_list}) FreeADef(*l);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "deflist.h"
 #include "index.h"
@@ -24,9 +26,9 @@ extern DefList mc_list;  // mclass.def: loaded and released only
 extern DefList ma_list;  // mactions.def: entry k+1 names action bit k
 
 // Loads the mobile definition files.
-void me_LoadDefs();
+void me_LoadDefs(std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the mobile database.
-void me_InitMEdit();
+void me_InitMEdit(std::vector<std::string>& taken_from_install);
 void me_CloseMEdit();
 
 // ---------------------------------------------------------------- records

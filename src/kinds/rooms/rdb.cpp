@@ -4,20 +4,19 @@
 #include "deflist.h"
 #include "redit.h"
 
-DefList rd_list, rf_list, rs_list;
-
-void re_LoadDefs() {
-  for (auto [name, list] :
-       {std::pair{"rdoors.def", &rd_list}, {"rflags.def", &rf_list}, {"rsects.def", &rs_list}})
-    if (GetADef(name, re_world.dbpath, *list)) cant_open_def(name, re_world.dbpath);
+void re_LoadDefs(RoomDefinitions& defs, std::vector<std::string>& taken_from_install) {
+  const DefSource from{re_world.dbpath, taken_from_install};
+  for (auto [name, list] : {std::pair{"rdoors.def", &defs.doors},
+                            {"rflags.def", &defs.flags},
+                            {"rsects.def", &defs.sectors}})
+    if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void re_InitREdit() {
-  re_LoadDefs();
+void re_InitREdit(RoomDefinitions& defs, std::vector<std::string>& taken_from_install) {
+  re_LoadDefs(defs, taken_from_install);
   OpenRoomFile();
 }
 
 void re_CloseREdit() {
   re_world.close();
-  for (DefList* l : {&rd_list, &rf_list, &rs_list}) FreeADef(*l);
 }

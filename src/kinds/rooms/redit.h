@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "definitions.h"
 #include "deflist.h"
 #include "directions.h"
 #include "index.h"
@@ -28,14 +30,10 @@ extern WorldFile re_world;
 // world, while a session runs (null: none).
 void re_set_room_stood_in(std::function<int16_t()> room_stood_in);
 
-extern DefList rd_list;  // rdoors.def: entry k+1 names door bit k
-extern DefList rf_list;  // rflags.def: entry k+1 names room bit k
-extern DefList rs_list;  // rsects.def: entry v+1 names sector v
-
-// Loads the room definition files.
-void re_LoadDefs();
+// Loads the room definition files into `defs`.
+void re_LoadDefs(RoomDefinitions& defs, std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the room database.
-void re_InitREdit();
+void re_InitREdit(RoomDefinitions& defs, std::vector<std::string>& taken_from_install);
 void re_CloseREdit();
 
 // ---------------------------------------------------------------- the room record
@@ -108,10 +106,10 @@ void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 void print_room(const KindContext& context, const room_data& wroom);
 // A text that may be absent: through the indented printer, or "<NOT SET>".
 void print_text_or_unset(const Text& t, int16_t indent);
-void PrintRFlags(uint32_t wact);
-void PrintDFlags(uint32_t wact);
+void PrintRFlags(const RoomDefinitions& defs, uint32_t wact);
+void PrintDFlags(const RoomDefinitions& defs, uint32_t wact);
 // The name of a sector, or a notice when the sector list has none for it.
-const char* sector_name(int16_t sector);
+const char* sector_name(const RoomDefinitions& defs, int16_t sector);
 // Clones `wroom` to virtual number `wint` (re_kind.clone_from).
 void re_doclone(const room_data& wroom, int16_t wint);
 
@@ -123,7 +121,7 @@ class RecordEditSession;
 void re_EditRoom(const KindContext& context, int nr);
 // The exit sub-menu of direction `idir`.
 void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir);
-void print_door(const room_data& wroom, int idir);
+void print_door(const RoomDefinitions& defs, const room_data& wroom, int idir);
 // After the save of `written`, on a terminal: offers, for each exit it has
 // that `as_read` had not, the opposite exit of the room it leads to when that
 // one is free, and saves that room when the builder takes it.

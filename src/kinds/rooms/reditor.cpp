@@ -24,10 +24,11 @@ void re_EditName(RecordEditSession& s, room_data& wroom) {
 }
 
 void re_EditSec(RecordEditSession& s, room_data& wroom) {
-  print_two_columns(rs_list, 1, -1);  // sector v is named by entry v + 1
-  std::printf("New number of sector type (%s): ", sector_name(wroom.sector));
+  const RoomDefinitions& defs = s.context.defs.rooms;
+  print_two_columns(defs.sectors, 1, -1);  // sector v is named by entry v + 1
+  std::printf("New number of sector type (%s): ", sector_name(defs, wroom.sector));
   s.number(wroom.sector, "Sector type not changed!\n", 0,
-           std::min<int64_t>(rs_list.max - 1, INT16_MAX));
+           std::min<int64_t>(defs.sectors.max - 1, INT16_MAX));
 }
 
 const ExtraDescEditing<extra_desc> room_extras{
@@ -51,7 +52,8 @@ void (*const re_edit[])(RecordEditSession&, room_data&) = {
       s.number_field("zone number", r.zone_nr, "Zone number unchanged.\n", 0);
     },
     [](RecordEditSession& s, room_data& r) {
-      s.bits(rf_list, r.flags, "\nOld Flags:", "Ilegal Input. Try again.\n", ask_menu_number16);
+      s.bits(s.context.defs.rooms.flags, r.flags, "\nOld Flags:", "Ilegal Input. Try again.\n",
+             ask_menu_number16);
     },
     re_EditSec,
     [](RecordEditSession& s, room_data& r) { re_EditDoor(s, r, 0); },

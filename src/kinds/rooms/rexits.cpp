@@ -52,8 +52,8 @@ void (*const red_edit[])(RecordEditSession&, room_data&, int) = {
       s.other_number(r.exits[dir].keynumber, "Key Number Unchanged");
     },
     [](RecordEditSession& s, room_data& r, int dir) {
-      s.bits(rd_list, r.exits[dir].doorflag, "\nOld Flags:", "**Illegal Input. Try again.\n",
-             ask_menu_number16);
+      s.bits(s.context.defs.rooms.doors, r.exits[dir].doorflag,
+             "\nOld Flags:", "**Illegal Input. Try again.\n", ask_menu_number16);
     },
     red_Purge,
 };
@@ -61,7 +61,7 @@ constexpr int kExitFields = static_cast<int>(std::size(red_edit));
 
 }  // namespace
 
-void print_door(const room_data& wroom, int idir) {
+void print_door(const RoomDefinitions& defs, const room_data& wroom, int idir) {
   const room_exit& d = wroom.exits[idir];
   std::printf(" 1.) Exit-%s to  : [%d]\n", direction_labels[idir], d.toroomno);
   std::printf(" 2.) Description    : ");
@@ -74,7 +74,7 @@ void print_door(const room_data& wroom, int idir) {
   else
     std::printf("%d\n", d.keynumber);
   std::printf(" 5.) Door-Flags     : ");
-  PrintDFlags(d.doorflag);
+  PrintDFlags(defs, d.doorflag);
   std::printf(" 6.) Purge This Exit\n");
 }
 
@@ -86,7 +86,7 @@ void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir) {
     d.isset = 1;
     s.note_change();
   }
-  print_door(wroom, idir);
+  print_door(s.context.defs.rooms, wroom, idir);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", kExitFields);
     int16_t n = ask_menu_number16();
@@ -94,7 +94,7 @@ void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir) {
     if (n >= 1 && n <= kExitFields) {
       red_edit[n - 1](s, wroom, idir);
       if (d.isset != 1) return;  // the exit was removed
-      print_door(wroom, idir);
+      print_door(s.context.defs.rooms, wroom, idir);
     } else {
       std::printf("** Illegal input. Try again!\n");
     }

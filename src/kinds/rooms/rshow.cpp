@@ -8,15 +8,15 @@
 
 namespace {
 
-void print_exit_compact(const room_exit& d) {
+void print_exit_compact(const RoomDefinitions& defs, const room_exit& d) {
   std::printf("[%d] ", d.toroomno);
   if (d.doorname) std::printf("%s ", d.doorname->c_str());
   if (d.keynumber != -1) std::printf("Key(%d) ", d.keynumber);
   std::printf("DoorFlags: ");
-  PrintDFlags(d.doorflag);
+  PrintDFlags(defs, d.doorflag);
 }
 
-void print_exit_full(const room_exit& d) {
+void print_exit_full(const RoomDefinitions& defs, const room_exit& d) {
   std::printf("[%d]\n ", d.toroomno);
   if (d.gen_desc)
     std::printf("     Desc          : %s\n", d.gen_desc->c_str());
@@ -31,7 +31,7 @@ void print_exit_full(const room_exit& d) {
   else
     std::printf("      Key-No        : %d\n", d.keynumber);
   std::printf("      Door-Flags    : ");
-  PrintDFlags(d.doorflag);
+  PrintDFlags(defs, d.doorflag);
 }
 
 void print_extras(const std::vector<extra_desc>& extra, bool compact) {
@@ -58,21 +58,22 @@ void print_text_or_unset(const Text& t, int16_t indent) {
     std::printf("<NOT SET>\n");
 }
 
-void PrintRFlags(uint32_t wact) {
-  print_flag_names(rf_list, wact);
+void PrintRFlags(const RoomDefinitions& defs, uint32_t wact) {
+  print_flag_names(defs.flags, wact);
 }
 
-void PrintDFlags(uint32_t wact) {
-  print_flag_names(rd_list, wact);
+void PrintDFlags(const RoomDefinitions& defs, uint32_t wact) {
+  print_flag_names(defs.doors, wact);
 }
 
-const char* sector_name(int16_t sector) {
+const char* sector_name(const RoomDefinitions& defs, int16_t sector) {
   // Entry 0 of the list names no sector.
-  if (sector >= 0 && rs_list.has(sector + 1)) return rs_list.name(sector + 1);
+  if (sector >= 0 && defs.sectors.has(sector + 1)) return defs.sectors.name(sector + 1);
   return "*UNKNOWN* - PLEASE REPORT OR UPDATE -RSECTS.DEF-!!!";
 }
 
 void print_room(const KindContext& context, const room_data& wroom) {
+  const RoomDefinitions& defs = context.defs.rooms;
   const bool compact = context.settings.compact_rooms;
   std::printf("\n");
   std::printf("Room-Values:\n");
@@ -83,17 +84,17 @@ void print_room(const KindContext& context, const room_data& wroom) {
   print_text_or_unset(wroom.description, 22);
   std::printf(" 4.)  Room-Zone     : %d\n", wroom.zone_nr);
   std::printf(" 5.)  Room-Flags    : ");
-  PrintRFlags(wroom.flags);
-  std::printf(" 6.)  Room-Sector   : %s\n", sector_name(wroom.sector));
+  PrintRFlags(defs, wroom.flags);
+  std::printf(" 6.)  Room-Sector   : %s\n", sector_name(defs, wroom.sector));
   for (int i = 0; i < kDirections; ++i) {
     std::printf("%2d.)  Exit-%s to : ", i + 7, direction_labels[i]);
     const room_exit& d = wroom.exits[i];
     if (d.isset != 1)
       std::printf("<NOT SET>\n");
     else if (compact)
-      print_exit_compact(d);
+      print_exit_compact(defs, d);
     else
-      print_exit_full(d);
+      print_exit_full(defs, d);
   }
   std::printf("13.)  Extra-Desc    : ");
   print_extras(wroom.extra, compact);

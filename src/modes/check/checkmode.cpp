@@ -131,7 +131,7 @@ void run_checks(CheckContext& c, Findings& out) {
   const ReadOnlyWorld& world = c.world;
   c.key_type = entry_named(it_list, "KEY");
   c.container_type = entry_named(it_list, "CONTAINER");
-  const int door_entry = entry_named(rd_list, "ISDOOR");
+  const int door_entry = entry_named(world.defs.rooms.doors, "ISDOOR");
   c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
   Findings found[kKinds];
   run_tasks({[&] { prepare_kind(c, kItems, found[kItems]); },

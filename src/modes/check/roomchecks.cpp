@@ -37,15 +37,16 @@ void check_values(Findings& out, const CheckContext& c, const room_data& room,
                   const RecordShape& s) {
   const std::string& path = c.path(kRooms);
   auto name = [&room] { return room_name(room.virt_number) + ": "; };
-  if (outside(rs_list, static_cast<long long>(room.sector) + 1))
+  const RoomDefinitions& defs = c.world.defs.rooms;
+  if (outside(defs.sectors, static_cast<long long>(room.sector) + 1))
     out.error(path, c.line(kRooms, s.number_at[2]), "value-range",
-              name() + outside_list("sector", room.sector, rs_list, "rsects.def", 1));
-  if (uint32_t u = unnamed_bits(rf_list, room.flags))
+              name() + outside_list("sector", room.sector, defs.sectors, "rsects.def", 1));
+  if (uint32_t u = unnamed_bits(defs.flags, room.flags))
     out.warning(path, c.line(kRooms, s.number_at[1]), "unnamed-bit",
                 name() + bit_numbers(u) + " of its room flags named by no entry of rflags.def");
   for (int d = 0; d < kDirections; ++d)
     if (room.exits[d].isset == 1)
-      if (uint32_t u = unnamed_bits(rd_list, room.exits[d].doorflag))
+      if (uint32_t u = unnamed_bits(defs.doors, room.exits[d].doorflag))
         out.warning(path, c.line(kRooms, s.exit_at[static_cast<size_t>(d)]), "unnamed-bit",
                     name() + bit_numbers(u) + " of its " + kDirectionWords[d] +
                         " exit's door flags named by no entry of rdoors.def");

@@ -178,7 +178,15 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     }
     missing = missing_world_files();
     if (!missing.empty()) said.keep_quiet();
-    for (void (*load)() : {ie_LoadDefs, me_LoadDefs, re_LoadDefs, ze_LoadDefs}) {
+    Definitions& defs = world.defs;
+    std::vector<std::string>& taken = defs.taken_from_install;
+    const std::function<void()> loads[] = {
+        [&] { ie_LoadDefs(taken); },
+        [&] { me_LoadDefs(taken); },
+        [&] { re_LoadDefs(defs.rooms, taken); },
+        [&] { ze_LoadDefs(defs.zones, taken); },
+    };
+    for (const std::function<void()>& load : loads) {
       if (!missing.empty()) break;
       try {
         load();

@@ -38,6 +38,7 @@ struct SessionReaders {
 
 struct ReadOnlyWorld {
   Settings settings;  // of the configuration file
+  Definitions defs;   // of the definition files
   WorldText files[kKinds];
   std::vector<Refusal> refusals;
 };

@@ -48,10 +48,10 @@ class ResetWalk {
         break;
       case 'E':
         exists(kItems, arg(R::kItem));
-        if (outside(zw_list, arg(R::kWearPosition)))
+        if (const DefList& wears = c_.world.defs.zones.wears; outside(wears, arg(R::kWearPosition)))
           error("value-range",
                 letter_ + ": " +
-                    outside_list("wear position", arg(R::kWearPosition), zw_list, "zwears.def"));
+                    outside_list("wear position", arg(R::kWearPosition), wears, "zwears.def"));
         break;
       case 'P':
         put(arg(R::kItem), arg(R::kContainer));
@@ -93,9 +93,8 @@ class ResetWalk {
       error("value-range", letter_ + ": its direction " + std::to_string(dir) + " is not 0 to 5");
       return;
     }
-    if (outside(zd_list, state))
-      error("value-range",
-            letter_ + ": " + outside_list("door state", state, zd_list, "zdoors.def"));
+    if (const DefList& doors = c_.world.defs.zones.doors; outside(doors, state))
+      error("value-range", letter_ + ": " + outside_list("door state", state, doors, "zdoors.def"));
     const int at = c_.room_at[static_cast<uint16_t>(room)];
     if (at < 0) return;
     // The game knows door types 1 and 2 only; a missing exit is the reset's finding.
@@ -115,6 +114,7 @@ class ResetWalk {
 
 void check_zones(CheckContext& c, Findings& out) {
   const WorldText& t = c.world.files[kZones];
+  const DefList& resets = c.world.defs.zones.resets;
   const std::vector<RecordSpan>& records = c.layout[kZones].records;
   using Facts = std::vector<ZoneFacts>;
   // Far more work to a zone's text than to other kinds': as many pieces as cores.
@@ -125,10 +125,10 @@ void check_zones(CheckContext& c, Findings& out) {
       zone_shape(t, r, p.found, s);
       if (!s.record.whole) continue;
       const zone_data z = zone_from(r, s.record);
-      if (outside(zr_list, z.reset_mode))
+      if (outside(resets, z.reset_mode))
         p.found.error(t.path, t.line_of(s.record.number_at[2]), "value-range",
                       "zone " + std::to_string(z.virt_number) + ": " +
-                          outside_list("reset mode", z.reset_mode, zr_list, "zresets.def"));
+                          outside_list("reset mode", z.reset_mode, resets, "zresets.def"));
       p.result.push_back({z.virt_number, z.top, t.line_of(s.record.number_at[0]), 0});
       ResetWalk walk(c, p.found, z.virt_number);
       for (const ResetLine& l : s.commands) {

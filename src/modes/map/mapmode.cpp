@@ -136,8 +136,8 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
           ok = false;
           break;
         }
-        maps.push_back(build_zone_map(simulation.views, *ze_read_zone(real, RecordNumber::kReal),
-                                      rooms, req.resets));
+        maps.push_back(build_zone_map(simulation.views, world.defs,
+                                      *ze_read_zone(real, RecordNumber::kReal), rooms, req.resets));
       }
     } catch (const ProgramEnded&) {
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");

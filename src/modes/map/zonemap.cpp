@@ -20,10 +20,10 @@ std::string first_line(const Text& t) {
   return t->substr(0, t->find_first_of("\r\n"));
 }
 
-int door_bit() {
-  for (int k = 1; k <= rd_list.max && rd_list.has(k); ++k)
-    if (rd_list.str[static_cast<size_t>(k)] &&
-        strcasecmp(rd_list.str[static_cast<size_t>(k)]->c_str(), "ISDOOR") == 0)
+int door_bit(const DefList& doors) {
+  for (int k = 1; k <= doors.max && doors.has(k); ++k)
+    if (doors.str[static_cast<size_t>(k)] &&
+        strcasecmp(doors.str[static_cast<size_t>(k)]->c_str(), "ISDOOR") == 0)
       return k - 1;
   return -1;
 }
@@ -79,12 +79,12 @@ RoomTable read_all_rooms(GameViews& views) {
   return t;
 }
 
-ZoneMap build_zone_map(GameViews& views, const zone_data& zone, const RoomTable& rooms,
-                       bool resets) {
+ZoneMap build_zone_map(GameViews& views, const Definitions& defs, const zone_data& zone,
+                       const RoomTable& rooms, bool resets) {
   ZoneMap map;
   map.virt = zone.virt_number;
   map.name = first_line(zone.name);
-  const int bit = door_bit();
+  const int bit = door_bit(defs.rooms.doors);
   for (int i : rooms.in_zone[static_cast<uint16_t>(zone.virt_number)]) {
     const auto& room = rooms.rooms[static_cast<size_t>(i)];
     if (rooms.find(room->virt_number) != room.get()) continue;  // a duplicate number
@@ -120,8 +120,8 @@ ZoneMap build_zone_map(GameViews& views, const zone_data& zone, const RoomTable&
       }
       x.door = bit >= 0 && (e.doorflag >> bit & 1u);
       // The state the game's D lines leave the door in: open when none sets it.
-      if (x.door && zd_list.has(here.doors[d].state))
-        x.door_state = zd_list.name(here.doors[d].state);
+      if (x.door && defs.zones.doors.has(here.doors[d].state))
+        x.door_state = defs.zones.doors.name(here.doors[d].state);
       x.key = e.keynumber;
       map.exits.push_back(std::move(x));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions.h"
 #include "gameview.h"
 #include "redit.h"
 #include "zedit.h"
@@ -51,5 +52,5 @@ struct RoomTable {
 RoomTable read_all_rooms(GameViews& views);
 
 // The map of a zone read with its model; `resets` fills the rooms' reset lines.
-ZoneMap build_zone_map(GameViews& views, const zone_data& zone, const RoomTable& rooms,
-                       bool resets);
+ZoneMap build_zone_map(GameViews& views, const Definitions& defs, const zone_data& zone,
+                       const RoomTable& rooms, bool resets);

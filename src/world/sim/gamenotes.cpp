@@ -76,11 +76,12 @@ void note_still_there(GameViews& views, int16_t room, char kind, int16_t nr) {
   }
 }
 
-void note_door(GameViews& views, int16_t room, int dir, int16_t state) {
+void note_door(GameViews& views, const ZoneDefinitions& defs, int16_t room, int dir,
+               int16_t state) {
   const GameDoor& door = game_room(views, room).doors[dir];
   if (door.state == state) return;
-  const std::string name =
-      zd_list.has(door.state) ? zd_list.name(door.state) : "in state " + std::to_string(door.state);
+  const std::string name = defs.doors.has(door.state) ? defs.doors.name(door.state)
+                                                      : "in state " + std::to_string(door.state);
   note(std::string("the game has this door ") + name + ": " +
        (door.line ? where({door.zone, door.line}) + " sets it last at boot" : "no D line sets it"));
 }

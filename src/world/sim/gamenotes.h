@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "definitions.h"
 #include "gameview.h"
 
 struct room_data;
@@ -29,4 +30,4 @@ class FailuresBefore {
 // number in the room, loaded by another line.
 void note_still_there(GameViews& views, int16_t room, char kind, int16_t nr);
 // After a doorstate: the game's door is in another state.
-void note_door(GameViews& views, int16_t room, int dir, int16_t state);
+void note_door(GameViews& views, const ZoneDefinitions& defs, int16_t room, int dir, int16_t state);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "definitions.h"
 #include "gameview.h"
 #include "simplace.h"
 
@@ -31,9 +32,9 @@ void sim_DoLook(World& world, int nr);
 void sim_DoExits(const World& world, int nr);
 // Where exit `dir` of room `nr` (real) leads (a virtual number), or -1.
 int16_t sim_GetExit(int nr, int dir);
-void sim_LookDir(World& world, int dir);
+void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir);
 // `nr` is a position among the current room's placed mobiles (items).
-void sim_LookMobile(World& world, int nr);
+void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr);
 void sim_LookItem(World& world, int nr);
 
 // While one lives, the lower layers reach `world` through the hooks they

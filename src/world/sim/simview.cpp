@@ -22,9 +22,9 @@ void no_such_room(const World& world) {
 }
 
 // A name of a definition list, or a notice when the list has none for it.
-const char* door_state_name(int16_t state) {
-  return zd_list.has(state) ? zd_list.name(state)
-                            : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
+const char* door_state_name(const ZoneDefinitions& defs, int16_t state) {
+  return defs.doors.has(state) ? defs.doors.name(state)
+                               : "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZDOORS.DEF-!!!";
 }
 
 // The short description of an item, one line.
@@ -67,7 +67,8 @@ void sim_look(World& world, const room_data& room) {
   }
 }
 
-void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
+void sim_lookdir(const ZoneDefinitions& defs, const GameRoom& here, const room_data& room,
+                 int dir) {
   const room_exit& exit = room.exits[dir];
   if (exit.isset == 1 && exit.gen_desc)
     std::printf("%s\n", exit.gen_desc->c_str());
@@ -76,7 +77,7 @@ void sim_lookdir(const GameRoom& here, const room_data& room, int dir) {
   if (exit.isset == 1 && exit.doorname) {
     std::printf("Door (%s) ", exit.doorname->c_str());
     if (exit.keynumber != -1) std::printf("Key [%d]", exit.keynumber);
-    std::printf(" is %s.\n", door_state_name(here.doors[dir].state));
+    std::printf(" is %s.\n", door_state_name(defs, here.doors[dir].state));
   }
 }
 
@@ -129,16 +130,16 @@ int16_t sim_GetExit(int nr, int dir) {
   return room->exits[dir].isset == 1 ? room->exits[dir].toroomno : -1;
 }
 
-void sim_LookDir(World& world, int dir) {
+void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir) {
   std::unique_ptr<room_data> room = read_room(world.place.room, RecordNumber::kVirtual);
   if (!room) {
     no_such_room(world);
     return;
   }
-  sim_lookdir(game_room(world.views, room->virt_number), *room, dir);
+  sim_lookdir(defs, game_room(world.views, room->virt_number), *room, dir);
 }
 
-void sim_LookMobile(World& world, int nr) {
+void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr) {
   const GameRoom& here = game_room(world.views, world.place.room);
   if (nr < 0 || nr >= static_cast<int>(here.mobiles.size())) return;
   const GameMobile& mob =
@@ -146,10 +147,10 @@ void sim_LookMobile(World& world, int nr) {
           .state.mobiles[static_cast<size_t>(here.mobiles[static_cast<size_t>(nr)])];
   std::printf("The Mobile has equipted:\n");
   for (const GameWorn& e : mob.eq) {
-    if (e.pos < 1 || e.pos > zw_list.max)
+    if (e.pos < 1 || e.pos > defs.wears.max)
       std::printf("On invalid position: ");
     else
-      std::printf("%s : ", zw_list.name(e.pos));
+      std::printf("%s : ", defs.wears.name(e.pos));
     look_item_line(item_of(world, e.item).nr);
   }
   std::printf("You peek into the inventory:\n");

@@ -10,8 +10,6 @@
 #include "text.h"
 #include "zedit.h"
 
-DefList zw_list, zr_list, zd_list;
-
 const zone_data ze_defaultzone = [] {
   zone_data z;
   z.name = "Dummy-Zone";
@@ -40,15 +38,17 @@ void open_zone_file() {
 
 }  // namespace
 
-void ze_LoadDefs() {
-  for (auto [name, list] :
-       {std::pair{"zwears.def", &zw_list}, {"zresets.def", &zr_list}, {"zdoors.def", &zd_list}})
-    if (GetADef(name, ze_world.dbpath, *list)) cant_open_def(name, ze_world.dbpath);
+void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install) {
+  const DefSource from{ze_world.dbpath, taken_from_install};
+  for (auto [name, list] : {std::pair{"zwears.def", &defs.wears},
+                            {"zresets.def", &defs.resets},
+                            {"zdoors.def", &defs.doors}})
+    if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void ze_InitZEdit() {
+void ze_InitZEdit(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install) {
   ze_active_changes_taken();
-  ze_LoadDefs();
+  ze_LoadDefs(defs, taken_from_install);
   open_zone_file();
   re_SetRoomDeletedHook(ze_RoomDeleted);
 }
@@ -57,7 +57,6 @@ void ze_CloseZEdit() {
   ze_saveactive();
   re_SetRoomDeletedHook(nullptr);
   ze_world.close();
-  for (DefList* l : {&zw_list, &zr_list, &zd_list}) FreeADef(*l);
   ze_activezone.reset();
 }
 

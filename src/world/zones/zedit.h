@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "definitions.h"
 #include "deflist.h"
 #include "directions.h"
 #include "index.h"
@@ -24,10 +25,6 @@
 // The zone file, its scratch file and the definition-file prefix
 // (ze_zonfile, ze_tempfile, ze_dbpath; zon_f, zon_index, top_of_zone).
 extern WorldFile ze_world;
-
-extern DefList zw_list;  // zwears.def: wear positions
-extern DefList zr_list;  // zresets.def: reset modes
-extern DefList zd_list;  // zdoors.def: door states
 
 // ---------------------------------------------------------------- records
 
@@ -50,7 +47,7 @@ static_assert(sizeof(ze_line) <= sizeof(std::string) + 8);
 
 // One worn item.
 struct ze_mob_eq {
-  int16_t pos;  // wear position, an index into zw_list
+  int16_t pos;  // wear position, an index into ZoneDefinitions::wears
   int16_t obj;  // item number
   ze_lineid line = 0;
 };
@@ -88,7 +85,7 @@ struct ze_door_line {
 };
 
 // A room of the zone model: what the zone's commands place in it and do to
-// its doors. Its door states index zd_list.
+// its doors. Its door states index ZoneDefinitions::doors.
 struct ZoneRoom {
   int16_t room_nr;
   int16_t door[kDirections] = {};                     // the state of the door's last D line
@@ -102,7 +99,7 @@ struct zone_data {
   int16_t virt_number = 0;
   int16_t lifespan = 0;
   int16_t top = 0;
-  int16_t reset_mode = 0;       // an index into zr_list
+  int16_t reset_mode = 0;       // an index into ZoneDefinitions::resets
   std::vector<ZoneRoom> rooms;  // the model, one per room, in creation order
   std::vector<ze_line> lines;   // the command lines, in the order they are written
   ze_lineid last_line = 0;      // the id the latest line was given
@@ -118,11 +115,11 @@ extern const zone_data ze_defaultzone;
 
 // ---------------------------------------------------------------- the zone file
 
-// Loads the zone definition files.
-void ze_LoadDefs();
+// Loads the zone definition files into `defs`.
+void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the zone database. Shut-down offers to save a
 // changed active zone first.
-void ze_InitZEdit();
+void ze_InitZEdit(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
 void ze_CloseZEdit();
 
 // The header of a zone. None when there is no such zone.
@@ -266,7 +263,7 @@ void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
 void ze_GiveItemMob(int16_t room, int16_t obj, int mob);
 void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos);
 void ze_GiveItemItem(int16_t room, int16_t obj, int obj2);
-// Sets a door of the room (`state` indexes zd_list), creating the room's
+// Sets a door of the room (`state` indexes ZoneDefinitions::doors), creating the room's
 // zone first when none is active.
 void ze_DoorState(int16_t room, int dir, int16_t state);
 // Remove the first placed mobile (item) of number `nr` from the room; when
@@ -311,7 +308,7 @@ void ze_doclone(const zone_data& wzon, int16_t wint);
 inline constexpr const char* kUnknownResetMode =
     "*UNKNOWN* - PLEASE REPORT OR UPDATE -ZRESETS.DEF-!!!";
 // The name of a reset mode, or `unknown` when the list has none for it.
-const char* reset_mode_name(int16_t mode, const char* unknown);
+const char* reset_mode_name(const ZoneDefinitions& defs, int16_t mode, const char* unknown);
 // The "Zone-Values" block of a zone header.
 void print_zon(const KindContext& context, const zone_data& wzon);
 

@@ -17,12 +17,13 @@ void ze_EditNr(RecordEditSession& s, zone_data& wzon) {
 }
 
 void ze_EditResetMode(RecordEditSession& s, zone_data& wzon) {
-  std::printf("Old Reset-Mode:%s\n", reset_mode_name(wzon.reset_mode, kUnknownResetMode));
-  print_two_columns(zr_list, 0);
+  const ZoneDefinitions& defs = s.context.defs.zones;
+  std::printf("Old Reset-Mode:%s\n", reset_mode_name(defs, wzon.reset_mode, kUnknownResetMode));
+  print_two_columns(defs.resets, 0);
   std::printf("Please enter Number of Reset-Mode (%s):",
-              reset_mode_name(wzon.reset_mode, "*UNKNOWN*"));
+              reset_mode_name(defs, wzon.reset_mode, "*UNKNOWN*"));
   s.number(wzon.reset_mode, "Reset-Mode unchanged.\n", 0,
-           std::min<int64_t>(zr_list.max, INT16_MAX));
+           std::min<int64_t>(defs.resets.max, INT16_MAX));
 }
 
 // In menu order: selection n runs entry n - 1. Top room and lifespan are

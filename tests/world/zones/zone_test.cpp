@@ -41,6 +41,14 @@ void spit(const fs::path& p, const std::string& contents) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << contents;
 }
 
+// Starts the zone database as the session does; the definition lists it
+// reads go with the session, which these tests do not keep.
+void start_zones() {
+  ZoneDefinitions defs;
+  std::vector<std::string> taken_from_install;
+  ze_InitZEdit(defs, taken_from_install);
+}
+
 // A scratch directory with a zone file (or none); the zone database's settings
 // point into it, its definition files are the fixture world's.
 class ZoneDir {
@@ -205,7 +213,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "3099\n  15\n2\n"},
   };
   auto load_and_save = [] {
-    ze_InitZEdit();
+    start_zones();
     std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
@@ -262,7 +270,7 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   for (const auto& [room, items] : nodes) want += std::to_string(room) + ":" + items + "\n";
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
-    ze_InitZEdit();
+    start_zones();
     std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     std::string got;
     for (const ZoneRoom& node : z->rooms) {
@@ -283,7 +291,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   const std::string zone31 = "#31\nThe Annex~\n3199 10 1\nO 0 3020 1 3100\nS\n";
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
-    ze_InitZEdit();
+    start_zones();
     std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
@@ -296,7 +304,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
 TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
-    ze_InitZEdit();
+    start_zones();
     ze_kind.clone(-1, 15);                         // before zone 30
     ze_kind.clone(ze_world.real_number(30), 100);  // after the last zone, before the end marker
     ze_kind.clone(-1, 31);                         // taken: no question
@@ -361,7 +369,7 @@ TEST(ZoneModel, EmptyingARoom) {
 TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
-    ze_InitZEdit();
+    start_zones();
     std::unique_ptr<zone_data> z = read_zone_header(1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
@@ -396,7 +404,7 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
   for (const NewFileCase& c : cases) {
     ZoneDir d(std::nullopt);
     ChildRun r = in_child(d, c.answer, [] {
-      ze_InitZEdit();
+      start_zones();
       return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
              std::to_string(ze_world.real_number(0)) + ", 99 at " +
              std::to_string(ze_world.real_number(99));
@@ -414,7 +422,7 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
 
 // Makes zone 30 active and gives it a mobile with an item in room 3002.
 void change_zone_30() {
-  ze_InitZEdit();
+  start_zones();
   ze_make_active(30);
   zone_data& z = *ze_activezone;
   ze_giveobj(z, ze_add_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
@@ -471,7 +479,7 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
 TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
-    ze_InitZEdit();
+    start_zones();
     ze_make_active(30);
     std::string p = active_state() + " " + std::to_string(ze_activezone->rooms.size());
     ze_make_active(31);
@@ -514,7 +522,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
 TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n", [] {
-    ze_InitZEdit();
+    start_zones();
     ze_make_active(30);
     ze_LoadMobile(3002, 3005, 7);
     ze_WearItemMob(3002, 3010, 0, 5);
@@ -588,7 +596,9 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
       change_zone_30();
       const Settings settings;
-      ze_EditZone({settings}, ze_world.real_number(30));
+      Definitions defs;
+      ze_LoadDefs(defs.zones, defs.taken_from_install);
+      ze_EditZone({settings, defs}, ze_world.real_number(30));
       return active_state() + " " + txt(ze_activezone->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
@@ -600,7 +610,7 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
 TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {
-    ze_InitZEdit();
+    start_zones();
     change_zone_record(0, kStoreDelete, nullptr);
     return std::to_string(ze_world.top) + " " + std::to_string(ze_world.real_number(0)) + " " +
            std::to_string(ze_world.real_number(99));
