@@ -8,6 +8,13 @@
 
 #include "deflist.h"
 
+struct MobileDefinitions {
+  DefList sexes;      // msex.def: value v names entry v
+  DefList positions;  // mpos.def: value v names entry v
+  DefList classes;    // mclass.def: value v names entry v; only check reads it
+  DefList actions;    // mactions.def: entry k+1 names action bit k
+};
+
 struct RoomDefinitions {
   DefList doors;    // rdoors.def: entry k+1 names door bit k
   DefList flags;    // rflags.def: entry k+1 names room bit k
@@ -21,6 +28,7 @@ struct ZoneDefinitions {
 };
 
 struct Definitions {
+  MobileDefinitions mobiles;
   RoomDefinitions rooms;
   ZoneDefinitions zones;
   // The files the installation supplied where the world lacked them, until

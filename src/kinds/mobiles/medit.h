@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions.h"
 #include "deflist.h"
 #include "index.h"
 #include "kinds.h"
@@ -20,15 +21,10 @@
 // (me_mobfile, me_tempfile, me_dbpath; mob_f, mob_index, top_of_mobt).
 extern WorldFile me_world;
 
-extern DefList ms_list;  // msex.def: value v names entry v
-extern DefList mp_list;  // mpos.def: positions, value v names entry v
-extern DefList mc_list;  // mclass.def: loaded and released only
-extern DefList ma_list;  // mactions.def: entry k+1 names action bit k
-
-// Loads the mobile definition files.
-void me_LoadDefs(std::vector<std::string>& taken_from_install);
+// Loads the mobile definition files into `defs`.
+void me_LoadDefs(MobileDefinitions& defs, std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the mobile database.
-void me_InitMEdit(std::vector<std::string>& taken_from_install);
+void me_InitMEdit(MobileDefinitions& defs, std::vector<std::string>& taken_from_install);
 void me_CloseMEdit();
 
 // ---------------------------------------------------------------- records
@@ -103,7 +99,7 @@ extern const char me_unknown_sex[];
 void me_PrintChoice(const DefList& list, int v, const char* unknown);
 
 void print_mob(const KindContext& context, const mob_data& wmob);
-void PrintActions(uint32_t wact);
+void PrintActions(const MobileDefinitions& defs, uint32_t wact);
 
 // Clones `wmob` to virtual number `wint` (me_kind.clone_from).
 void me_doclone(const mob_data& wmob, int16_t wint);

@@ -60,7 +60,8 @@ void (*const me_edit[])(RecordEditSession&, mob_data&) = {
       s.text_field(m.description, "Description", "Description unchanged.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
-      s.bits(ma_list, m.flags, "\nOld Actions:", "Ilegal Input. Try again.\n");
+      s.bits(s.context.defs.mobiles.actions, m.flags,
+             "\nOld Actions:", "Ilegal Input. Try again.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
       s.bits(ipa_list, m.affected_by, "\nOld Affects:", "Illegal Input. Try again.\n");
@@ -87,15 +88,17 @@ void (*const me_edit[])(RecordEditSession&, mob_data&) = {
                      Shown::as_unsigned);
     },
     [](RecordEditSession& s, mob_data& m) {
-      edit_choice(s, m.position, mp_list, "Old Position:", me_unknown_pos, "position",
-                  "Position unchanged.\n");
+      edit_choice(s, m.position, s.context.defs.mobiles.positions, "Old Position:", me_unknown_pos,
+                  "position", "Position unchanged.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
-      edit_choice(s, m.default_pos, mp_list, "Old Default Position:", me_unknown_pos, "position",
+      edit_choice(s, m.default_pos, s.context.defs.mobiles.positions,
+                  "Old Default Position:", me_unknown_pos, "position",
                   "Default Position unchanged.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
-      edit_choice(s, m.sex, ms_list, "Old Sex:", me_unknown_sex, "Sex", "Sex unchanged.\n");
+      edit_choice(s, m.sex, s.context.defs.mobiles.sexes, "Old Sex:", me_unknown_sex, "Sex",
+                  "Sex unchanged.\n");
     },
 };
 

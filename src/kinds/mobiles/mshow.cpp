@@ -16,11 +16,12 @@ void me_PrintChoice(const DefList& list, int v, const char* unknown) {
     std::printf("%s\n", list.name(v));
 }
 
-void PrintActions(uint32_t wact) {
-  print_flag_names(ma_list, wact);
+void PrintActions(const MobileDefinitions& defs, uint32_t wact) {
+  print_flag_names(defs.actions, wact);
 }
 
-void print_mob(const KindContext&, const mob_data& m) {
+void print_mob(const KindContext& context, const mob_data& m) {
+  const MobileDefinitions& defs = context.defs.mobiles;
   std::printf("\nMobile-Values:\n--------------\n");
   std::printf("1.)  Mob-Nr       : %d\n", m.virt_number);
   std::printf("2.)  Mob-NameList : %s\n", txt(m.name));
@@ -32,7 +33,7 @@ void print_mob(const KindContext&, const mob_data& m) {
   else
     std::printf(": <NOT SET>\n");
   std::printf("6.)  Mob-Actions  : ");
-  PrintActions(m.flags);
+  PrintActions(defs, m.flags);
   std::printf("7.)  Mob-Affects  : ");
   PrintAffects(m.affected_by);
   std::printf("8.)  Mob-Alignment: %d\n", m.alignment);
@@ -51,9 +52,9 @@ void print_mob(const KindContext&, const mob_data& m) {
               static_cast<unsigned long>(static_cast<uint32_t>(m.gold)));
   std::printf("15.) Mob-ExpPoints: %ld\n", static_cast<long>(m.exp));
   std::printf("16.) Mob-Position : ");
-  me_PrintChoice(mp_list, m.position, me_unknown_pos);
+  me_PrintChoice(defs.positions, m.position, me_unknown_pos);
   std::printf("17.) Mob-DefPos   : ");
-  me_PrintChoice(mp_list, m.default_pos, me_unknown_pos);
+  me_PrintChoice(defs.positions, m.default_pos, me_unknown_pos);
   std::printf("18.) Mob-Sex      : ");
-  me_PrintChoice(ms_list, m.sex, me_unknown_sex);
+  me_PrintChoice(defs.sexes, m.sex, me_unknown_sex);
 }

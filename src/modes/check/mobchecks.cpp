@@ -31,17 +31,18 @@ void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const
     const char* file;
     size_t number;
   };
+  const MobileDefinitions& defs = c.world.defs.mobiles;
   const Choice choices[] = {
-      {"position", m.position, mp_list, "mpos.def", where.position},
-      {"default position", m.default_pos, mp_list, "mpos.def", where.default_pos},
-      {"sex", m.sex, ms_list, "msex.def", where.sex},
-      {"class", m.class_, mc_list, "mclass.def", where.class_}};
+      {"position", m.position, defs.positions, "mpos.def", where.position},
+      {"default position", m.default_pos, defs.positions, "mpos.def", where.default_pos},
+      {"sex", m.sex, defs.sexes, "msex.def", where.sex},
+      {"class", m.class_, defs.classes, "mclass.def", where.class_}};
   // The simple form has no class.
   for (const Choice& ch : std::span(choices, m.simple() ? 3 : 4))
     if (outside(ch.list, ch.value))
       out.error(path, at(ch.number), "value-range",
                 name() + outside_list(ch.what, ch.value, ch.list, ch.file));
-  if (uint32_t u = unnamed_bits(ma_list, m.flags))
+  if (uint32_t u = unnamed_bits(defs.actions, m.flags))
     out.warning(path, at(0), "unnamed-bit",
                 name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
   if (uint32_t u = unnamed_bits(ipa_list, m.affected_by))

@@ -182,7 +182,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     std::vector<std::string>& taken = defs.taken_from_install;
     const std::function<void()> loads[] = {
         [&] { ie_LoadDefs(taken); },
-        [&] { me_LoadDefs(taken); },
+        [&] { me_LoadDefs(defs.mobiles, taken); },
         [&] { re_LoadDefs(defs.rooms, taken); },
         [&] { ze_LoadDefs(defs.zones, taken); },
     };
