@@ -10,7 +10,7 @@
 
 #include "harness.h"
 #include "index.h"
-#include "zedit.h"
+#include "sessionstate.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!std::freopen(".stdin", "r", stdin)) fuzz_failed(".stdin", __FILE__, __LINE__);
   if (!completes(run_orvocli)) {
     // The process would be gone now, its files closed and nothing offered
-    // for saving: close what the run left open.
-    ze_active_changes_taken();
-    FUZZ_CHECK(completes(shut_down));
+    // for saving: close what the run left open, with no zone active.
+    SessionState closing;
+    FUZZ_CHECK(completes([&closing] { shut_down(closing); }));
   }
   for (const char* name : kWorldFiles) check_indexes_cleanly(name);
   return 0;

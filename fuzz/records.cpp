@@ -109,6 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!saves_settle(k, nr)) break;
   }
   wf.close();
-  ze_activezone.reset();
   return 0;
 }

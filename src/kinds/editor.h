@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -63,13 +64,16 @@ struct RecordEditing {
   FieldMenu<Record> menu;
   // Saves at real number `nr`, -1 when the file holds no record of that
   // number; null: the kind's store does.
-  void (*store)(int nr, StoreMode mode, const Record& rec) = nullptr;
+  std::function<void(int nr, StoreMode mode, const Record& rec)> store = nullptr;
   // Keeps a changed record that is not to be saved (see edit_record); null:
   // a rescue file does.
-  void (*keep)(const Record& rec) = nullptr;
+  std::function<void(const Record& rec)> keep = nullptr;
   // Runs once the kind's store has written the changed record, with the
   // record as the editor read it (null: nothing more).
   void (*saved)(const Record& as_read, const Record& written) = nullptr;
+  // Reads record `nr` (real) for editing; null: as the kind's read_whole, or
+  // else its read, does.
+  std::function<std::unique_ptr<Record>(int nr)> read = nullptr;
 };
 
 // Tells on standard error, as an editor opens, that the world file may not
@@ -85,7 +89,9 @@ template <class Record>
 void edit_record(const RecordEditing<Record>& editing, const KindContext& context, int nr) {
   const KindOf<Record>& kind = editing.kind;
   std::unique_ptr<Record> rec =
-      (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
+      editing.read
+          ? editing.read(nr)
+          : (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
   if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
   tell_if_not_writable(kind.world);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "activezone.h"
 #include "chars.h"
 #include "console.h"
 #include "interrupts.h"
@@ -40,19 +41,18 @@ void run_command(SessionState& session, const std::string& line) {
 // question of shut-down, and there is nobody once standard output is lost: a
 // changed active zone then goes to a rescue file, and so it does when that
 // question is interrupted.
-void offer_active_zone() {
+void offer_active_zone(ActiveZone& active) {
   const bool answerable =
       !output_lost() && (!end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO)));
   try {
     if (answerable) {
-      ze_saveactive();
+      ze_saveactive(active);
       return;
     }
   } catch (const InputInterrupted&) {
     std::printf("\n");
   }
-  ze_RescueActiveZone();
-  ze_active_changes_taken();  // a rescue that failed says so; the zone file stays unasked
+  ze_RescueActiveZone(active);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void SimulateOrvoCli(SessionState& session) {
   std::string line;
   while (!session.quit && !session_ending()) {
     // At a terminal the prompt marks an active zone with unsaved changes.
-    std::printf(console_on_terminal() && ze_active_changes_pending() ? "*> " : "> ");
+    std::printf(console_on_terminal() && session.world.zone.changes_pending() ? "*> " : "> ");
     LineResult got = read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.
     if (got == LineResult::kEnd) break;
@@ -85,7 +85,7 @@ void SimulateOrvoCli(SessionState& session) {
     run_command(session, line);
     std::printf("\n");
   }
-  offer_active_zone();
+  offer_active_zone(session.world.zone);
   set_completer(nullptr);  // the session it completes for ends
 }
 

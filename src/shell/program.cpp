@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include "activezone.h"
 #include "deflist.h"
 #include "earlyindex.h"
 #include "fatal.h"
@@ -48,12 +49,12 @@ void run_session(SessionState& session) {
   ie_InitIEdit(defs.taken_from_install);
   me_InitMEdit(defs.mobiles, defs.taken_from_install);
   re_InitREdit(defs.rooms, defs.taken_from_install);
-  ze_InitZEdit(defs.zones, defs.taken_from_install);
+  ze_InitZEdit(session.world.zone, defs.zones, defs.taken_from_install);
   report_installed_defs(defs.taken_from_install);
   sim_InitOrvoSim(session.world);
   ReadHelpFile(session.help);
   SimulateOrvoCli(session);
-  shut_down();
+  shut_down(session);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void run_orvocli() {
   } catch (const ProgramEnded&) {
     // A damaged file ended it, which nobody can be asked about: what the
     // builder changed in the active zone is kept.
-    ze_RescueActiveZone();
+    ze_RescueActiveZone(session.world.zone);
     throw;
   }
 }
@@ -79,9 +80,9 @@ void end_session(const SessionEnds& ended) {
   end_program();
 }
 
-void shut_down() {
+void shut_down(SessionState& session) {
   ie_CloseIEdit();
   me_CloseMEdit();
   re_CloseREdit();
-  ze_CloseZEdit();
+  ze_CloseZEdit(session.world.zone);
 }

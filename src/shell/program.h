@@ -6,7 +6,8 @@
 // then shuts down.
 void run_orvocli();
 struct SessionEnds;
+struct SessionState;
 // Ends the program as a step that ended the session asks.
 [[noreturn]] void end_session(const SessionEnds& ended);
 // Closes the four databases (offering to save a changed active zone) and
-void shut_down();
+void shut_down(SessionState& session);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "activezone.h"
 #include "deflist.h"
 #include "gamenotes.h"
 #include "gameview.h"
@@ -238,7 +239,7 @@ namespace {
 class ZoneChange {
  public:
   explicit ZoneChange(SessionState& session)
-      : undo_(session.last_command), game_(session.world.views) {}
+      : undo_(session.world.zone, session.last_command), game_(session.world.views) {}
   void done() const { game_.after_change(); }
 
  private:
@@ -264,8 +265,8 @@ void dc_load(SessionState& session, const cmd_entry& cmd, std::string_view args)
   int nr;
   if (!in_file(session.world, kind, w[1], nr)) return;
   const ZoneChange change(session);
-  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.place.room, static_cast<int16_t>(nr),
-                                              *maxexist);
+  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.zone, session.world.place.room,
+                                              static_cast<int16_t>(nr), *maxexist);
   change.done();
 }
 
@@ -274,7 +275,7 @@ void dc_purge(SessionState& session, const cmd_entry& cmd, std::string_view args
   const int16_t room = session.world.place.room;
   if (!w.empty() && argument_word(Arg::kMobObjOrAll, w[0]) == kAllWord) {
     const ZoneChange change(session);
-    ze_PurgeAll(room);
+    ze_PurgeAll(session.world.zone, room);
     change.done();
     return;
   }
@@ -284,7 +285,8 @@ void dc_purge(SessionState& session, const cmd_entry& cmd, std::string_view args
     cmd.print_usage();
   } else if (w.size() >= 2 && in_file(session.world, kind, w[1], nr)) {
     const ZoneChange change(session);
-    if (!(kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(room, static_cast<int16_t>(nr)))
+    if (!(kind == 'M' ? ze_PurgeMobile : ze_PurgeItem)(session.world.zone, room,
+                                                       static_cast<int16_t>(nr)))
       dc_NotFound();
     change.done();
     note_still_there(session.world.views, room, kind, static_cast<int16_t>(nr));
@@ -295,7 +297,7 @@ void dc_give(SessionState& session, const cmd_entry& cmd, std::string_view args)
   int item, mob;
   if (!item_and_target(session.world, cmd, split_words(args), mobile_in_room, item, mob)) return;
   const ZoneChange change(session);
-  ze_GiveItemMob(session.world.place.room, static_cast<int16_t>(item), mob);
+  ze_GiveItemMob(session.world.zone, session.world.place.room, static_cast<int16_t>(item), mob);
   change.done();
 }
 
@@ -304,7 +306,8 @@ void dc_put(SessionState& session, const cmd_entry& cmd, std::string_view args) 
   if (!item_and_target(session.world, cmd, split_words(args), item_in_room, item, container))
     return;
   const ZoneChange change(session);
-  ze_GiveItemItem(session.world.place.room, static_cast<int16_t>(item), container);
+  ze_GiveItemItem(session.world.zone, session.world.place.room, static_cast<int16_t>(item),
+                  container);
   change.done();
 }
 
@@ -319,9 +322,10 @@ void dc_wear(SessionState& session, const cmd_entry& cmd, std::string_view args)
   }
   const ZoneChange change(session);
   if (w.size() < 3)
-    ze_GiveItemMob(session.world.place.room, static_cast<int16_t>(item), mob);
+    ze_GiveItemMob(session.world.zone, session.world.place.room, static_cast<int16_t>(item), mob);
   else
-    ze_WearItemMob(session.world.place.room, static_cast<int16_t>(item), mob, pos);
+    ze_WearItemMob(session.world.zone, session.world.place.room, static_cast<int16_t>(item), mob,
+                   pos);
   change.done();
 }
 
@@ -347,7 +351,7 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
     return;
   }
   const ZoneChange change(session);
-  ze_DoorState(session.world.place.room, dir, state);
+  ze_DoorState(session.world.zone, session.world.place.room, dir, state);
   change.done();
   note_door(session.world.views, session.defs.zones, session.world.place.room, dir, state);
 }

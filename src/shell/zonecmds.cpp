@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activezone.h"
 #include "filetext.h"
 #include "gamereset.h"
 #include "linediff.h"
@@ -16,24 +17,24 @@
 #include "strext.h"
 #include "zedit.h"
 
-void dc_diff(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_diff(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
     cmd.print_usage();
     return;
   }
-  if (!ze_activezone) {
+  if (!session.world.zone) {
     std::printf("*** No active zone.\n");
     return;
   }
-  std::printf("%s", ze_active_diff().c_str());
+  std::printf("%s", ze_active_diff(session.world.zone).c_str());
 }
 
-void dc_undo(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_undo(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   if (!split_words(args).empty()) {
     cmd.print_usage();
     return;
   }
-  if (std::optional<std::string> what = ze_undo())
+  if (std::optional<std::string> what = session.world.zone.undo())
     std::printf("Undone: %s\n", what->c_str());
   else
     std::printf("Nothing to undo.\n");
@@ -45,9 +46,9 @@ void dc_zcommands(SessionState& session, const cmd_entry& cmd, std::string_view 
     cmd.print_usage();
     return;
   }
-  const int16_t zone = !w.empty()      ? word_value(w[0])
-                       : ze_activezone ? ze_activezone->virt_number
-                                       : re_RoomZone(session.world.place.room);
+  const int16_t zone = !w.empty()           ? word_value(w[0])
+                       : session.world.zone ? session.world.zone->virt_number
+                                            : re_RoomZone(session.world.place.room);
   const int nr = ze_world.real_number(zone);
   if (nr < 0) {
     dc_NotFound();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "activezone.h"
 #include "rescue_files.h"
 #include "running.h"
 #include "session.h"
@@ -221,21 +222,19 @@ TEST(Saving, ASaveRefusedWhileTheScratchFileStaysInUseKeepsTheRecord) {
 TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   Session s;
   ze_world.path = s.dir() + "/tzon.zon";
-  ze_activezone = std::make_unique<zone_data>(ze_defaultzone);
-  ze_add_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3001), 2, 3010);
-  ze_active_changes_taken();
+  ActiveZone active;
+  active.take(std::make_unique<zone_data>(ze_defaultzone));
+  ze_add_mob(*active, ze_find_or_add_room(*active, 3001), 2, 3010);
   testing::internal::CaptureStderr();
-  ze_RescueActiveZone();
+  ze_RescueActiveZone(active);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  ze_note_active_change();
+  active.note_change();
   testing::internal::CaptureStderr();
-  ze_RescueActiveZone();
+  ze_RescueActiveZone(active);
   const std::string err = testing::internal::GetCapturedStderr();
   std::optional<std::string> kept = rescued(s, err);
   ASSERT_TRUE(kept) << err;
   EXPECT_EQ(*kept, "#30\nDummy-Zone~\n1 0 0\nM 0 3010 2 3001\nS\n");
-  ze_activezone.reset();
-  ze_active_changes_taken();
   ze_world.path = "tzon.zon";
 }
 

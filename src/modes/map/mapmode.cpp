@@ -87,30 +87,14 @@ bool parse(const std::vector<std::string>& args, MapRequest& req) {
   return true;
 }
 
-// The zone file as the map reads it, for the lines of what its reading says.
-const WorldText* zone_text = nullptr;
-
-void note_zone_reading(int16_t zone, long offset, const std::string& said) {
+// Says what reading a zone of `zones`, the zone file, says, with the zone
+// and its line.
+void note_zone_reading(const WorldText& zones, int16_t zone, long offset, const std::string& said) {
   const std::string_view what = std::string_view(said).substr(said.starts_with("*** ") ? 4 : 0);
-  std::fprintf(stderr, "orvocli map: %s:%d: zone %d: %.*s\n", zone_text->path.c_str(),
-               zone_text->line_of(static_cast<size_t>(offset)), zone, static_cast<int>(what.size()),
+  std::fprintf(stderr, "orvocli map: %s:%d: zone %d: %.*s\n", zones.path.c_str(),
+               zones.line_of(static_cast<size_t>(offset)), zone, static_cast<int>(what.size()),
                what.data());
 }
-
-// While it lives, what reading a zone says names the zone and its line.
-class ZoneReadingNotes {
- public:
-  explicit ZoneReadingNotes(const WorldText& zones) {
-    zone_text = &zones;
-    ze_note_zone_reading(note_zone_reading);
-  }
-  ~ZoneReadingNotes() {
-    ze_note_zone_reading(nullptr);
-    zone_text = nullptr;
-  }
-  ZoneReadingNotes(const ZoneReadingNotes&) = delete;
-  ZoneReadingNotes& operator=(const ZoneReadingNotes&) = delete;
-};
 
 // The maps of the zones asked for, from the world in the current directory.
 bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector<ZoneMap>& maps) {
@@ -120,9 +104,12 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
     FatalEndingsThrow survive;
-    const ZoneReadingNotes notes(world.files[kZones]);
     World simulation;
     const WorldHooks hooks(simulation);
+    simulation.zone.reading.note = [&zones = world.files[kZones]](int16_t zone, long offset,
+                                                                  const std::string& said) {
+      note_zone_reading(zones, zone, offset, said);
+    };
     try {
       game_keep_everything(simulation.views);  // a map may show every zone
       const RoomTable rooms = read_all_rooms(simulation.views);
@@ -136,8 +123,9 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
           ok = false;
           break;
         }
-        maps.push_back(build_zone_map(simulation.views, world.defs,
-                                      *ze_read_zone(real, RecordNumber::kReal), rooms, req.resets));
+        maps.push_back(build_zone_map(
+            simulation.views, world.defs,
+            *ze_read_zone(real, RecordNumber::kReal, simulation.zone.reading), rooms, req.resets));
       }
     } catch (const ProgramEnded&) {
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");

@@ -229,20 +229,20 @@ struct GameViews::Held {
   FileIdentity rooms_counted;
 };
 
-GameViews::GameViews(const SimPlace& place) : place(place), held(std::make_unique<Held>()) {}
+GameViews::GameViews(const SimPlace& place, const ActiveZone& active)
+    : place(place), active(active), held(std::make_unique<Held>()) {}
 GameViews::~GameViews() = default;
 
 namespace {
 
-Made files_now() {
+Made files_now(const ActiveZone& active) {
   Made m;
   const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
-  if (ze_activezone && ze_active_changes_pending() &&
-      ze_world.real_number(ze_activezone->virt_number) >= 0) {
+  if (active && active.changes_pending() && ze_world.real_number(active->virt_number) >= 0) {
     m.active = true;
-    m.active_zone = ze_activezone->virt_number;
-    m.active_changes = ze_active_change_count();
+    m.active_zone = active->virt_number;
+    m.active_changes = active.change_count();
   }
   return m;
 }
@@ -443,13 +443,13 @@ const GameView& view_for(GameViews& views, const Asked& asked) {
   std::optional<Made>& made = h.made;
   GameView& view = h.view;
   Run& run = h.run;
-  Made now = files_now();
+  Made now = files_now(views.active);
   if (made) {
     now.keep_from = made->keep_from;
     now.keep_to = made->keep_to;
     now.everything = made->everything;
   } else {
-    run.detail = ze_activezone ? ze_activezone->virt_number : 0;
+    run.detail = views.active ? views.active->virt_number : 0;
     keep_around(now, views.place.room);
   }
   if (asked.room && (*asked.room < now.keep_from || *asked.room > now.keep_to))
@@ -484,7 +484,7 @@ const GameView& view_for(GameViews& views, const Asked& asked) {
     const int16_t here = views.place.room;
     if (!asked.room && !now.everything && (here < now.keep_from || here > now.keep_to))
       keep_around(now, here);
-    if (now.active) now.active_record = ze_kind.text(*ze_activezone);
+    if (now.active) now.active_record = ze_kind.text(*views.active);
     make_view(now, facts, views.file_reach, view, run);
     made = std::move(now);
     ++h.views_made;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "activezone.h"
 #include "gamereset.h"
 #include "gamezonefile.h"
 #include "simplace.h"
@@ -59,13 +60,14 @@ struct GameView {
 // view and what it was made from, and what was read for it.
 class GameViews {
  public:
-  explicit GameViews(const SimPlace& place);
+  GameViews(const SimPlace& place, const ActiveZone& active);
   ~GameViews();
   GameViews(const GameViews&) = delete;
   GameViews& operator=(const GameViews&) = delete;
 
-  const SimPlace& place;  // the rooms around it are kept
-  struct Held;            // the view, what it was made from, and what was counted from it
+  const SimPlace& place;     // the rooms around it are kept
+  const ActiveZone& active;  // the world files are seen as a save of it would leave them
+  struct Held;               // the view, what it was made from, and what was counted from it
   std::unique_ptr<Held> held;
   GameFileReach file_reach;      // of the zone file on disk
   std::set<int16_t> told_rooms;  // whose zone field the notes told of

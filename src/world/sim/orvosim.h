@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "activezone.h"
 #include "definitions.h"
 #include "gameview.h"
 #include "simplace.h"
@@ -13,8 +14,13 @@
 // A session's simulation: its place and the game's view. A mode that reads
 // the world makes one of its own.
 struct World {
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
   SimPlace place;
-  GameViews views{place};
+  ActiveZone zone;  // the zone of the room last shown
+  GameViews views{place, zone};
 };
 
 // The current room becomes the first room of the room file; no zone is current.
@@ -37,9 +43,9 @@ void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir);
 void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr);
 void sim_LookItem(World& world, int nr);
 
-// While one lives, the lower layers reach `world` through the hooks they
-// offer: the room kind refuses to purge the room the builder stands in, and
-// the zone model asks the game's view what it cannot see.
+// While one lives, the room kind reaches `world` through its hook: it
+// refuses to purge the room the builder stands in. Its end also takes away
+// the zone database's hooks into the world's zone, however the world ends.
 class WorldHooks {
  public:
   explicit WorldHooks(World& world);

@@ -9,23 +9,25 @@ void sim_InitOrvoSim(World& world) {
 }
 
 const ZoneRoom* sim_current_zone_room(const World& world) {
-  return ze_find_room(ze_activezone.get(), world.place.room);
+  return ze_find_room(world.zone.get(), world.place.room);
+}
+
+// The zone model asks the game's view what it cannot see, and tells it of a save.
+World::World() {
+  zone.reading.puts_into_container = [this](int16_t zone_nr, int offset) {
+    const GameResult* r = game_result_at(views, zone_nr, offset, 'P');
+    return r && r->outcome == GameOutcome::kRan;
+  };
+  zone.saved = [this](int16_t zone_nr, unsigned changes) {
+    game_view_zone_saved(views, zone_nr, changes);
+  };
 }
 
 WorldHooks::WorldHooks(World& world) {
   re_set_room_stood_in([&world] { return world.place.room; });
-  ze_set_view_hooks({
-      [&world](int16_t zone, int offset) {
-        const GameResult* r = game_result_at(world.views, zone, offset, 'P');
-        return r && r->outcome == GameOutcome::kRan;
-      },
-      [&world](int16_t zone, unsigned changes) {
-        game_view_zone_saved(world.views, zone, changes);
-      },
-  });
 }
 
 WorldHooks::~WorldHooks() {
   re_set_room_stood_in(nullptr);
-  ze_set_view_hooks({});
+  ze_unbind_active_zone();
 }

@@ -103,7 +103,7 @@ void sim_DoLook(World& world, int nr) {
   }
   std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kReal);
   if (room->zone_nr != world.place.shown_zone) {
-    ze_make_active(room->zone_nr);
+    ze_make_active(world.zone, room->zone_nr);
     world.place.shown_zone = room->zone_nr;
     note_zone_entered(world.views, room->zone_nr);
   }

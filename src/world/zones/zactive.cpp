@@ -1,56 +1,45 @@
 // The active zone: the zone of the room the simulator shows.
+#include <utility>
+
+#include "activezone.h"
 #include "index.h"
 #include "zedit.h"
 
-std::unique_ptr<zone_data> ze_activezone;
-
-namespace {
-
-// Written by the two functions below only: the model notes its changes, and
-// whatever takes them says so.
-bool changes_pending = false;
-unsigned changes_noted = 0;  // every note and every taking counts one
-
-}  // namespace
-
-bool ze_active_changes_pending() {
-  return changes_pending;
+void ActiveZone::take(std::unique_ptr<zone_data> zone) {
+  zone_ = std::move(zone);
+  changes_taken();
+  forget_undo();
 }
 
-void ze_note_active_change() {
-  changes_pending = true;
-  ++changes_noted;
+void ActiveZone::note_change() {
+  pending_ = true;
+  ++noted_;
 }
 
-void ze_active_changes_taken() {
-  changes_pending = false;
-  ++changes_noted;
+void ActiveZone::changes_taken() {
+  pending_ = false;
+  ++noted_;
 }
 
-unsigned ze_active_change_count() {
-  return changes_noted;
-}
-
-void ze_saveactive() {
-  if (ze_activezone && changes_pending) {
-    int nr = ze_world.real_number(ze_activezone->virt_number);
+void ze_saveactive(ActiveZone& active) {
+  if (active && active.changes_pending()) {
+    int nr = ze_world.real_number(active->virt_number);
     // A zone that is not in the file has no record to replace. A save
     // tells the simulator's view what the file holds now.
-    if (nr >= 0 && change_zone_record(nr, kStoreSave, ze_activezone.get()) &&
-        ze_view_hooks().active_zone_saved)
-      ze_view_hooks().active_zone_saved(ze_activezone->virt_number, changes_noted);
+    if (nr >= 0 && change_zone_record(nr, kStoreSave, active.get()) && active.saved)
+      active.saved(active->virt_number, active.change_count());
   }
   // Refused or not, the changes have had their offer.
-  ze_active_changes_taken();
-  ze_forget_undo();
+  active.changes_taken();
+  active.forget_undo();
 }
 
-void ze_make_active(int16_t nr) {
-  ze_saveactive();
-  ze_activezone.reset();
-  ze_activezone = ze_read_zone(nr, RecordNumber::kVirtual);
+void ze_make_active(ActiveZone& active, int16_t nr) {
+  ze_saveactive(active);
+  active.take(nullptr);
+  active.take(ze_read_zone(nr, RecordNumber::kVirtual, active.reading));
 }
 
-void ze_RoomDeleted(int16_t vnum) {
-  ze_empty_room(ze_activezone.get(), vnum, RoomEmptying::kRoomDeleted);
+void ze_RoomDeleted(ActiveZone& active, int16_t vnum) {
+  ze_empty_room(active.get(), vnum, RoomEmptying::kRoomDeleted);
 }

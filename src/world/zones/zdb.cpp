@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "activezone.h"
 #include "deflist.h"
 #include "index.h"
 #include "kinds.h"
@@ -46,18 +47,27 @@ void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_ins
     if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void ze_InitZEdit(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install) {
-  ze_active_changes_taken();
+void ze_InitZEdit(ActiveZone& active, ZoneDefinitions& defs,
+                  std::vector<std::string>& taken_from_install) {
   ze_LoadDefs(defs, taken_from_install);
   open_zone_file();
-  re_SetRoomDeletedHook(ze_RoomDeleted);
+  re_SetRoomDeletedHook([&active](int16_t vnum) { ze_RoomDeleted(active, vnum); });
+  ze_set_kind_hooks({
+      [&active](const KindContext& context, int nr) { ze_EditZone(active, context, nr); },
+      [&active](int nr) { ze_drop_if_record(active, nr); },
+  });
 }
 
-void ze_CloseZEdit() {
-  ze_saveactive();
-  re_SetRoomDeletedHook(nullptr);
+void ze_CloseZEdit(ActiveZone& active) {
+  ze_saveactive(active);
+  ze_unbind_active_zone();
   ze_world.close();
-  ze_activezone.reset();
+  active.take(nullptr);
+}
+
+void ze_unbind_active_zone() {
+  re_SetRoomDeletedHook(nullptr);
+  ze_set_kind_hooks({});
 }
 
 std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "activezone.h"
 #include "filetext.h"
 #include "kinds.h"
 #include "linediff.h"
@@ -14,23 +15,23 @@ struct ZoneFileNow {
   std::string before, after;
 };
 
-bool zone_file_now(ZoneFileNow& f) {
-  if (!ze_activezone) return false;
-  const int nr = ze_world.real_number(ze_activezone->virt_number);
+bool zone_file_now(const ActiveZone& active, ZoneFileNow& f) {
+  if (!active) return false;
+  const int nr = ze_world.real_number(active->virt_number);
   if (nr < 0) return false;
   f.before = file_text(ze_world.path).value_or("");
   const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
   const size_t end = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos);
   if (end > f.before.size() || begin > end) return false;
-  f.after = f.before.substr(0, begin) + ze_kind.text(*ze_activezone) + f.before.substr(end);
+  f.after = f.before.substr(0, begin) + ze_kind.text(*active) + f.before.substr(end);
   return true;
 }
 
 }  // namespace
 
-std::string ze_active_diff() {
+std::string ze_active_diff(const ActiveZone& active) {
   ZoneFileNow f;
-  if (!zone_file_now(f)) return "";
+  if (!zone_file_now(active, f)) return "";
   const std::string hunks = unified_hunks(split_lines(f.before), split_lines(f.after));
   if (hunks.empty()) return "";
   return "--- a/" + ze_world.path + "\n+++ b/" + ze_world.path + "\n" + hunks;

@@ -117,10 +117,6 @@ extern const zone_data ze_defaultzone;
 
 // Loads the zone definition files into `defs`.
 void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
-// Start-up and shut-down of the zone database. Shut-down offers to save a
-// changed active zone first.
-void ze_InitZEdit(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
-void ze_CloseZEdit();
 
 // The header of a zone. None when there is no such zone.
 std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by);
@@ -163,118 +159,32 @@ void ze_removeobj(zone_data& zon, ZoneRoom& room, size_t pos);
 // changes the active zone; a room deleted from the room file takes its doors
 // with it, which alone changes nothing the builder did to the zone.
 enum class RoomEmptying { kPurged, kRoomDeleted };
-// Empties the node of room `nr` (a kPurged notes a change of the active zone).
-// Nothing happens without a zone or without a node for that room.
-void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why);
+// Empties the node of room `nr`; true when it had one (a kPurged is then a
+// change of the zone). Nothing happens without a zone or without a node for
+// that room.
+bool ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why);
 
-// ---------------------------------------------------------------- the active zone
+// ---------------------------------------------------------------- reading a zone
 
-extern std::unique_ptr<zone_data> ze_activezone;
-
-// Whether the active zone holds changes not yet offered for saving (the
-// prompt shows it, leaving the zone and the end of the session ask for it).
-bool ze_active_changes_pending();
-// The model's operations call this for each change they make to the active
-// zone: its header, its lines, what it places, its doors.
-void ze_note_active_change();
-// No changes are pending any more: they were saved, refused, rescued or
-// dropped with the zone, or an undo went back to before them.
-void ze_active_changes_taken();
-// Goes up with every change noted and every taking: while it stays, the
-// active zone is as it was, and what was made from it holds.
-unsigned ze_active_change_count();
+// Where ze_read_zone's reports go, and what it asks of the game's view, the
+// view being a layer above.
+struct ZoneReading {
+  // Takes each report with the zone, the offset of its line in the zone
+  // file and what the session would say (without its line end); null: the
+  // session's own words on standard output. A mode that reads the world only
+  // to look at it sets it.
+  std::function<void(int16_t zone, long offset, const std::string& said)> note;
+  // Whether the game put the item of the zone's P line at `offset` (among
+  // its command lines) into a container (null: it did not).
+  std::function<bool(int16_t zone, int offset)> puts_into_container;
+};
 
 // A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and kept where they stand. None when there is no
 // such zone.
-std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by);
-// Where ze_read_zone's reports go: by default the session's own words on
-// standard output. A mode that reads the world only to look at it takes each
-// with the zone, the offset of its line in the zone file and what the session
-// would say (without its line end); nullptr gives the default back.
-using ZoneReadingNote = void (*)(int16_t zone, long offset, const std::string& said);
-void ze_note_zone_reading(ZoneReadingNote note);
-// What the zone model asks of the game's view and tells it, the view being a
-// layer above: the simulation installs them, bound to its world, while it
-// runs (null: no view).
-struct ZoneViewHooks {
-  // Whether the game put the item of the zone's P line at `offset` (among its
-  // command lines) into a container.
-  std::function<bool(int16_t zone, int offset)> puts_into_container;
-  // A save of the active zone `zone`, holding `changes` (its change count),
-  // reached the zone file.
-  std::function<void(int16_t zone, unsigned changes)> active_zone_saved;
-};
-void ze_set_view_hooks(const ZoneViewHooks& hooks);
-// The hooks installed.
-const ZoneViewHooks& ze_view_hooks();
-// Offers to save the active zone when it holds unsaved changes; afterwards
-// the changes count as offered, whatever the answer.
-void ze_saveactive();
-// Writes the active zone with its model, as its record would be saved, to a
-// rescue file named on standard error; nothing when no zone is active or it
-// holds no unsaved changes. For an ending that cannot ask.
-void ze_RescueActiveZone();
-// Makes zone `nr` (virtual) the active zone, after offering to save a changed
-// one. No zone of that number leaves no zone active.
-void ze_make_active(int16_t nr);
-// Keeps the active zone as it is before a simulation change (`what`, the
-// command that makes it); when the change altered the zone, `ze_undo` can
-// take it back.
-class ZoneUndoPoint {
- public:
-  explicit ZoneUndoPoint(std::string what);
-  ~ZoneUndoPoint();
-  ZoneUndoPoint(const ZoneUndoPoint&) = delete;
-  ZoneUndoPoint& operator=(const ZoneUndoPoint&) = delete;
+std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by, const ZoneReading& reading);
 
- private:
-  std::string what_;
-  std::optional<zone_data> before_;
-  bool changes_pending_ = false;
-  std::string text_;  // the zone's record before, as a save would write it
-};
-// Takes back the latest change of the active zone that is still kept, and
-// whether changes were pending before it, and gives the command that made it;
-// none when there is none.
-std::optional<std::string> ze_undo();
-// Forgets the kept changes: the active zone was saved, dropped or replaced.
-void ze_forget_undo();
-// The unified diff of the zone file against what saving the active zone now
-// would write; empty when there is no active zone or a save changes nothing.
-std::string ze_active_diff();
-// The active zone forgets what it placed in room `vnum`, deleted from the
-// room file, and its doors; ze_InitZEdit has the rooms call it.
-void ze_RoomDeleted(int16_t vnum);
-
-// ---------------------------------------------------------------- simulating
-
-// The operations behind the simulation commands. They work on the active
-// zone and the node of room `room` (a virtual number), the room the builder
-// stands in. Mobiles and items are given by virtual number, placed ones by
-// their position in that room's node, as the Find operations return it.
-
-// Place a mobile (item) in the room with max-exist `maxexist`, creating the
-// room's zone first when none is active.
-inline constexpr int16_t kLoadedMaxExist = 99;
-void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
-void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
-// Give, wear and put: `mob` and `obj2` are positions in the room's node.
-void ze_GiveItemMob(int16_t room, int16_t obj, int mob);
-void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos);
-void ze_GiveItemItem(int16_t room, int16_t obj, int obj2);
-// Sets a door of the room (`state` indexes ZoneDefinitions::doors), creating the room's
-// zone first when none is active.
-void ze_DoorState(int16_t room, int dir, int16_t state);
-// Remove the first placed mobile (item) of number `nr` from the room; when
-// that one was read from the file and the simulation placed one of that
-// number too, neither holding anything, the last one placed goes instead, so
-// that a load and a purge leave the zone as it was.
-// False when the room holds no such entry: the caller says nothing was found.
-bool ze_PurgeMobile(int16_t room, int16_t nr);
-bool ze_PurgeItem(int16_t room, int16_t nr);
-// Empties the room's node; its doors stay.
-void ze_PurgeAll(int16_t room);
+// ---------------------------------------------------------------- finding what is placed
 
 // The position in `room` of the n-th placed mobile (item) with number `nr`,
 // or whose keywords match `pattern`; -1 when there is none or no node.
@@ -311,12 +221,6 @@ inline constexpr const char* kUnknownResetMode =
 const char* reset_mode_name(const ZoneDefinitions& defs, int16_t mode, const char* unknown);
 // The "Zone-Values" block of a zone header.
 void print_zon(const KindContext& context, const zone_data& wzon);
-
-// ---------------------------------------------------------------- the editor
-
-// Edits the header of zone `nr` (real) and saves it when a field changed; the
-// active zone's own header is saved with the active zone's model.
-void ze_EditZone(const KindContext& context, int nr);
 
 // The zone kind's descriptor, for the record commands and the store.
 extern const KindOf<zone_data> ze_kind;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "activezone.h"
 #include "deflist.h"
 #include "editor.h"
 #include "rescue.h"
@@ -44,21 +45,20 @@ void (*const ze_edit[])(RecordEditSession&, zone_data&) = {
 
 // The active zone when the header is its own, which then takes the header:
 // its model (with any unsaved simulation) is what the zone file gets.
-zone_data* active_with_header(const zone_data& wzon) {
-  zone_data* active = ze_activezone.get();
+zone_data* active_with_header(ActiveZone& active, const zone_data& wzon) {
   if (!active || active->virt_number != wzon.virt_number) return nullptr;
   active->name = wzon.name;
   active->top = wzon.top;
   active->lifespan = wzon.lifespan;
   active->reset_mode = wzon.reset_mode;
-  return active;
+  return active.get();
 }
 
-void save_header(int nr, StoreMode mode, const zone_data& wzon) {
-  if (zone_data* active = active_with_header(wzon)) {
-    change_zone_record(nr, mode, active);
-    ze_active_changes_taken();
-    ze_forget_undo();
+void save_header(ActiveZone& active, int nr, StoreMode mode, const zone_data& wzon) {
+  if (zone_data* zone = active_with_header(active, wzon)) {
+    change_zone_record(nr, mode, zone);
+    active.changes_taken();
+    active.forget_undo();
   } else {
     change_zone_record(nr, mode, &wzon);
   }
@@ -66,25 +66,26 @@ void save_header(int nr, StoreMode mode, const zone_data& wzon) {
 
 // An unsaved header of the active zone stays in it, changed, for the end of
 // the session to offer or rescue with the simulation: one record, not two.
-void keep_header(const zone_data& wzon) {
-  if (active_with_header(wzon))
-    ze_note_active_change();
+void keep_header(ActiveZone& active, const zone_data& wzon) {
+  if (active_with_header(active, wzon))
+    active.note_change();
   else
     write_rescue(ze_world, ze_kind.text(wzon));
 }
 
-// The kind reads the header for editing with its model, so that saving
-// writes its reset commands back.
-const RecordEditing<zone_data> zone_editing{
-    .kind = ze_kind,
-    .tells_read_faults = false,
-    .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
-    .store = save_header,
-    .keep = keep_header,
-};
-
 }  // namespace
 
-void ze_EditZone(const KindContext& context, int nr) {
-  edit_record(zone_editing, context, nr);
+void ze_EditZone(ActiveZone& active, const KindContext& context, int nr) {
+  // The kind reads the header for editing with its model, so that saving
+  // writes its reset commands back.
+  const RecordEditing<zone_data> editing{
+      .kind = ze_kind,
+      .tells_read_faults = false,
+      .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
+      .store = [&active](int at, StoreMode mode,
+                         const zone_data& wzon) { save_header(active, at, mode, wzon); },
+      .keep = [&active](const zone_data& wzon) { keep_header(active, wzon); },
+      .read = [&active](int at) { return ze_read_zone(at, RecordNumber::kReal, active.reading); },
+  };
+  edit_record(editing, context, nr);
 }

@@ -1,4 +1,7 @@
 // The zone kind: what the record commands and the store know of zones.
+#include <utility>
+
+#include "activezone.h"
 #include "kinds.h"
 #include "zedit.h"
 
@@ -14,13 +17,25 @@ zone_data header_of(const zone_data& source) {
   return copy;
 }
 
-// The active zone goes with its record, and its unsaved changes with it.
-void drop_if_active(int nr) {
-  if (ze_activezone && ze_world.real_number(ze_activezone->virt_number) == nr) {
-    ze_activezone.reset();
-    ze_active_changes_taken();
-    ze_forget_undo();
+ZoneKindHooks active_zone_hooks;
+
+void edit_zone(const KindContext& context, int nr) {
+  if (active_zone_hooks.edit) {
+    active_zone_hooks.edit(context, nr);
+    return;
   }
+  ActiveZone none;
+  ze_EditZone(none, context, nr);
+}
+
+void record_deleted(int nr) {
+  if (active_zone_hooks.deleted) active_zone_hooks.deleted(nr);
+}
+
+// Read alone, without the game's view: a P line into a container the model
+// does not see is reported.
+std::unique_ptr<zone_data> read_alone(int nr, RecordNumber by) {
+  return ze_read_zone(nr, by, {});
 }
 
 }  // namespace
@@ -40,15 +55,23 @@ const KindOf<zone_data> ze_kind{
             "Can't open temporary file!!!\n",
             "",
         },
-        ze_EditZone,
+        edit_zone,
         std::nullopt,  // nothing else refers to a zone
-        drop_if_active,
+        record_deleted,
         nullptr,
         true,
     },
     // Shown and cloned from its header; saved with its model.
-    {ze_defaultzone, read_zone_header, ze_WriteZoneRecord, print_zon, header_of, ze_read_zone},
+    {ze_defaultzone, read_zone_header, ze_WriteZoneRecord, print_zon, header_of, read_alone},
 };
+
+void ze_set_kind_hooks(ZoneKindHooks hooks) {
+  active_zone_hooks = std::move(hooks);
+}
+
+void ze_drop_if_record(ActiveZone& active, int nr) {
+  if (active && ze_world.real_number(active->virt_number) == nr) active.take(nullptr);
+}
 
 void ze_doclone(const zone_data& wzon, int16_t wint) {
   ze_kind.clone_from(wzon, wint);

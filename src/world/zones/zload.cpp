@@ -17,13 +17,10 @@
 
 namespace {
 
-ZoneReadingNote reading_note = nullptr;
-ZoneViewHooks view_hooks;
-
 // Reports what the line at `offset` of the zone file made of it.
-void say(const zone_data& zon, long offset, const std::string& said) {
-  if (reading_note)
-    reading_note(zon.virt_number, offset, said);
+void say(const ZoneReading& how, const zone_data& zon, long offset, const std::string& said) {
+  if (how.note)
+    how.note(zon.virt_number, offset, said);
   else
     std::printf("%s\n", said.c_str());
 }
@@ -32,6 +29,8 @@ void say(const zone_data& zon, long offset, const std::string& said) {
 // M line, a P line looks on the floor of the room of the last M or O line.
 // Held as positions, because appending to the model moves its entries.
 struct Reading {
+  explicit Reading(const ZoneReading& how) : how(how) {}
+  const ZoneReading& how;
   int room = -1;      // node of the last M or O line
   int mob_room = -1;  // node of the last M line
   int mob = -1;       // its mobile in that node
@@ -66,9 +65,8 @@ bool put_into_floor_item(ZoneRoom& room, int16_t item, int16_t container, ze_lin
 // The game puts the item of the P line at `offset` into a container: one it
 // carries, wears or loaded nowhere, which the model, holding only what lies
 // on a floor, does not see.
-bool game_puts(const zone_data& zon, int offset) {
-  const ZoneViewHooks& view = ze_view_hooks();
-  return view.puts_into_container && view.puts_into_container(zon.virt_number, offset);
+bool game_puts(const ZoneReading& how, const zone_data& zon, int offset) {
+  return how.puts_into_container && how.puts_into_container(zon.virt_number, offset);
 }
 
 // Takes the command line just read, `line`, the `offset`-th of the zone's
@@ -79,12 +77,12 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
                 long file_offset) {
   const char letter = text.c_str()[0];
   auto error = [&](const std::string& what) {
-    say(zon, file_offset, "*** Error in Zonefile, " + what + "!! Ignoring.");
+    say(at.how, zon, file_offset, "*** Error in Zonefile, " + what + "!! Ignoring.");
   };
   const ResetCommand* cmd = resetting_command(letter);
   if (!cmd) {
     // Comments and anything else go silently.
-    if (letter == 'R') say(zon, file_offset, "*** R-command ignored.");
+    if (letter == 'R') say(at.how, zon, file_offset, "*** R-command ignored.");
     return;
   }
   int v[kResetNumbers] = {};  // if-flag, then the command's arguments
@@ -126,7 +124,7 @@ void apply_line(zone_data& zon, Reading& at, const std::string& text, ze_lineid 
       if (at.room >= 0 &&
           put_into_floor_item(zon.rooms[at.room], arg(R::kItem), arg(R::kContainer), line))
         return;
-      if (game_puts(zon, offset)) return;
+      if (game_puts(at.how, zon, offset)) return;
       error("Put into nonexisting Object");
       return;
     case 'D': {
@@ -160,7 +158,7 @@ bool next_record(const std::string& line) {
 
 }  // namespace
 
-std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
+std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by, const ZoneReading& how) {
   if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
   std::unique_ptr<zone_data> zon = read_zone_header(nr, RecordNumber::kReal);
   if (!zon) return nullptr;
@@ -169,12 +167,12 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
   // the new list side by side.
   const std::vector<index_data>& index = ze_world.index;
   zon->lines.reserve(static_cast<size_t>(index[nr + 1].pos - index[nr].pos) / 12 + 1);
-  Reading at;
+  Reading at(how);
   std::string line;
   bool ended = false;
   int offset = 0;
   // Where each line stands, counted only for those who ask where.
-  long line_at = reading_note ? std::ftell(ze_world.f) : -1, next_at = line_at;
+  long line_at = how.note ? std::ftell(ze_world.f) : -1, next_at = line_at;
   // A line is one command however long it is: what follows its numbers is
   // its comment.
   while (read_line(ze_world.f, line)) {
@@ -191,7 +189,7 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
   }
   if (!ended) {
     // Where the S line is missing: before the next record, or at the end.
-    say(*zon, next_record(line) ? line_at : next_at,
+    say(how, *zon, next_record(line) ? line_at : next_at,
         "*** Error in Zonefile, zone " + std::to_string(zon->virt_number) +
             " has no S-command!! Using what was read.");
     return zon;
@@ -200,18 +198,6 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by) {
   // Blank lines and the like between this record and the next are its own.
   while (read_line(ze_world.f, line) && !next_record(line)) zon->after_end.push_back(line);
   return zon;
-}
-
-void ze_note_zone_reading(ZoneReadingNote note) {
-  reading_note = note;
-}
-
-void ze_set_view_hooks(const ZoneViewHooks& hooks) {
-  view_hooks = hooks;
-}
-
-const ZoneViewHooks& ze_view_hooks() {
-  return view_hooks;
 }
 
 // Reads the integers after a line's letter as the format " %d %d %d %d"

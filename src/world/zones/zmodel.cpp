@@ -151,9 +151,9 @@ void ze_removeobj(zone_data& zon, ZoneRoom& room, size_t pos) {
   room.objs.erase(room.objs.begin() + static_cast<long>(pos));
 }
 
-void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why) {
+bool ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why) {
   ZoneRoom* room = ze_find_room(wzone, nr);
-  if (!room) return;
+  if (!room) return false;
   while (!room->mobs.empty()) ze_removemob(*wzone, *room, room->mobs.size() - 1);
   while (!room->objs.empty()) ze_removeobj(*wzone, *room, room->objs.size() - 1);
   if (why == RoomEmptying::kRoomDeleted) {
@@ -163,6 +163,6 @@ void ze_empty_room(zone_data* wzone, int16_t nr, RoomEmptying why) {
       room->door_lines[dir].clear();
       room->door[dir] = 0;
     }
-  } else
-    ze_note_active_change();
+  }
+  return true;
 }

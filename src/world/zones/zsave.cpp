@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "activezone.h"
 #include "kinds.h"
 #include "rescue.h"
 #include "text.h"
@@ -27,7 +28,8 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
   for (const std::string& l : zon.after_end) write_zone_line(f, l);
 }
 
-void ze_RescueActiveZone() {
-  if (!ze_activezone || !ze_active_changes_pending()) return;
-  write_rescue(ze_world, ze_kind.text(*ze_activezone));
+void ze_RescueActiveZone(ActiveZone& active) {
+  // A rescue that fails says so; the zone file stays unasked.
+  if (active && active.changes_pending()) write_rescue(ze_world, ze_kind.text(*active));
+  active.changes_taken();
 }

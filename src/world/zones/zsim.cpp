@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "activezone.h"
 #include "iedit.h"
 #include "index.h"
 #include "kinds.h"
@@ -37,26 +38,28 @@ int16_t unclaimed_top(int at) {
 
 // Zone `wint` for a room that finds no zone active: created from the
 // template after its question, and given with its model; or none.
-std::unique_ptr<zone_data> zone_for_room(int16_t wint) {
+std::unique_ptr<zone_data> zone_for_room(const ActiveZone& active, int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
   ze_kind.clone_from(ze_defaultzone, wint, [](zone_data& z, int at) { z.top = unclaimed_top(at); });
   // A zone that was there already comes with its reset commands.
-  return ze_world.real_number(wint) == -1 ? nullptr : ze_read_zone(wint, RecordNumber::kVirtual);
+  return ze_world.real_number(wint) == -1
+             ? nullptr
+             : ze_read_zone(wint, RecordNumber::kVirtual, active.reading);
 }
 
 // The node of `room`, created if needed, in the active zone; when no zone is
 // active the room's zone is created first. None (after printing `no_zone`)
 // when there is still no zone. A success marks the zone changed.
-ZoneRoom* node_for_change(int16_t room, const char* no_zone) {
+ZoneRoom* node_for_change(ActiveZone& active, int16_t room, const char* no_zone) {
   // A room missing from the room file has no zone to create.
-  if (!ze_activezone && re_world.real_number(room) >= 0)
-    ze_activezone = zone_for_room(re_RoomZone(room));
-  if (!ze_activezone) {
+  if (!active && re_world.real_number(room) >= 0)
+    active.take(zone_for_room(active, re_RoomZone(room)));
+  if (!active) {
     std::printf("%s", no_zone);
     return nullptr;
   }
-  ze_note_active_change();
-  return &ze_find_or_add_room(*ze_activezone, room);
+  active.note_change();
+  return &ze_find_or_add_room(*active, room);
 }
 
 // The entry at `pos` of a node's list, or none.
@@ -67,8 +70,8 @@ Entry* entry_at(std::vector<Entry>& list, int pos) {
 }
 
 // The node of `room` in the active zone, or none.
-ZoneRoom* node_of(int16_t room) {
-  return ze_find_room(ze_activezone.get(), room);
+ZoneRoom* node_of(const ActiveZone& active, int16_t room) {
+  return ze_find_room(active.get(), room);
 }
 
 bool holds_nothing(const ze_mob& m) {
@@ -103,17 +106,17 @@ int entry_to_purge(const zone_data& zon, const std::vector<Entry>& entries, int1
 // Removes an entry of number `nr` from the room's mobiles or items; what it
 // holds goes with it.
 template <class Entry>
-bool purge_one(int16_t room, std::vector<Entry> ZoneRoom::*list,
+bool purge_one(ActiveZone& active, int16_t room, std::vector<Entry> ZoneRoom::*list,
                void (*remove)(zone_data&, ZoneRoom&, size_t), int16_t nr, const char* purged) {
-  if (!ze_activezone) {
+  if (!active) {
     std::printf("*** No active zone.\n");
     return true;
   }
-  ZoneRoom* node = node_of(room);
-  const int pos = node ? entry_to_purge(*ze_activezone, node->*list, nr) : -1;
+  ZoneRoom* node = node_of(active, room);
+  const int pos = node ? entry_to_purge(*active, node->*list, nr) : -1;
   if (pos < 0) return false;
-  remove(*ze_activezone, *node, static_cast<size_t>(pos));
-  ze_note_active_change();
+  remove(*active, *node, static_cast<size_t>(pos));
+  active.note_change();
   std::printf("%s", purged);
   return true;
 }
@@ -140,62 +143,63 @@ int find_pattern(const std::vector<Entry>& list, int n, const char* pattern, Rea
 
 // Changes the `at`-th mobile or item placed in the room, where there is one.
 template <class Entry, class Change>
-void change_entry(int16_t room, std::vector<Entry> ZoneRoom::*list, int at, Change change) {
-  ZoneRoom* node = node_of(room);
+void change_entry(ActiveZone& active, int16_t room, std::vector<Entry> ZoneRoom::*list, int at,
+                  Change change) {
+  ZoneRoom* node = node_of(active, room);
   if (Entry* e = node ? entry_at(node->*list, at) : nullptr) {
-    ze_note_active_change();
-    change(*e);
+    active.note_change();
+    change(*active, *e);
   }
 }
 
 }  // namespace
 
-void ze_LoadMobile(int16_t room, int16_t nr, int16_t maxexist) {
-  if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_add_mob(*ze_activezone, *node, maxexist, nr);
+void ze_LoadMobile(ActiveZone& active, int16_t room, int16_t nr, int16_t maxexist) {
+  if (ZoneRoom* node = node_for_change(active, room, "No Item loaded (No valid zone)\n")) {
+    ze_add_mob(*active, *node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
-void ze_LoadItem(int16_t room, int16_t nr, int16_t maxexist) {
-  if (ZoneRoom* node = node_for_change(room, "No Item loaded (No valid zone)\n")) {
-    ze_add_obj(*ze_activezone, *node, maxexist, nr);
+void ze_LoadItem(ActiveZone& active, int16_t room, int16_t nr, int16_t maxexist) {
+  if (ZoneRoom* node = node_for_change(active, room, "No Item loaded (No valid zone)\n")) {
+    ze_add_obj(*active, *node, maxexist, nr);
     std::printf("Item loaded\n");
   }
 }
 
-void ze_GiveItemMob(int16_t room, int16_t obj, int mob) {
-  change_entry(room, &ZoneRoom::mobs, mob,
-               [obj](ze_mob& m) { ze_giveobj(*ze_activezone, m, obj); });
+void ze_GiveItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob) {
+  change_entry(active, room, &ZoneRoom::mobs, mob,
+               [obj](zone_data& z, ze_mob& m) { ze_giveobj(z, m, obj); });
 }
 
-void ze_WearItemMob(int16_t room, int16_t obj, int mob, int16_t pos) {
-  change_entry(room, &ZoneRoom::mobs, mob,
-               [obj, pos](ze_mob& m) { ze_eqobj(*ze_activezone, m, obj, pos); });
+void ze_WearItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob, int16_t pos) {
+  change_entry(active, room, &ZoneRoom::mobs, mob,
+               [obj, pos](zone_data& z, ze_mob& m) { ze_eqobj(z, m, obj, pos); });
 }
 
-void ze_GiveItemItem(int16_t room, int16_t obj, int obj2) {
-  change_entry(room, &ZoneRoom::objs, obj2,
-               [obj](ze_obj& o) { ze_putobj(*ze_activezone, o, obj); });
+void ze_GiveItemItem(ActiveZone& active, int16_t room, int16_t obj, int obj2) {
+  change_entry(active, room, &ZoneRoom::objs, obj2,
+               [obj](zone_data& z, ze_obj& o) { ze_putobj(z, o, obj); });
 }
 
-void ze_DoorState(int16_t room, int dir, int16_t state) {
-  if (ZoneRoom* node = node_for_change(room, "No DoorState set (No valid zone)\n")) {
-    ze_setdoorstate(*ze_activezone, *node, static_cast<int16_t>(dir), state);
+void ze_DoorState(ActiveZone& active, int16_t room, int dir, int16_t state) {
+  if (ZoneRoom* node = node_for_change(active, room, "No DoorState set (No valid zone)\n")) {
+    ze_setdoorstate(*active, *node, static_cast<int16_t>(dir), state);
     std::printf("DoorState set\n");
   }
 }
 
-bool ze_PurgeMobile(int16_t room, int16_t nr) {
-  return purge_one(room, &ZoneRoom::mobs, ze_removemob, nr, "Mobile purged.\n");
+bool ze_PurgeMobile(ActiveZone& active, int16_t room, int16_t nr) {
+  return purge_one(active, room, &ZoneRoom::mobs, ze_removemob, nr, "Mobile purged.\n");
 }
 
-bool ze_PurgeItem(int16_t room, int16_t nr) {
-  return purge_one(room, &ZoneRoom::objs, ze_removeobj, nr, "Item purged.\n");
+bool ze_PurgeItem(ActiveZone& active, int16_t room, int16_t nr) {
+  return purge_one(active, room, &ZoneRoom::objs, ze_removeobj, nr, "Item purged.\n");
 }
 
-void ze_PurgeAll(int16_t room) {
-  ze_empty_room(ze_activezone.get(), room, RoomEmptying::kPurged);
+void ze_PurgeAll(ActiveZone& active, int16_t room) {
+  if (ze_empty_room(active.get(), room, RoomEmptying::kPurged)) active.note_change();
 }
 
 int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room) {

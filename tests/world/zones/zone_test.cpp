@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "activezone.h"
 #include "index.h"
 #include "kinds.h"
 #include "orvocli.h"
@@ -41,12 +42,13 @@ void spit(const fs::path& p, const std::string& contents) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << contents;
 }
 
-// Starts the zone database as the session does; the definition lists it
-// reads go with the session, which these tests do not keep.
-void start_zones() {
+// Starts the zone database as the session does, with `active` its active
+// zone; the definition lists it reads go with the session, which these tests
+// do not keep.
+void start_zones(ActiveZone& active) {
   ZoneDefinitions defs;
   std::vector<std::string> taken_from_install;
-  ze_InitZEdit(defs, taken_from_install);
+  ze_InitZEdit(active, defs, taken_from_install);
 }
 
 // A scratch directory with a zone file (or none); the zone database's settings
@@ -109,10 +111,10 @@ ChildRun in_child(const ZoneDir& d, const std::string& input,
 
 // The active zone as a probe: its number, or "none", and 1 while it holds
 // pending changes.
-std::string active_state() {
-  const std::string pending = ze_active_changes_pending() ? "1" : "0";
-  if (!ze_activezone) return "none " + pending;
-  return std::to_string(ze_activezone->virt_number) + " " + pending;
+std::string active_state(const ActiveZone& active) {
+  const std::string pending = active.changes_pending() ? "1" : "0";
+  if (!active) return "none " + pending;
+  return std::to_string(active->virt_number) + " " + pending;
 }
 
 const char* const kSavePrompt = "Do you really want to SAVE the changes (YES/no)? ";
@@ -213,8 +215,9 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "3099\n  15\n2\n"},
   };
   auto load_and_save = [] {
-    start_zones();
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
+    ActiveZone zone;
+    start_zones(zone);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   };
@@ -270,8 +273,9 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   for (const auto& [room, items] : nodes) want += std::to_string(room) + ":" + items + "\n";
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
-    start_zones();
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
+    ActiveZone zone;
+    start_zones(zone);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
     std::string got;
     for (const ZoneRoom& node : z->rooms) {
       got += std::to_string(node.room_nr) + ":";
@@ -291,8 +295,9 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   const std::string zone31 = "#31\nThe Annex~\n3199 10 1\nO 0 3020 1 3100\nS\n";
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
-    start_zones();
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual);
+    ActiveZone zone;
+    start_zones(zone);
+    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   });
@@ -304,7 +309,8 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
 TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
-    start_zones();
+    ActiveZone zone;
+    start_zones(zone);
     ze_kind.clone(-1, 15);                         // before zone 30
     ze_kind.clone(ze_world.real_number(30), 100);  // after the last zone, before the end marker
     ze_kind.clone(-1, 31);                         // taken: no question
@@ -331,7 +337,9 @@ std::string written_lines(const zone_data& z) {
 }
 
 TEST(ZoneModel, EmptyingARoom) {
-  zone_data z;
+  ActiveZone active;
+  active.take(std::make_unique<zone_data>());
+  zone_data& z = *active;
   ZoneRoom& room = ze_find_or_add_room(z, 3001);
   ze_eqobj(z, ze_add_mob(z, room, 5, 3000), 3010, 5);
   ze_putobj(z, ze_add_obj(z, room, 1, 3020), 3021);
@@ -342,25 +350,25 @@ TEST(ZoneModel, EmptyingARoom) {
   EXPECT_EQ(written_lines(z),
             "M 0 3000 5 3001\nE 1 3010 99 5\nO 0 3020 1 3001\nP 1 3021 99 3020\nD 0 3001 2 1\n");
 
-  ze_active_changes_taken();
-  ze_empty_room(&z, 3002, RoomEmptying::kPurged);  // no such room: nothing happens
-  EXPECT_FALSE(ze_active_changes_pending());
-  ze_empty_room(&z, 3001, RoomEmptying::kPurged);
+  active.changes_taken();
+  ze_PurgeAll(active, 3002);  // no such room: nothing happens
+  EXPECT_FALSE(active.changes_pending());
+  ze_PurgeAll(active, 3001);
   EXPECT_TRUE(z.rooms[0].mobs.empty() && z.rooms[0].objs.empty());
   EXPECT_EQ(z.rooms[0].door[2], 1);
   EXPECT_EQ(written_lines(z), "D 0 3001 2 1\n");
-  EXPECT_TRUE(ze_active_changes_pending());
+  EXPECT_TRUE(active.changes_pending());
 
-  ze_active_changes_taken();
+  active.changes_taken();
   ze_add_read_line(z, "* the west door");
   const ze_lineid west = ze_add_read_line(z, "D 0 3001 3 0");  // read with state 0
   z.rooms[0].door_lines[3].push_back({west, 0, "D 0 3001 3 0"});
   // The room store's delete: the doors go with every D line, and no change
   // is noted; the lines the model does not take stay.
-  ze_empty_room(&z, 3001, RoomEmptying::kRoomDeleted);
+  ze_RoomDeleted(active, 3001);
   EXPECT_EQ(z.rooms[0].door[2], 0);
   EXPECT_EQ(written_lines(z), "* the west door\n");
-  EXPECT_FALSE(ze_active_changes_pending());
+  EXPECT_FALSE(active.changes_pending());
   ASSERT_EQ(z.rooms.size(), 1u);
 }
 
@@ -369,7 +377,8 @@ TEST(ZoneModel, EmptyingARoom) {
 TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
-    start_zones();
+    ActiveZone zone;
+    start_zones(zone);
     std::unique_ptr<zone_data> z = read_zone_header(1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
@@ -404,7 +413,8 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
   for (const NewFileCase& c : cases) {
     ZoneDir d(std::nullopt);
     ChildRun r = in_child(d, c.answer, [] {
-      start_zones();
+      ActiveZone zone;
+      start_zones(zone);
       return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
              std::to_string(ze_world.real_number(0)) + ", 99 at " +
              std::to_string(ze_world.real_number(99));
@@ -421,12 +431,12 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
 // ---------------------------------------------------------------- the active zone
 
 // Makes zone 30 active and gives it a mobile with an item in room 3002.
-void change_zone_30() {
-  start_zones();
-  ze_make_active(30);
-  zone_data& z = *ze_activezone;
+void change_zone_30(ActiveZone& active) {
+  start_zones(active);
+  ze_make_active(active, 30);
+  zone_data& z = *active;
   ze_giveobj(z, ze_add_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
-  ze_note_active_change();
+  active.note_change();
 }
 
 // The fixture after zone 30 was saved with that change.
@@ -438,7 +448,7 @@ const std::string kChanged30 = [] {
 struct LeaveCase {
   const char* name;
   const char* answer;
-  std::function<std::string()> leave;  // runs after change_zone_30
+  std::function<std::string(ActiveZone&)> leave;  // runs after change_zone_30
   std::string out;
   std::string file;
   std::string probe;
@@ -446,14 +456,14 @@ struct LeaveCase {
 
 TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
   auto go_to = [](int16_t nr) {
-    return [nr] {
-      ze_make_active(nr);
-      return active_state();
+    return [nr](ActiveZone& active) {
+      ze_make_active(active, nr);
+      return active_state(active);
     };
   };
-  auto shut_down = [] {
-    ze_CloseZEdit();
-    return active_state();
+  auto shut_down = [](ActiveZone& active) {
+    ze_CloseZEdit(active);
+    return active_state(active);
   };
   const LeaveCase cases[] = {
       {"entering zone 31, saved", "\n", go_to(31), kSavePrompt, kChanged30, "31 0"},
@@ -467,8 +477,9 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
   for (const LeaveCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
-      change_zone_30();
-      return c.leave();
+      ActiveZone active;
+      change_zone_30(active);
+      return c.leave(active);
     });
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(d.zone_file(), c.file) << c.name;
@@ -479,13 +490,14 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
 TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
-    start_zones();
-    ze_make_active(30);
-    std::string p = active_state() + " " + std::to_string(ze_activezone->rooms.size());
-    ze_make_active(31);
-    p += ", " + active_state();
-    ze_CloseZEdit();
-    return p + ", " + active_state();
+    ActiveZone zone;
+    start_zones(zone);
+    ze_make_active(zone, 30);
+    std::string p = active_state(zone) + " " + std::to_string(zone->rooms.size());
+    ze_make_active(zone, 31);
+    p += ", " + active_state(zone);
+    ze_CloseZEdit(zone);
+    return p + ", " + active_state(zone);
   });
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.probe, "30 0 1, 31 0, none 0");
@@ -497,19 +509,20 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
 TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
-    auto placed_in_3002 = [] {
-      const ZoneRoom* node = ze_find_room(ze_activezone.get(), 3002);
-      return std::to_string(node ? node->mobs.size() : 0) + " " + active_state();
+    ActiveZone active;
+    auto placed_in_3002 = [&active] {
+      const ZoneRoom* node = ze_find_room(active.get(), 3002);
+      return std::to_string(node ? node->mobs.size() : 0) + " " + active_state(active);
     };
-    change_zone_30();
-    ze_active_changes_taken();
+    change_zone_30(active);
+    active.changes_taken();
     std::string p = placed_in_3002();
     re_RoomDeleted(3002);
     p += ", " + placed_in_3002();
-    ze_CloseZEdit();
-    ze_activezone = std::make_unique<zone_data>();
-    ze_activezone->virt_number = 30;
-    ze_add_mob(*ze_activezone, ze_find_or_add_room(*ze_activezone, 3002), 99, 3005);
+    ze_CloseZEdit(active);
+    active.take(std::make_unique<zone_data>());
+    active->virt_number = 30;
+    ze_add_mob(*active, ze_find_or_add_room(*active, 3002), 99, 3005);
     re_RoomDeleted(3002);
     return p + ", " + placed_in_3002();
   });
@@ -522,18 +535,19 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
 TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n", [] {
-    start_zones();
-    ze_make_active(30);
-    ze_LoadMobile(3002, 3005, 7);
-    ze_WearItemMob(3002, 3010, 0, 5);
-    ze_LoadItem(3002, 3022);
-    ze_GiveItemItem(3002, 3023, 0);
-    ze_DoorState(3002, 1, 2);
-    ze_PurgeMobile(3001, 3000);
+    ActiveZone zone;
+    start_zones(zone);
+    ze_make_active(zone, 30);
+    ze_LoadMobile(zone, 3002, 3005, 7);
+    ze_WearItemMob(zone, 3002, 3010, 0, 5);
+    ze_LoadItem(zone, 3002, 3022);
+    ze_GiveItemItem(zone, 3002, 3023, 0);
+    ze_DoorState(zone, 3002, 1, 2);
+    ze_PurgeMobile(zone, 3001, 3000);
     // The room holds no such item: the shell's purge says so.
-    if (!ze_PurgeItem(3002, 3020)) dc_NotFound();
-    ze_CloseZEdit();
-    return active_state();
+    if (!ze_PurgeItem(zone, 3002, 3020)) dc_NotFound();
+    ze_CloseZEdit(zone);
+    return active_state(zone);
   });
   EXPECT_EQ(r.out, std::string("Mobile loaded\nItem loaded\nDoorState set\nMobile purged.\n") +
                        "*** Nothing found, matching the parameter!\n" + kSavePrompt);
@@ -566,9 +580,10 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
   for (const DeleteCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
-      change_zone_30();
+      ActiveZone active;
+      change_zone_30(active);
       change_zone_record(ze_world.real_number(c.zone), kStoreDelete, nullptr);
-      return active_state() + ", 31 at " + std::to_string(ze_world.real_number(31));
+      return active_state(active) + ", 31 at " + std::to_string(ze_world.real_number(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(d.zone_file(), c.file) << c.name;
@@ -594,12 +609,13 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
   for (const HeaderEditCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
-      change_zone_30();
+      ActiveZone active;
+      change_zone_30(active);
       const Settings settings;
       Definitions defs;
       ze_LoadDefs(defs.zones, defs.taken_from_install);
-      ze_EditZone({settings, defs}, ze_world.real_number(30));
-      return active_state() + " " + txt(ze_activezone->name);
+      ze_EditZone(active, {settings, defs}, ze_world.real_number(30));
+      return active_state(active) + " " + txt(active->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
     EXPECT_EQ(d.zone_file(), c.file) << c.answer;
@@ -610,7 +626,8 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
 TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {
-    start_zones();
+    ActiveZone zone;
+    start_zones(zone);
     change_zone_record(0, kStoreDelete, nullptr);
     return std::to_string(ze_world.top) + " " + std::to_string(ze_world.real_number(0)) + " " +
            std::to_string(ze_world.real_number(99));
