@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "earlyindex.h"
 #include "index.h"
@@ -309,6 +310,27 @@ TEST(EarlyIndex, AStartThatEndsAtTheFirstFileEndsAsBefore) {
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
+}
+
+// What a file's thread reads after indexing it goes into the session: once
+// the indexing is stopped, that reading has ended, and nothing is left to take.
+TEST(EarlyIndex, StoppingWaitsForWhatTheThreadReadsAfterIndexing) {
+  Session s;
+  wait_until_indexed_early(s);
+  WorldFile zones(s.dir() + "/tzon.zon", s.dir() + "/zetemp.zon");
+  std::atomic<int> reading = 0;  // 1 while it runs, 2 once it ended
+  start_early_indexing({{&zones, [&reading](int, const std::vector<index_data>&, int16_t) {
+                           reading = 1;
+                           std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                           reading = 2;
+                         }}});
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (reading == 0 && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(reading, 1) << "the reading after indexing never began";
+  stop_early_indexing();
+  EXPECT_EQ(reading, 2);
+  EXPECT_FALSE(take_early_index(zones));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Layer world/sim: the simulation, the game's reset engine and view, and the world's files
 //
-// The simulator: where the builder stands and the game's view of the world,
-// held by the session and handed to what needs them.
+// The simulator: where the builder stands, the active zone and the game's
+// view of the world, held by the session and handed to what needs them.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include "gameview.h"
 #include "simplace.h"
 
-// A session's simulation: its place and the game's view. A mode that reads
-// the world makes one of its own.
+// A session's simulation: its place, its active zone and the game's view,
+// which reads both. A mode that reads the world makes one of its own.
 struct World {
   World();
   World(const World&) = delete;

@@ -36,7 +36,7 @@ void ze_saveactive(ActiveZone& active) {
 
 void ze_make_active(ActiveZone& active, int16_t nr) {
   ze_saveactive(active);
-  active.take(nullptr);
+  active.take(nullptr);  // the old model's memory goes before the new one's comes
   active.take(ze_read_zone(nr, RecordNumber::kVirtual, active.reading));
 }
 
