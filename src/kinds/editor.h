@@ -88,10 +88,10 @@ void tell_text_cut_off(const char* noun, int16_t virt);
 template <class Record>
 void edit_record(const RecordEditing<Record>& editing, const KindContext& context, int nr) {
   const KindOf<Record>& kind = editing.kind;
-  std::unique_ptr<Record> rec =
-      editing.read
-          ? editing.read(nr)
-          : (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(nr, RecordNumber::kReal);
+  std::unique_ptr<Record> rec = editing.read
+                                    ? editing.read(nr)
+                                    : (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(
+                                          kind.world, nr, RecordNumber::kReal);
   if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
   tell_if_not_writable(kind.world);

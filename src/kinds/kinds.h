@@ -123,13 +123,13 @@ class MemoryFile {
 template <class Record>
 struct RecordOps {
   const Record& default_record;  // what a create starts from
-  std::unique_ptr<Record> (*read)(int nr, RecordNumber by);
+  std::unique_ptr<Record> (*read)(const WorldFile& wf, int nr, RecordNumber by);
   void (*write)(FILE* f, const Record& record);
   void (*display)(const KindContext& context, const Record& record);
   // What a clone takes of its source (null: all of it).
   Record (*cloned)(const Record& source) = nullptr;
   // How the editor reads a record it saves (null: as `read` does).
-  std::unique_ptr<Record> (*read_whole)(int nr, RecordNumber by) = nullptr;
+  std::unique_ptr<Record> (*read_whole)(const WorldFile& wf, int nr, RecordNumber by) = nullptr;
 };
 
 template <class Record>
@@ -164,16 +164,16 @@ class KindOf final : public RecordKind {
     if (nr < 0)
       clone_from(ops.default_record, virt);
     else
-      clone_from(*ops.read(nr, RecordNumber::kReal), virt);
+      clone_from(*ops.read(world, nr, RecordNumber::kReal), virt);
   }
 
   void show(const KindContext& context, int nr) const override {
-    ops.display(context, *ops.read(nr, RecordNumber::kReal));
+    ops.display(context, *ops.read(world, nr, RecordNumber::kReal));
   }
 
   void resave(int nr) const override {
     save(nr, kStoreSave,
-         (ops.read_whole ? ops.read_whole : ops.read)(nr, RecordNumber::kReal).get());
+         (ops.read_whole ? ops.read_whole : ops.read)(world, nr, RecordNumber::kReal).get());
   }
 
   // The record as its writer writes it.

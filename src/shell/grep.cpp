@@ -77,7 +77,7 @@ bool search_kind(const std::string& pattern, const WorldFile& wf, const char* ki
                  Texts texts) {
   bool found = false;
   for (int nr = 0; nr <= wf.top; ++nr) {
-    const auto record = read(nr, RecordNumber::kReal);
+    const auto record = read(wf, nr, RecordNumber::kReal);
     if (!record) continue;
     RecordSearch s(pattern, kind, record->virt_number, record->name);
     texts(s, *record);

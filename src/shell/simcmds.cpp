@@ -144,7 +144,7 @@ std::optional<int16_t> load_maxexist(const std::vector<std::string>& w) {
 // exit without a door (door flags 0) that is closed can never be opened.
 const char* door_refusal(const World& world, int dir, int16_t state) {
   int nr = current_real_room(world);
-  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(nr, RecordNumber::kReal);
+  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(re_world, nr, RecordNumber::kReal);
   if (!room || room->exits[dir].isset != 1) return "No exit in this direction.\n";
   if (room->exits[dir].doorflag == 0 && state != 0) return "No door in this direction.\n";
   return nullptr;

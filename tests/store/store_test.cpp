@@ -96,7 +96,8 @@ void apply(const StoreCase& c) {
       break;
     }
     case kSave: {
-      std::unique_ptr<obj_data> o = read_object(ie_world.real_number(c.virt), RecordNumber::kReal);
+      std::unique_ptr<obj_data> o =
+          read_object(ie_world, ie_world.real_number(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
       change_item_record(ie_world.real_number(c.virt), kStoreSave, o.get());
@@ -208,7 +209,9 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
   for (int nr : order)
     EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
   for (int nr : order)
-    EXPECT_EQ(read_object(nr, RecordNumber::kReal)->name, Text("thing" + std::to_string(nr))) << nr;
+    EXPECT_EQ(read_object(ie_world, nr, RecordNumber::kReal)->name,
+              Text("thing" + std::to_string(nr)))
+        << nr;
 }
 
 // A closed world file takes its index with it, so that nothing reads a

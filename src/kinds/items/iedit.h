@@ -123,7 +123,7 @@ extern const obj_data ie_defaultitem;
 // Opens (or offers to create) the item file and indexes it.
 int16_t OpenObjFile();
 // Reads an item; none when no item has the virtual number.
-std::unique_ptr<obj_data> read_object(int nr, RecordNumber by);
+std::unique_ptr<obj_data> read_object(const WorldFile& wf, int nr, RecordNumber by);
 // Empties an item: every field zero, item_number and in_room -1.
 void clear_object(obj_data& obj);
 // Writes an item record, starting with its # line.

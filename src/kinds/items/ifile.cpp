@@ -43,15 +43,15 @@ int16_t OpenObjFile() {
   return 0;
 }
 
-std::unique_ptr<obj_data> read_object(int nr, RecordNumber by) {
+std::unique_ptr<obj_data> read_object(const WorldFile& wf, int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = ie_world.real_number(static_cast<int16_t>(nr));
+    nr = wf.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   namespace F = item_format;
   auto obj = std::make_unique<obj_data>();
   obj_flag_data& fl = obj->obj_flags;
-  RecordReader in(ie_world, nr, obj->faults);
+  RecordReader in(wf, nr, obj->faults);
   obj->virt_number = in.hash_number();
   obj->name = in.text();
   obj->short_description = in.text();

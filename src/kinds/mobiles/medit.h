@@ -81,7 +81,7 @@ extern const mob_data me_defaultmob;
 // Opens the mobile file (offering to create it) and builds its index; 0.
 int OpenMobFile();
 // Reads a mobile; none when no mobile has the virtual number.
-MobPtr read_mobile(int nr, RecordNumber by);
+MobPtr read_mobile(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a mobile in the layout of its form, starting with its # line.
 void write_mobile(FILE* fl, const mob_data& mob);
 

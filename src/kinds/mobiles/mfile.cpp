@@ -128,13 +128,13 @@ void write_detailed(FILE* fl, const mob_data& m) {
 
 }  // namespace
 
-MobPtr read_mobile(int nr, RecordNumber by) {
+MobPtr read_mobile(const WorldFile& wf, int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = me_world.real_number(static_cast<int16_t>(nr));
+    nr = wf.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   auto m = std::make_unique<mob_data>();
-  RecordReader in(me_world, nr, m->faults);
+  RecordReader in(wf, nr, m->faults);
   m->virt_number = in.hash_number();
   m->name = in.text();
   m->short_descr = in.text();

@@ -89,7 +89,7 @@ extern const room_data re_defaultroom;
 
 void OpenRoomFile();
 // Reads a room; none when no room has the virtual number.
-std::unique_ptr<room_data> read_room(int nr, RecordNumber by);
+std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a room record, starting with its # line.
 void write_room(FILE* fl, const room_data& wroom);
 // The zone of room `nr` (a virtual number); -1 when no room has it.

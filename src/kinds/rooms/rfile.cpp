@@ -120,13 +120,13 @@ void OpenRoomFile() {
   report_duplicate_numbers(re_world.path.c_str(), re_world.index, re_world.top, re_world.f);
 }
 
-std::unique_ptr<room_data> read_room(int nr, RecordNumber by) {
+std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
-    nr = re_world.real_number(static_cast<int16_t>(nr));
+    nr = wf.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
   }
   auto room = std::make_unique<room_data>();
-  RecordReader in(re_world, nr, room->faults);
+  RecordReader in(wf, nr, room->faults);
   room->virt_number = in.hash_number();
   room->name = in.text();
   room->description = in.text();
@@ -180,7 +180,7 @@ void write_room(FILE* fl, const room_data& wroom) {
 }
 
 int16_t re_RoomZone(int16_t nr) {
-  std::unique_ptr<room_data> room = read_room(nr, RecordNumber::kVirtual);
+  std::unique_ptr<room_data> room = read_room(re_world, nr, RecordNumber::kVirtual);
   if (!room) return -1;
   int16_t zone = room->zone_nr;
   return zone;

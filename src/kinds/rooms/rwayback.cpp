@@ -32,7 +32,7 @@ void offer_way_back(const room_data& room, int dir) {
   const int at = re_world.real_number(out.toroomno);
   if (at < 0) return;
   // Read now, not with the room: an earlier way back may have gone into it.
-  std::unique_ptr<room_data> there = read_room(at, RecordNumber::kReal);
+  std::unique_ptr<room_data> there = read_room(re_world, at, RecordNumber::kReal);
   const int back = kReverseDirection[dir];
   room_exit& in = there->exits[back];
   if (in.isset == 1 || !way_back_wanted(out.toroomno, back)) return;

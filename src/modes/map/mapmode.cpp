@@ -125,7 +125,8 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
         }
         maps.push_back(build_zone_map(
             simulation.views, world.defs,
-            *ze_read_zone(real, RecordNumber::kReal, simulation.zone.reading), rooms, req.resets));
+            *ze_read_zone(ze_world, real, RecordNumber::kReal, simulation.zone.reading), rooms,
+            req.resets));
       }
     } catch (const ProgramEnded&) {
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");

@@ -125,7 +125,7 @@ class SessionFacts final : public GameFacts {
     return alignment_.get(
         v, [](const RecordShape& s) { return static_cast<int16_t>(s.numbers[2]); },
         [](int16_t nr) -> int16_t {
-          MobPtr m = read_mobile(nr, RecordNumber::kVirtual);
+          MobPtr m = read_mobile(me_world, nr, RecordNumber::kVirtual);
           return m ? m->alignment : 0;
         });
   }
@@ -136,7 +136,7 @@ class SessionFacts final : public GameFacts {
         v,
         [](const RecordShape& s) { return alignment_flags(static_cast<uint32_t>(s.numbers[1])); },
         [](int16_t nr) -> uint16_t {
-          auto o = read_object(nr, RecordNumber::kVirtual);
+          auto o = read_object(ie_world, nr, RecordNumber::kVirtual);
           return o ? alignment_flags(o->obj_flags.extra_flags) : 0;
         });
   }
@@ -152,7 +152,7 @@ class SessionFacts final : public GameFacts {
         },
         [](int16_t nr) {
           uint8_t set = 0;
-          if (auto r = read_room(nr, RecordNumber::kVirtual))
+          if (auto r = read_room(re_world, nr, RecordNumber::kVirtual))
             for (int d = 0; d < kDirections; ++d)
               if (r->exits[d].isset == 1) set |= static_cast<uint8_t>(1u << d);
           return set;

@@ -37,7 +37,7 @@ void ze_saveactive(ActiveZone& active) {
 void ze_make_active(ActiveZone& active, int16_t nr) {
   ze_saveactive(active);
   active.take(nullptr);  // the old model's memory goes before the new one's comes
-  active.take(ze_read_zone(nr, RecordNumber::kVirtual, active.reading));
+  active.take(ze_read_zone(ze_world, nr, RecordNumber::kVirtual, active.reading));
 }
 
 void ze_RoomDeleted(ActiveZone& active, int16_t vnum) {

@@ -70,11 +70,11 @@ void ze_unbind_active_zone() {
   ze_set_kind_hooks({});
 }
 
-std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by) {
-  if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
-  if (nr < 0 || nr > ze_world.top) return nullptr;
+std::unique_ptr<zone_data> read_zone_header(const WorldFile& wf, int nr, RecordNumber by) {
+  if (by == RecordNumber::kVirtual) nr = wf.real_number(static_cast<int16_t>(nr));
+  if (nr < 0 || nr > wf.top) return nullptr;
   auto zon = std::make_unique<zone_data>();
-  RecordReader in(ze_world, nr, zon->faults);
+  RecordReader in(wf, nr, zon->faults);
   zon->virt_number = in.hash_line_number();
   zon->name = in.text();
   // The three numbers may stand on lines of their own; the white space after

@@ -119,7 +119,7 @@ extern const zone_data ze_defaultzone;
 void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
 
 // The header of a zone. None when there is no such zone.
-std::unique_ptr<zone_data> read_zone_header(int nr, RecordNumber by);
+std::unique_ptr<zone_data> read_zone_header(const WorldFile& wf, int nr, RecordNumber by);
 
 // ---------------------------------------------------------------- the model
 
@@ -182,7 +182,8 @@ struct ZoneReading {
 // A zone with its model built from its reset command lines. Lines that cannot
 // be attached are reported and kept where they stand. None when there is no
 // such zone.
-std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by, const ZoneReading& reading);
+std::unique_ptr<zone_data> ze_read_zone(const WorldFile& wf, int nr, RecordNumber by,
+                                        const ZoneReading& reading);
 
 // ---------------------------------------------------------------- finding what is placed
 

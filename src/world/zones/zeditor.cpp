@@ -85,7 +85,10 @@ void ze_EditZone(ActiveZone& active, const KindContext& context, int nr) {
       .store = [&active](int at, StoreMode mode,
                          const zone_data& wzon) { save_header(active, at, mode, wzon); },
       .keep = [&active](const zone_data& wzon) { keep_header(active, wzon); },
-      .read = [&active](int at) { return ze_read_zone(at, RecordNumber::kReal, active.reading); },
+      .read =
+          [&active](int at) {
+            return ze_read_zone(ze_world, at, RecordNumber::kReal, active.reading);
+          },
   };
   edit_record(editing, context, nr);
 }

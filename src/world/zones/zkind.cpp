@@ -34,8 +34,8 @@ void record_deleted(int nr) {
 
 // Read alone, without the game's view: a P line into a container the model
 // does not see is reported.
-std::unique_ptr<zone_data> read_alone(int nr, RecordNumber by) {
-  return ze_read_zone(nr, by, {});
+std::unique_ptr<zone_data> read_alone(const WorldFile& wf, int nr, RecordNumber by) {
+  return ze_read_zone(wf, nr, by, {});
 }
 
 }  // namespace

@@ -158,24 +158,25 @@ bool next_record(const std::string& line) {
 
 }  // namespace
 
-std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by, const ZoneReading& how) {
-  if (by == RecordNumber::kVirtual) nr = ze_world.real_number(static_cast<int16_t>(nr));
-  std::unique_ptr<zone_data> zon = read_zone_header(nr, RecordNumber::kReal);
+std::unique_ptr<zone_data> ze_read_zone(const WorldFile& wf, int nr, RecordNumber by,
+                                        const ZoneReading& how) {
+  if (by == RecordNumber::kVirtual) nr = wf.real_number(static_cast<int16_t>(nr));
+  std::unique_ptr<zone_data> zon = read_zone_header(wf, nr, RecordNumber::kReal);
   if (!zon) return nullptr;
   // A command line takes a dozen characters or more: a large zone's lines
   // get their room at once, not by doubling, which would hold the old and
   // the new list side by side.
-  const std::vector<index_data>& index = ze_world.index;
+  const std::vector<index_data>& index = wf.index;
   zon->lines.reserve(static_cast<size_t>(index[nr + 1].pos - index[nr].pos) / 12 + 1);
   Reading at(how);
   std::string line;
   bool ended = false;
   int offset = 0;
   // Where each line stands, counted only for those who ask where.
-  long line_at = how.note ? std::ftell(ze_world.f) : -1, next_at = line_at;
+  long line_at = how.note ? std::ftell(wf.f) : -1, next_at = line_at;
   // A line is one command however long it is: what follows its numbers is
   // its comment.
-  while (read_line(ze_world.f, line)) {
+  while (read_line(wf.f, line)) {
     line_at = next_at;
     next_at += static_cast<long>(line.size()) + 1;
     // The next record's # line (or the $ line) ends the list too: reading on
@@ -196,7 +197,7 @@ std::unique_ptr<zone_data> ze_read_zone(int nr, RecordNumber by, const ZoneReadi
   }
   zon->end = line;
   // Blank lines and the like between this record and the next are its own.
-  while (read_line(ze_world.f, line) && !next_record(line)) zon->after_end.push_back(line);
+  while (read_line(wf.f, line) && !next_record(line)) zon->after_end.push_back(line);
   return zon;
 }
 

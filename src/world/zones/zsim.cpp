@@ -27,7 +27,7 @@ int16_t unclaimed_top(int at) {
   const bool rooms = re_world.top >= 0 && !re_world.index.empty();
   int top = ze_defaultzone.top;
   if (at > 0) {
-    if (std::unique_ptr<zone_data> before = read_zone_header(at - 1, RecordNumber::kReal))
+    if (std::unique_ptr<zone_data> before = read_zone_header(ze_world, at - 1, RecordNumber::kReal))
       top = before->top;
   } else if (rooms) {
     top = std::max<int>(re_world.virtual_at(0) - 1, INT16_MIN);
@@ -44,7 +44,7 @@ std::unique_ptr<zone_data> zone_for_room(const ActiveZone& active, int16_t wint)
   // A zone that was there already comes with its reset commands.
   return ze_world.real_number(wint) == -1
              ? nullptr
-             : ze_read_zone(wint, RecordNumber::kVirtual, active.reading);
+             : ze_read_zone(ze_world, wint, RecordNumber::kVirtual, active.reading);
 }
 
 // The node of `room`, created if needed, in the active zone; when no zone is

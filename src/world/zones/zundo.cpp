@@ -40,7 +40,7 @@ ZoneUndoPoint::~ZoneUndoPoint() {
   if (!before_) {
     // The change made the zone: it goes back to the zone as it was made.
     std::unique_ptr<zone_data> made =
-        ze_read_zone(active_->virt_number, RecordNumber::kVirtual, active_.reading);
+        ze_read_zone(ze_world, active_->virt_number, RecordNumber::kVirtual, active_.reading);
     if (!made) return;
     active_.forget_undo();
     active_.keep_undo_step(std::move(*made), false, what_);

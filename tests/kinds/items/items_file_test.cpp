@@ -60,7 +60,7 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
     SCOPED_TRACE(c.name);
     AffBitVector option(c.affbitvec);
     ItemFile f("#1\n" + c.body + kEnd);
-    std::unique_ptr<obj_data> obj = read_object(0, RecordNumber::kReal);
+    std::unique_ptr<obj_data> obj = read_object(ie_world, 0, RecordNumber::kReal);
     EXPECT_EQ(written(*obj), "#1\n" + c.back);
   }
 }
@@ -91,7 +91,7 @@ TEST(ItemFile, NumbersFieldsCannotHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     ItemFile f(c.record + kEnd);
-    EXPECT_EQ(read_object(0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_object(ie_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
   }
 }
 
@@ -101,7 +101,7 @@ TEST(ItemFile, SectionsGoToTheirPlaces) {
   for (int16_t on : {0, 1}) {
     AffBitVector option(on);
     ItemFile f(record);
-    std::unique_ptr<obj_data> obj = read_object(0, RecordNumber::kReal);
+    std::unique_ptr<obj_data> obj = read_object(ie_world, 0, RecordNumber::kReal);
     ASSERT_EQ(obj->ex_description.size(), 2u);
     EXPECT_EQ(obj->ex_description[0].keyword, "k1");
     EXPECT_EQ(obj->ex_description[1].description, "second");
@@ -125,8 +125,8 @@ TEST(ItemFile, SingleStringsByVirtualNumber) {
   EXPECT_EQ(ie_ReadLDesc(5), std::nullopt);  // an empty text is absent
   EXPECT_EQ(ie_ReadLDesc(3), std::nullopt);  // no such item
   EXPECT_EQ(ie_ReadName(19999), std::nullopt);
-  EXPECT_EQ(read_object(3, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(read_object(5, RecordNumber::kVirtual)->name, "second");
+  EXPECT_EQ(read_object(ie_world, 3, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_object(ie_world, 5, RecordNumber::kVirtual)->name, "second");
 }
 
 TEST(ItemFile, ClearedItem) {

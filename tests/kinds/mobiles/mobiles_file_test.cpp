@@ -25,7 +25,7 @@ class MobFile : public OpenWorldFile {
 
 // Record `nr` as the record writer writes what the reader read.
 std::string rewritten(int nr) {
-  MobPtr m = read_mobile(nr, RecordNumber::kReal);
+  MobPtr m = read_mobile(me_world, nr, RecordNumber::kReal);
   return written_by([&](FILE* f) { write_mobile(f, *m); });
 }
 
@@ -70,7 +70,7 @@ TEST(MobFile, DetailedHitPointRangeBecomesDice) {
       "#9\nc~\nc~\nC.~\n~\n0 0 0 X\n1 2 3 4 5\n5 12\n6 7 8 9 10\n8 8 1 3 7 0 150 170\n"
       "-1 -1 -1\n0 0 0 0 0\n" +
       std::string(kEnd));
-  MobPtr m = read_mobile(0, RecordNumber::kReal);
+  MobPtr m = read_mobile(me_world, 0, RecordNumber::kReal);
   EXPECT_FALSE(m->simple());
   EXPECT_EQ(m->hitnodice, 1);
   EXPECT_EQ(m->hitsizedice, 8);
@@ -103,14 +103,14 @@ TEST(MobFile, NumbersFieldsCannotHoldAndLinesAfterTheForm) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
     MobFile mf(head + c.body + kEnd);
-    EXPECT_EQ(read_mobile(0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_mobile(me_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
     if (!*c.misfit) {
       EXPECT_EQ(rewritten(0), head + c.body);
     }
   }
 
   MobFile kept(head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0 T 3004\nE\nmore~\n" + kEnd);
-  EXPECT_EQ(read_mobile(0, RecordNumber::kReal)->faults.unread, "T 3004\nE\nmore~\n");
+  EXPECT_EQ(read_mobile(me_world, 0, RecordNumber::kReal)->faults.unread, "T 3004\nE\nmore~\n");
   EXPECT_EQ(rewritten(0), head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\nT 3004\nE\nmore~\n");
 }
 
@@ -126,8 +126,8 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
   EXPECT_EQ(me_ReadLDesc(2), Text("Nobody is here."));
   EXPECT_EQ(me_ReadName(3), std::nullopt);
   EXPECT_EQ(me_ReadLDesc(19999), std::nullopt);  // the end marker is no mobile
-  EXPECT_EQ(read_mobile(5, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(read_mobile(2, RecordNumber::kVirtual)->mob_number, 1);
+  EXPECT_EQ(read_mobile(me_world, 5, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_mobile(me_world, 2, RecordNumber::kVirtual)->mob_number, 1);
 }
 
 TEST(MobFile, FindsTheNthMatchInIndexOrder) {

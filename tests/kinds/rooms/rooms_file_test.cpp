@@ -63,7 +63,7 @@ TEST(RoomFile, RecordsRoundTrip) {
   };
   for (const RoundTrip& c : cases) {
     RoomFile f(c.file_record + "#9999\n$~\n");
-    std::unique_ptr<room_data> room = read_room(0, RecordNumber::kReal);
+    std::unique_ptr<room_data> room = read_room(re_world, 0, RecordNumber::kReal);
     ASSERT_TRUE(room) << c.name;
     EXPECT_EQ(written(*room), c.rewritten) << c.name;
   }
@@ -72,7 +72,7 @@ TEST(RoomFile, RecordsRoundTrip) {
 TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
   const std::string d0 = "D0\nNorth road.\n~\n~\n0 -1 3002\n";
   RoomFile f(kHead + std::string("E\nA~\na~\n") + d0 + "S\n#9999\n$~\n");
-  std::unique_ptr<room_data> room = read_room(0, RecordNumber::kReal);
+  std::unique_ptr<room_data> room = read_room(re_world, 0, RecordNumber::kReal);
   ASSERT_TRUE(room);
   room->exits[0].toroomno = 3050;
   room->exits[3] = room_exit{1, std::nullopt, Text("gate"), 0, -1, 3004};
@@ -103,14 +103,14 @@ TEST(RoomFile, NumbersFieldsCannotHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     RoomFile f(c.record + "#9999\n$~\n");
-    EXPECT_EQ(read_room(0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_room(re_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
   }
 }
 
 TEST(RoomFile, ReadsEveryField) {
   RoomFile f("#3000\nFirst~\n~\n1 0 0\nS\n" + std::string(kHead) +
              "D2\nSteps.\n~\ndoor oak~\n3 -1 301\nE\nA~\na~\nE\nB~\n~\nS\n#9999\n$~\n");
-  std::unique_ptr<room_data> r = read_room(3001, RecordNumber::kVirtual);
+  std::unique_ptr<room_data> r = read_room(re_world, 3001, RecordNumber::kVirtual);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->room_number, 1);
   EXPECT_EQ(r->virt_number, 3001);
@@ -138,7 +138,7 @@ TEST(RoomFile, Lookups) {
   EXPECT_EQ(re_world.real_number(3050), 1);
   EXPECT_EQ(re_world.real_number(3001), -1);
   EXPECT_EQ(re_world.real_number(9999), -1);  // the end marker is no room
-  EXPECT_EQ(read_room(3001, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_room(re_world, 3001, RecordNumber::kVirtual), nullptr);
   EXPECT_EQ(re_RoomZone(3050), 40);
   EXPECT_EQ(re_RoomZone(3000), 12);
   EXPECT_EQ(re_RoomZone(3001), -1);

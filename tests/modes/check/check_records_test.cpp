@@ -86,7 +86,7 @@ TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
                       item_shape(t, r, false, f, s);
                       if (!s.whole) return 0;
                       EXPECT_EQ(item_values(item_from(r, s)),
-                                item_values(*read_object(nr, RecordNumber::kReal)))
+                                item_values(*read_object(ie_world, nr, RecordNumber::kReal)))
                           << "item " << r.virt;
                       return 1;
                     });
@@ -100,7 +100,7 @@ TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
                       mobile_shape(t, r, f, s);
                       if (!s.whole) return 0;
                       EXPECT_EQ(mobile_values(mobile_from(r, s)),
-                                mobile_values(*read_mobile(nr, RecordNumber::kReal)))
+                                mobile_values(*read_mobile(me_world, nr, RecordNumber::kReal)))
                           << "mobile " << r.virt;
                       return 1;
                     });
@@ -108,15 +108,16 @@ TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
 
 TEST(CheckRecords, RoomsAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(
-        w + "/twld.wld", kRooms, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-          RecordShape s;
-          room_shape(t, r, f, s);
-          if (!s.whole) return 0;
-          EXPECT_EQ(room_values(room_from(r, s)), room_values(*read_room(nr, RecordNumber::kReal)))
-              << "room " << r.virt;
-          return 1;
-        });
+    for_each_record(w + "/twld.wld", kRooms,
+                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+                      RecordShape s;
+                      room_shape(t, r, f, s);
+                      if (!s.whole) return 0;
+                      EXPECT_EQ(room_values(room_from(r, s)),
+                                room_values(*read_room(re_world, nr, RecordNumber::kReal)))
+                          << "room " << r.virt;
+                      return 1;
+                    });
 }
 
 TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
@@ -127,7 +128,7 @@ TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
           zone_shape(t, r, f, s);
           if (!s.record.whole) return 0;
           const zone_data a = zone_from(r, s.record);
-          const std::unique_ptr<zone_data> b = read_zone_header(nr, RecordNumber::kReal);
+          const std::unique_ptr<zone_data> b = read_zone_header(ze_world, nr, RecordNumber::kReal);
           EXPECT_EQ(std::tuple(a.virt_number, a.top, a.lifespan, a.reset_mode),
                     std::tuple(b->virt_number, b->top, b->lifespan, b->reset_mode))
               << "zone " << r.virt;
@@ -182,19 +183,19 @@ TEST(CheckRecords, ANumberTooWideIsTheOneTheReaderRefuses) {
       switch (c.kind) {
         case kItems:
           item_shape(t, r, false, found, s);
-          misfit = read_object(nr, RecordNumber::kReal)->faults.misfit;
+          misfit = read_object(ie_world, nr, RecordNumber::kReal)->faults.misfit;
           break;
         case kMobiles:
           mobile_shape(t, r, found, s);
-          misfit = read_mobile(nr, RecordNumber::kReal)->faults.misfit;
+          misfit = read_mobile(me_world, nr, RecordNumber::kReal)->faults.misfit;
           break;
         case kRooms:
           room_shape(t, r, found, s);
-          misfit = read_room(nr, RecordNumber::kReal)->faults.misfit;
+          misfit = read_room(re_world, nr, RecordNumber::kReal)->faults.misfit;
           break;
         default:
           zone_shape(t, r, found, z);
-          misfit = read_zone_header(nr, RecordNumber::kReal)->faults.misfit;
+          misfit = read_zone_header(ze_world, nr, RecordNumber::kReal)->faults.misfit;
       }
       for (const Finding& f : found.take_sorted())
         finding += std::string(f.code) + ": " + f.message + "\n";

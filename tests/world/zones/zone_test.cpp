@@ -217,7 +217,7 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   auto load_and_save = [] {
     ActiveZone zone;
     start_zones(zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
+    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   };
@@ -275,7 +275,7 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   ChildRun r = in_child(d, "", [] {
     ActiveZone zone;
     start_zones(zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
+    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
     std::string got;
     for (const ZoneRoom& node : z->rooms) {
       got += std::to_string(node.room_nr) + ":";
@@ -297,7 +297,7 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   ChildRun r = in_child(d, "\n", [] {
     ActiveZone zone;
     start_zones(zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(30, RecordNumber::kVirtual, zone.reading);
+    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
     change_zone_record(0, kStoreSave, z.get());
     return std::string();
   });
@@ -379,16 +379,16 @@ TEST(ZoneFile, ReadsHeadersOnly) {
   ChildRun r = in_child(d, "", [] {
     ActiveZone zone;
     start_zones(zone);
-    std::unique_ptr<zone_data> z = read_zone_header(1, RecordNumber::kReal);
+    std::unique_ptr<zone_data> z = read_zone_header(ze_world, 1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
                     std::to_string(z->reset_mode) + "|" + std::to_string(z->rooms.size());
     // Zone 30 has reset commands, but a header read builds no model.
-    p += "|" + std::to_string(read_zone_header(30, RecordNumber::kVirtual)->rooms.size());
+    p += "|" + std::to_string(read_zone_header(ze_world, 30, RecordNumber::kVirtual)->rooms.size());
     // Unknown numbers and the end marker are no zones.
-    p += read_zone_header(77, RecordNumber::kVirtual) ||
-                 read_zone_header(99, RecordNumber::kVirtual) ||
-                 read_zone_header(2, RecordNumber::kReal)
+    p += read_zone_header(ze_world, 77, RecordNumber::kVirtual) ||
+                 read_zone_header(ze_world, 99, RecordNumber::kVirtual) ||
+                 read_zone_header(ze_world, 2, RecordNumber::kReal)
              ? "|found"
              : "|none";
     return p;
