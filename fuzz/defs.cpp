@@ -4,46 +4,45 @@
 #include <string>
 #include <vector>
 
+#include "definitions.h"
 #include "deflist.h"
 #include "harness.h"
 #include "iedit.h"
 
 namespace {
 
-// Where the readers find the file, which the scratch directory always holds.
-struct Scratch {
-  std::vector<std::string> taken_from_install;
-  const DefSource from{ie_world.dbpath, taken_from_install};
-};
+// The sample world's item types, read once: the value meanings are read for them.
+ItemDefinitions sample_types;
 
-void plain_list() {
-  Scratch scratch;
+void plain_list(const DefSource& from, ItemDefinitions&) {
   DefList list;
-  if (GetADef("plain.def", scratch.from, list) != 0) fuzz_failed("plain.def", __FILE__, __LINE__);
+  if (GetADef("plain.def", from, list) != 0) fuzz_failed("plain.def", __FILE__, __LINE__);
   print_two_columns(list, 0);
   print_flag_names(list, ~0u);
 }
 
 struct Reader {
   const char* file;
-  void (*load_and_show)();
+  void (*load_and_show)(const DefSource& from, ItemDefinitions& defs);
 };
 
 const Reader kReaders[] = {
     {"plain.def", plain_list},
-    {"iweapons.def", [] { ie_load_weapon_types(Scratch().from); }},
-    {"itvals.def", [] { ie_load_value_meanings(Scratch().from); }},
-    {"ispells.def", [] { ie_load_spells(Scratch().from); }},
+    {"iweapons.def",
+     [](const DefSource& from, ItemDefinitions& defs) { ie_load_weapon_types(from, defs); }},
+    {"itvals.def",
+     [](const DefSource& from, ItemDefinitions& defs) { ie_load_value_meanings(from, defs); }},
+    {"ispells.def",
+     [](const DefSource& from, ItemDefinitions& defs) { ie_load_spells(from, defs); }},
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   silence_stdout();
-  // The value meanings are read for the item types of the sample world.
   const std::string sample = ORVO_SAMPLE_WORLD "/";
   std::vector<std::string> taken_from_install;
-  if (GetADef("itypes.def", {sample, taken_from_install}, it_list) != 0)
+  if (GetADef("itypes.def", {sample, taken_from_install}, sample_types.types) != 0)
     fuzz_failed("itypes.def", __FILE__, __LINE__);
   ie_world.dbpath = scratch_dir() + "/";
   return 0;
@@ -53,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Reader& r = kReaders[data[0] % 4];
   write_file(ie_world.dbpath + r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
-  completes(r.load_and_show);
-  ie_free_weapon_types();
-  ie_free_value_meanings();
-  ie_free_spells();
+  ItemDefinitions defs = sample_types;
+  std::vector<std::string> taken_from_install;
+  const DefSource from{ie_world.dbpath, taken_from_install};
+  completes([&] { r.load_and_show(from, defs); });
   return 0;
 }

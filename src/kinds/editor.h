@@ -91,7 +91,7 @@ void edit_record(const RecordEditing<Record>& editing, const KindContext& contex
   std::unique_ptr<Record> rec = editing.read
                                     ? editing.read(nr)
                                     : (kind.ops.read_whole ? kind.ops.read_whole : kind.ops.read)(
-                                          kind.world, nr, RecordNumber::kReal);
+                                          kind.world, context.settings, nr, RecordNumber::kReal);
   if (editing.tells_read_faults)
     tell_read_faults(kind.noun, rec->virt_number, rec->faults, kind.world.f);
   tell_if_not_writable(kind.world);

@@ -70,10 +70,10 @@ class RecordKind : public KindFacts {
 
   // Copies record `nr` (the default record when negative) to number `virt`,
   // after the kind's question; nothing when `virt` is taken.
-  virtual void clone(int nr, int16_t virt) const = 0;
+  virtual void clone(const Settings& settings, int nr, int16_t virt) const = 0;
   virtual void show(const KindContext& context, int nr) const = 0;
   // Reads record `nr` as its editor does and saves it unchanged.
-  virtual void resave(int nr) const = 0;
+  virtual void resave(const Settings& settings, int nr) const = 0;
 
   // Deletes record `nr` after the kind's question.
   void purge(int nr, const AlongsideDeletion& alongside = {}) const;
@@ -123,13 +123,16 @@ class MemoryFile {
 template <class Record>
 struct RecordOps {
   const Record& default_record;  // what a create starts from
-  std::unique_ptr<Record> (*read)(const WorldFile& wf, int nr, RecordNumber by);
+  // Reads record `nr` of `wf`; only the item kind's reader takes a setting.
+  std::unique_ptr<Record> (*read)(const WorldFile& wf, const Settings& settings, int nr,
+                                  RecordNumber by);
   void (*write)(FILE* f, const Record& record);
   void (*display)(const KindContext& context, const Record& record);
   // What a clone takes of its source (null: all of it).
   Record (*cloned)(const Record& source) = nullptr;
   // How the editor reads a record it saves (null: as `read` does).
-  std::unique_ptr<Record> (*read_whole)(const WorldFile& wf, int nr, RecordNumber by) = nullptr;
+  std::unique_ptr<Record> (*read_whole)(const WorldFile& wf, const Settings& settings, int nr,
+                                        RecordNumber by) = nullptr;
 };
 
 template <class Record>
@@ -160,20 +163,21 @@ class KindOf final : public RecordKind {
     save(at, kStoreCreate, &copy);
   }
 
-  void clone(int nr, int16_t virt) const override {
+  void clone(const Settings& settings, int nr, int16_t virt) const override {
     if (nr < 0)
       clone_from(ops.default_record, virt);
     else
-      clone_from(*ops.read(world, nr, RecordNumber::kReal), virt);
+      clone_from(*ops.read(world, settings, nr, RecordNumber::kReal), virt);
   }
 
   void show(const KindContext& context, int nr) const override {
-    ops.display(context, *ops.read(world, nr, RecordNumber::kReal));
+    ops.display(context, *ops.read(world, context.settings, nr, RecordNumber::kReal));
   }
 
-  void resave(int nr) const override {
+  void resave(const Settings& settings, int nr) const override {
     save(nr, kStoreSave,
-         (ops.read_whole ? ops.read_whole : ops.read)(world, nr, RecordNumber::kReal).get());
+         (ops.read_whole ? ops.read_whole : ops.read)(world, settings, nr, RecordNumber::kReal)
+             .get());
   }
 
   // The record as its writer writes it.

@@ -22,9 +22,9 @@ void dc_CDataBPath(Settings&, const char* value) {
     wf->dbpath = setting_value(value);
 }
 
-void dc_CAffBitVector(Settings&, const char* value) {
+void dc_CAffBitVector(Settings& settings, const char* value) {
   if (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)
-    ie_SetAffBitVec(static_cast<int16_t>(value[0] - '0'));
+    settings.item_affect_bits = value[0] == '1';
   else
     std::printf("*** Argument for 'AffBitVector' must be 0 or 1!\n");
 }

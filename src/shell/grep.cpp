@@ -86,18 +86,20 @@ bool search_kind(const std::string& pattern, const WorldFile& wf, const char* ki
   return found;
 }
 
-bool search_items(const std::string& pattern) {
-  return search_kind(pattern, ie_world, "item", read_object,
-                     [](RecordSearch& s, const obj_data& item) {
-                       s.text("names", item.name);
-                       s.text("description", item.description);
-                       s.text("short description", item.short_description);
-                       s.text("action description", item.action_description);
-                       for (const extra_descr_data& extra : item.ex_description) {
-                         s.text("extra keywords", extra.keyword);
-                         s.text("extra description", extra.description);
-                       }
-                     });
+bool search_items(const Settings& settings, const std::string& pattern) {
+  const auto read = [&settings](const WorldFile& wf, int nr, RecordNumber by) {
+    return read_object(wf, settings, nr, by);
+  };
+  return search_kind(pattern, ie_world, "item", read, [](RecordSearch& s, const obj_data& item) {
+    s.text("names", item.name);
+    s.text("description", item.description);
+    s.text("short description", item.short_description);
+    s.text("action description", item.action_description);
+    for (const extra_descr_data& extra : item.ex_description) {
+      s.text("extra keywords", extra.keyword);
+      s.text("extra description", extra.description);
+    }
+  });
 }
 
 bool search_mobiles(const std::string& pattern) {
@@ -136,15 +138,14 @@ bool search_zones(const std::string& pattern) {
 
 }  // namespace
 
-void dc_grep(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void dc_grep(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();
     return;
   }
-  bool found = false;
-  for (bool (*search)(const std::string&) :
-       {search_items, search_mobiles, search_rooms, search_zones})
+  bool found = search_items(session.settings, w[0]);
+  for (bool (*search)(const std::string&) : {search_mobiles, search_rooms, search_zones})
     found |= search(w[0]);
   if (!found) dc_NotFound();
 }

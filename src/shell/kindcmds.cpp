@@ -46,7 +46,7 @@ void purge_warning_of_names(const RecordKind& k, int nr) {
 
 }  // namespace
 
-void kind_clone(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void kind_clone(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
@@ -59,14 +59,14 @@ void kind_clone(SessionState&, const cmd_entry& cmd, std::string_view args) {
     return;
   }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.clone(nr, static_cast<int16_t>(target));
+  if (nr >= 0) k.clone(session.settings, nr, static_cast<int16_t>(target));
 }
 
-void kind_create(SessionState&, const cmd_entry& cmd, std::string_view args) {
+void kind_create(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = *cmd.kind;
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
-    k.clone(-1, word_value(w[0]));
+    k.clone(session.settings, -1, word_value(w[0]));
   else if (!w.empty() && beyond_record_numbers(w[0]))
     dc_NumberOutOfRange();
   else
@@ -84,7 +84,7 @@ void kind_edit(SessionState& session, const cmd_entry& cmd, std::string_view arg
     int16_t virt = word_value(w[0]);
     int nr = k.world.real_number(virt);
     if (nr < 0) {
-      k.clone(-1, virt);  // a missing record is made from the default one first
+      k.clone(session.settings, -1, virt);  // a missing record is made from the default one first
       nr = k.world.real_number(virt);
       if (nr < 0) return;
     }

@@ -46,7 +46,7 @@ void run_session(SessionState& session) {
   } early_indexing;
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
-  ie_InitIEdit(defs.taken_from_install);
+  ie_InitIEdit(defs.items, defs.taken_from_install);
   me_InitMEdit(defs.mobiles, defs.taken_from_install);
   re_InitREdit(defs.rooms, defs.taken_from_install);
   ze_InitZEdit(session.world.zone, defs.zones, defs.taken_from_install);

@@ -22,8 +22,8 @@ struct SessionState {
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file
   HelpTexts help;
-  World world;       // the simulation: where the builder stands, the game's view
-  Definitions defs;  // of the definition files
+  World world{settings};  // the simulation: where the builder stands, the game's view
+  Definitions defs;       // of the definition files
 
   // What the kinds' displays and editors read of the session.
   KindContext kinds() const { return {settings, defs}; }

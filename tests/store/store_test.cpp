@@ -97,7 +97,7 @@ void apply(const StoreCase& c) {
     }
     case kSave: {
       std::unique_ptr<obj_data> o =
-          read_object(ie_world, ie_world.real_number(c.virt), RecordNumber::kReal);
+          read_object(ie_world, Settings(), ie_world.real_number(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
       change_item_record(ie_world.real_number(c.virt), kStoreSave, o.get());
@@ -209,7 +209,7 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
   for (int nr : order)
     EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
   for (int nr : order)
-    EXPECT_EQ(read_object(ie_world, nr, RecordNumber::kReal)->name,
+    EXPECT_EQ(read_object(ie_world, Settings(), nr, RecordNumber::kReal)->name,
               Text("thing" + std::to_string(nr)))
         << nr;
 }

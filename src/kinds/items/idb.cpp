@@ -1,12 +1,11 @@
 // Start-up and shut-down of the item database.
 #include "iedit.h"
 
-void ie_InitIEdit(std::vector<std::string>& taken_from_install) {
-  ie_LoadDefs(taken_from_install);
+void ie_InitIEdit(ItemDefinitions& defs, std::vector<std::string>& taken_from_install) {
+  ie_LoadDefs(defs, taken_from_install);
   OpenObjFile();
 }
 
 void ie_CloseIEdit() {
   ie_world.close();
-  ie_FreeDefs();
 }

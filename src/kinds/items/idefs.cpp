@@ -8,11 +8,6 @@
 #include "iedit.h"
 #include "text.h"
 
-DefList it_list, iw_list, iex_list, ipa_list, ia_list, idl_list, ict_list;
-std::vector<WeaponType> ie_weapon_types;
-std::vector<ValueMeanings> ie_value_meanings;
-std::vector<Spell> ie_spells;
-
 namespace {
 
 // Reads one number and the white space after it; a number that is not there
@@ -24,32 +19,29 @@ void read_int(FILE* fl, int& v) {
 
 }  // namespace
 
-int16_t ie_load_weapon_types(const DefSource& from) {
+int16_t ie_load_weapon_types(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("iweapons.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(from.dbpath + "iweapons.def", fl);
-  ie_weapon_types.clear();
+  defs.weapon_types.clear();
   int nr = 0;
   read_int(fl, nr);
   while (nr != -1) {
-    ie_weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+    defs.weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
     read_int(fl, nr);
   }
   return 0;
 }
 
-void ie_free_weapon_types() {
-  ie_weapon_types.clear();
-}
-
-int16_t ie_load_value_meanings(const DefSource& from) {
+int16_t ie_load_value_meanings(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("itvals.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(from.dbpath + "itvals.def", fl);
-  ie_value_meanings.assign(it_list.max >= 0 ? static_cast<size_t>(it_list.max) + 1 : 0,
-                           ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
+  std::vector<ValueMeanings>& meanings = defs.value_meanings;
+  meanings.assign(defs.types.max >= 0 ? static_cast<size_t>(defs.types.max) + 1 : 0,
+                  ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
   int type = 0, value = 0, special = 0;
   read_int(fl, type);
   while (type != -1) {
@@ -57,9 +49,8 @@ int16_t ie_load_value_meanings(const DefSource& from) {
     read_int(fl, special);
     Text label = fread_string(fl);
     // An entry for a type or value that does not exist has no place to go.
-    if (type >= 0 && type < static_cast<int>(ie_value_meanings.size()) && value >= 0 &&
-        value <= 3) {
-      ValueMeanings& e = ie_value_meanings[static_cast<size_t>(type)];
+    if (type >= 0 && type < static_cast<int>(meanings.size()) && value >= 0 && value <= 3) {
+      ValueMeanings& e = meanings[static_cast<size_t>(type)];
       e.special[value] = static_cast<int16_t>(special);
       e.str[value] = std::move(label);
       e.used[value] = true;
@@ -69,61 +60,46 @@ int16_t ie_load_value_meanings(const DefSource& from) {
   return 0;
 }
 
-void ie_free_value_meanings() {
-  ie_value_meanings.clear();
-}
-
-int16_t ie_load_spells(const DefSource& from) {
+int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("ispells.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
   ReadingFile reading(from.dbpath + "ispells.def", fl);
-  ie_spells.clear();
+  defs.spells.clear();
   int v[6];
   while (std::fscanf(fl, "%d ", &v[0]) == 1) {
     for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
     v[5] = 0;
     read_int(fl, v[5]);  // the spell's minimum level, which the tool does not use
-    ie_spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
-                         static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
-                         static_cast<int16_t>(v[4]), fread_string(fl)});
+    defs.spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                           static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
+                           static_cast<int16_t>(v[4]), fread_string(fl)});
   }
   return 0;
 }
 
-void ie_free_spells() {
-  ie_spells.clear();
-}
-
-void ie_LoadDefs(std::vector<std::string>& taken_from_install) {
+void ie_LoadDefs(ItemDefinitions& defs, std::vector<std::string>& taken_from_install) {
   const DefSource from{ie_world.dbpath, taken_from_install};
-  DefList* lists[] = {&it_list, &iw_list, &iex_list, &ipa_list, &ia_list, &idl_list, &ict_list};
+  DefList* lists[] = {&defs.types,   &defs.wears,   &defs.extras,    &defs.affects,
+                      &defs.applies, &defs.liquids, &defs.containers};
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
                          "iapplies.def", "iliquids.def", "icontain.def"};
   for (int i = 0; i < 7; ++i)
     if (GetADef(names[i], from, *lists[i])) cant_open_def(names[i], from);
-  if (ie_load_weapon_types(from)) cant_open_def("iweapons.def", from);
-  if (ie_load_value_meanings(from)) cant_open_def("itvals.def", from);
-  if (ie_load_spells(from)) cant_open_def("ispells.def", from);
+  if (ie_load_weapon_types(from, defs)) cant_open_def("iweapons.def", from);
+  if (ie_load_value_meanings(from, defs)) cant_open_def("itvals.def", from);
+  if (ie_load_spells(from, defs)) cant_open_def("ispells.def", from);
 }
 
-void ie_FreeDefs() {
-  for (DefList* l : {&it_list, &iex_list, &iw_list, &ipa_list, &ia_list, &idl_list, &ict_list})
-    *l = {};
-  ie_free_weapon_types();
-  ie_free_value_meanings();
-  ie_free_spells();
+void PrintExtras(const ItemDefinitions& defs, uint32_t wext) {
+  print_flag_names(defs.extras, wext);
 }
-
-void PrintExtras(uint32_t wext) {
-  print_flag_names(iex_list, wext);
+void PrintWears(const ItemDefinitions& defs, uint32_t wwear) {
+  print_flag_names(defs.wears, wwear);
 }
-void PrintWears(uint32_t wwear) {
-  print_flag_names(iw_list, wwear);
+void PrintAffects(const ItemDefinitions& defs, uint32_t waff) {
+  print_flag_names(defs.affects, waff);
 }
-void PrintAffects(uint32_t waff) {
-  print_flag_names(ipa_list, waff);
-}
-void PrintContainer(uint32_t wcont) {
-  print_flag_names_open(ict_list, wcont);
+void PrintContainer(const ItemDefinitions& defs, uint32_t wcont) {
+  print_flag_names_open(defs.containers, wcont);
 }

@@ -13,13 +13,14 @@ const char* ie_NameOrUnknown(const DefList& list, int k) {
 
 namespace {
 
-void print_apply(const obj_affected_type& slot) {
-  std::printf("%s (%d)", ie_NameOrUnknown(ia_list, slot.location), slot.modifier);
+void print_apply(const ItemDefinitions& defs, const obj_affected_type& slot) {
+  std::printf("%s (%d)", ie_NameOrUnknown(defs.applies, slot.location), slot.modifier);
 }
 
 }  // namespace
 
-void print_obj(const KindContext&, const obj_data& wobj) {
+void print_obj(const KindContext& context, const obj_data& wobj) {
+  const ItemDefinitions& defs = context.defs.items;
   const obj_flag_data& fl = wobj.obj_flags;
   std::printf("\n");
   std::printf("Item-Values:\n");
@@ -36,14 +37,14 @@ void print_obj(const KindContext&, const obj_data& wobj) {
   else
     std::printf("-> Set   (Not viewed)\n");
   std::printf("6.)  Item-Type     : ");
-  if (it_list.has(fl.type_flag))
-    std::printf("%s\n", it_list.name(fl.type_flag));
+  if (defs.types.has(fl.type_flag))
+    std::printf("%s\n", defs.types.name(fl.type_flag));
   else
     std::printf("%s", ie_unknown_type);
   std::printf("7.)  Item-Extras   : ");
-  PrintExtras(fl.extra_flags);
+  PrintExtras(defs, fl.extra_flags);
   std::printf("8.)  Item-Wear     : ");
-  PrintWears(fl.wear_flags);
+  PrintWears(defs, fl.wear_flags);
   std::printf("9.)  Item-Weigth   : %u\n", static_cast<unsigned>(fl.weight));
   std::printf("10.) Item-Cost     : %lu\n", static_cast<unsigned long>(fl.cost));
   std::printf("11.) Item-Cost/Day : %lu\n", static_cast<unsigned long>(fl.cost_per_day));
@@ -51,12 +52,12 @@ void print_obj(const KindContext&, const obj_data& wobj) {
   std::printf("13.) Values[0..3]  : %d %d %d %d\n", fl.value[0], fl.value[1], fl.value[2],
               fl.value[3]);
   std::printf("14.) Item-Apply    : ");
-  print_apply(wobj.affected[0]);
+  print_apply(defs, wobj.affected[0]);
   std::printf(" - ");
-  print_apply(wobj.affected[1]);
+  print_apply(defs, wobj.affected[1]);
   std::printf("\n");
   std::printf("15.) Item-Affects  : ");
-  PrintAffects(fl.bitvector);
+  PrintAffects(defs, fl.bitvector);
   std::printf("16.) Item-ExtraDesc");
   std::printf(wobj.ex_description.empty() ? ": <NOT SET>\n" : "-> Set   (Not viewed)\n");
 }

@@ -10,70 +10,38 @@
 #include <string>
 #include <vector>
 
+#include "definitions.h"
 #include "deflist.h"
 #include "index.h"
 #include "kinds.h"
 #include "readfaults.h"
+#include "settings.h"
 #include "store.h"
 #include "text.h"
 
 // The item file, its scratch file and the definition-file prefix
 // (ie_objfile, ie_tempfile, ie_dbpath; obj_f, obj_index, top_of_objt).
 extern WorldFile ie_world;
-extern int16_t ie_affbitvec;  // items carry a B section (affect bits)
-
-void ie_SetAffBitVec(int16_t wint);
 
 // ---------------------------------------------------------------- definitions
 
-extern DefList it_list;   // itypes.def: entry k names type k
-extern DefList iw_list;   // iwears.def: entry k+1 names wear bit k
-extern DefList iex_list;  // iextras.def: entry k+1 names extra bit k
-extern DefList ipa_list;  // ipaffect.def: entry k+1 names affect bit k (items and mobiles)
-extern DefList ia_list;   // iapplies.def: entry k names apply location k
-extern DefList idl_list;  // iliquids.def: entry k+1 names liquid k
-extern DefList ict_list;  // icontain.def: entry k+1 names container bit k
+// Each reads its definition file into its list of `defs`: 0, or non-zero
+// when the file cannot be opened. The value meanings take the types' count
+// from `defs.types`.
+int16_t ie_load_weapon_types(const DefSource& from, ItemDefinitions& defs);
+int16_t ie_load_value_meanings(const DefSource& from, ItemDefinitions& defs);
+int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs);
 
-struct WeaponType {  // a weapon type of iweapons.def
-  int16_t nr;
-  Text str;
-};
-extern std::vector<WeaponType> ie_weapon_types;  // in file order
+// Loads the item definition files into `defs`.
+void ie_LoadDefs(ItemDefinitions& defs, std::vector<std::string>& taken_from_install);
 
-// What the four values of an item type mean (itvals.def).
-struct ValueMeanings {
-  int16_t special[4];  // how the editor edits value i
-  Text str[4];         // its label, when `used`
-  bool used[4];        // false: the value is "<NOT USED>" and not edited
-};
-extern std::vector<ValueMeanings> ie_value_meanings;  // one per item type 0..it_max
-
-struct Spell {  // a spell of ispells.def
-  int16_t nr, potion, scroll, wand, staff;
-  Text str;
-};
-extern std::vector<Spell> ie_spells;  // in file order
-
-// Each reads its definition file into the list above it: 0, or non-zero when
-// the file cannot be opened.
-int16_t ie_load_weapon_types(const DefSource& from);
-void ie_free_weapon_types();
-int16_t ie_load_value_meanings(const DefSource& from);
-void ie_free_value_meanings();
-int16_t ie_load_spells(const DefSource& from);
-void ie_free_spells();
-
-// Loads and releases the item definition files.
-void ie_LoadDefs(std::vector<std::string>& taken_from_install);
-void ie_FreeDefs();
-
-void PrintExtras(uint32_t wext);
-void PrintWears(uint32_t wwear);
-void PrintAffects(uint32_t waff);
-void PrintContainer(uint32_t wcont);
+void PrintExtras(const ItemDefinitions& defs, uint32_t wext);
+void PrintWears(const ItemDefinitions& defs, uint32_t wwear);
+void PrintAffects(const ItemDefinitions& defs, uint32_t waff);
+void PrintContainer(const ItemDefinitions& defs, uint32_t wcont);
 
 // Start-up and shut-down of the item database.
-void ie_InitIEdit(std::vector<std::string>& taken_from_install);
+void ie_InitIEdit(ItemDefinitions& defs, std::vector<std::string>& taken_from_install);
 void ie_CloseIEdit();
 
 // ---------------------------------------------------------------- items
@@ -115,6 +83,9 @@ struct obj_data {
   // read (out of order, a third A, a B while AffBitVector is off), which a
   // save writes back as they stood after the sections it writes.
   ReadFaults faults;
+  // Read while AffBitVector was on: the affect bits are the B section's,
+  // which a save writes back.
+  bool affect_bits = false;
 };
 
 // The template of new items and of a new item file.
@@ -122,11 +93,14 @@ extern const obj_data ie_defaultitem;
 
 // Opens (or offers to create) the item file and indexes it.
 int16_t OpenObjFile();
-// Reads an item; none when no item has the virtual number.
-std::unique_ptr<obj_data> read_object(const WorldFile& wf, int nr, RecordNumber by);
+// Reads an item of `wf`, its B section as `settings` say; none when no item
+// has the virtual number.
+std::unique_ptr<obj_data> read_object(const WorldFile& wf, const Settings& settings, int nr,
+                                      RecordNumber by);
 // Empties an item: every field zero, item_number and in_room -1.
 void clear_object(obj_data& obj);
-// Writes an item record, starting with its # line.
+// Writes an item record, starting with its # line; a B section when the item
+// was read with one and has affect bits.
 void write_object(FILE* f, const obj_data& obj);
 
 // The first, second and third string of the item with virtual number `nr`;

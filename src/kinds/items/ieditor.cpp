@@ -21,25 +21,27 @@ void ie_EditNr(RecordEditSession& s, obj_data& wobj) {
 }
 
 void ie_EditType(RecordEditSession& s, obj_data& wobj) {
+  const DefList& types = s.context.defs.items.types;
   int8_t& type = wobj.obj_flags.type_flag;
   std::printf("Old Type:");
-  if (it_list.has(type))
-    std::printf("%s\n", it_list.name(type));
+  if (types.has(type))
+    std::printf("%s\n", types.name(type));
   else
     std::printf("%s", ie_unknown_type);
-  print_two_columns(it_list, 1);
-  std::printf("Please enter Number of type (%s):", ie_NameOrUnknown(it_list, type));
-  s.number(type, "Type unchanged.\n", 1, std::min<int64_t>(it_list.max, INT8_MAX));
+  print_two_columns(types, 1);
+  std::printf("Please enter Number of type (%s):", ie_NameOrUnknown(types, type));
+  s.number(type, "Type unchanged.\n", 1, std::min<int64_t>(types.max, INT8_MAX));
 }
 
 void ie_EditApply(RecordEditSession& s, obj_data& wobj) {
-  print_two_columns(ia_list, 1);
+  const DefList& applies = s.context.defs.items.applies;
+  print_two_columns(applies, 1);
   std::printf("0.) None\n");
   for (int i = 0; i < 2; ++i) {
     obj_affected_type& slot = wobj.affected[i];
-    std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(ia_list, slot.location));
+    std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(applies, slot.location));
     std::optional<int64_t> v =
-        ask_number_in(0, std::min<int64_t>(ia_list.max, INT8_MAX), std::to_string(slot.location));
+        ask_number_in(0, std::min<int64_t>(applies.max, INT8_MAX), std::to_string(slot.location));
     if (!v) {
       std::printf("Apply unchanged.\n");
       v = slot.location;
@@ -94,10 +96,12 @@ void (*const ie_edit[])(RecordEditSession&, obj_data&) = {
     [](RecordEditSession& s, obj_data& o) { s.text_field(o.action_description, "ActionDesc", ""); },
     ie_EditType,
     [](RecordEditSession& s, obj_data& o) {
-      s.bits(iex_list, o.obj_flags.extra_flags, "\nOld Extras:", "Ilegal Input. Try again.\n");
+      s.bits(s.context.defs.items.extras, o.obj_flags.extra_flags,
+             "\nOld Extras:", "Ilegal Input. Try again.\n");
     },
     [](RecordEditSession& s, obj_data& o) {
-      s.bits(iw_list, o.obj_flags.wear_flags, "\nOld Wears:", "Ilegal Input. Try again.\n");
+      s.bits(s.context.defs.items.wears, o.obj_flags.wear_flags,
+             "\nOld Wears:", "Ilegal Input. Try again.\n");
     },
     [](RecordEditSession& s, obj_data& o) {
       s.number_field("weight", o.obj_flags.weight, "Weight unchanged.");
@@ -114,7 +118,8 @@ void (*const ie_edit[])(RecordEditSession&, obj_data&) = {
     ie_EditValues,
     ie_EditApply,
     [](RecordEditSession& s, obj_data& o) {
-      s.bits(ipa_list, o.obj_flags.bitvector, "\nOld Affects:", "Illegal Input. Try again.\n");
+      s.bits(s.context.defs.items.affects, o.obj_flags.bitvector,
+             "\nOld Affects:", "Illegal Input. Try again.\n");
     },
     [](RecordEditSession& s, obj_data& o) {
       edit_extra_descriptions(s, o.ex_description, item_extras);

@@ -43,7 +43,8 @@ int16_t OpenObjFile() {
   return 0;
 }
 
-std::unique_ptr<obj_data> read_object(const WorldFile& wf, int nr, RecordNumber by) {
+std::unique_ptr<obj_data> read_object(const WorldFile& wf, const Settings& settings, int nr,
+                                      RecordNumber by) {
   if (by == RecordNumber::kVirtual) {
     nr = wf.real_number(static_cast<int16_t>(nr));
     if (nr < 0) return nullptr;
@@ -82,7 +83,8 @@ std::unique_ptr<obj_data> read_object(const WorldFile& wf, int nr, RecordNumber 
     slot.modifier = in.number(F::kApplyModifier);
     word = section_word(in, at);
   }
-  if (ie_affbitvec && word == 'B') {
+  obj->affect_bits = settings.item_affect_bits;
+  if (obj->affect_bits && word == 'B') {
     fl.bitvector = in.number(F::kAffectBits);
     word = section_word(in, at);
   }
@@ -120,7 +122,7 @@ void write_object(FILE* f, const obj_data& obj) {
   }
   for (const obj_affected_type& slot : obj.affected)
     if (slot.location != 0) std::fprintf(f, "A\n%d %d\n", slot.location, slot.modifier);
-  if (ie_affbitvec && fl.bitvector != 0)
+  if (obj.affect_bits && fl.bitvector != 0)
     std::fprintf(f, "B\n%lu\n", static_cast<unsigned long>(fl.bitvector));
   std::fputs(obj.faults.unread.c_str(), f);
 }

@@ -16,9 +16,10 @@ void edit_plain(RecordEditSession& s, int32_t& value, const char* label) {
 
 // Offers the spells allowed for `type` in two columns and lets one be chosen.
 void edit_spell(RecordEditSession& s, int32_t& value, const char* label, int type) {
+  const std::vector<Spell>& spells = s.context.defs.items.spells;
   std::vector<int16_t> is_valid;  // list number n stands for spell is_valid[n - 1]
   const Spell* current = nullptr;
-  for (const Spell& s : ie_spells) {
+  for (const Spell& s : spells) {
     int16_t allowed;
     switch (type) {
       case 2:
@@ -55,9 +56,10 @@ void edit_spell(RecordEditSession& s, int32_t& value, const char* label, int typ
 }
 
 void edit_weapon(RecordEditSession& s, int32_t& value, const char* label) {
+  const std::vector<WeaponType>& types = s.context.defs.items.weapon_types;
   const WeaponType* current = nullptr;
   int n = 0;
-  for (const WeaponType& w : ie_weapon_types) {
+  for (const WeaponType& w : types) {
     std::printf("%.2d.) %s\n", ++n, txt(w.str));
     if (!current && w.nr == value) current = &w;
   }
@@ -67,19 +69,20 @@ void edit_weapon(RecordEditSession& s, int32_t& value, const char* label) {
   else
     std::printf("(invalid):");
   if (auto k = s.choose(1, n, "Weapon-Type unchanged.\n"))
-    value = ie_weapon_types[static_cast<size_t>(*k) - 1].nr;
+    value = types[static_cast<size_t>(*k) - 1].nr;
 }
 
 void edit_container(RecordEditSession& s, int32_t& value, const char* label) {
-  print_two_columns(ict_list, 1);
+  const ItemDefinitions& defs = s.context.defs.items;
+  print_two_columns(defs.containers, 1);
   for (;;) {
     std::printf("%s (", label);
-    PrintContainer(static_cast<uint32_t>(value));
+    PrintContainer(defs, static_cast<uint32_t>(value));
     std::printf(").\n");
     std::printf("Enter 0 to quit or the Number to toggle :");
     int32_t n = ask_menu_number();
     if (n == 0) return;
-    if (n >= 1 && n <= ict_list.max) {
+    if (n >= 1 && n <= defs.containers.max) {
       // A value has 32 bits; a name beyond them toggles nothing.
       if (n <= 32) value = static_cast<int32_t>(static_cast<uint32_t>(value) ^ (1u << (n - 1)));
       s.note_change();
@@ -90,23 +93,25 @@ void edit_container(RecordEditSession& s, int32_t& value, const char* label) {
 }
 
 void edit_liquid(RecordEditSession& s, int32_t& value, const char* label) {
-  print_two_columns(idl_list, 1);
-  std::printf("%s (%s): ", label, ie_NameOrUnknown(idl_list, value + 1));
-  if (auto n = s.choose(1, idl_list.max, "Liquid-Type unchanged.\n"))
+  const DefList& liquids = s.context.defs.items.liquids;
+  print_two_columns(liquids, 1);
+  std::printf("%s (%s): ", label, ie_NameOrUnknown(liquids, value + 1));
+  if (auto n = s.choose(1, liquids.max, "Liquid-Type unchanged.\n"))
     value = static_cast<int32_t>(*n - 1);
 }
 
 }  // namespace
 
 void ie_EditValues(RecordEditSession& s, obj_data& wobj) {
+  const ItemDefinitions& defs = s.context.defs.items;
   const int type = wobj.obj_flags.type_flag;
-  if (!it_list.has(type)) {
+  if (!defs.types.has(type)) {
     std::printf("%s", ie_unknown_type);
     return;
   }
   // Without itvals.def no value has a meaning to edit.
-  if (static_cast<size_t>(type) >= ie_value_meanings.size()) return;
-  const ValueMeanings& meaning = ie_value_meanings[static_cast<size_t>(type)];
+  if (static_cast<size_t>(type) >= defs.value_meanings.size()) return;
+  const ValueMeanings& meaning = defs.value_meanings[static_cast<size_t>(type)];
   for (int i = 0; i < 4; ++i) {
     if (!meaning.used[i]) continue;
     int32_t& value = wobj.obj_flags.value[i];

@@ -64,7 +64,8 @@ void (*const me_edit[])(RecordEditSession&, mob_data&) = {
              "\nOld Actions:", "Ilegal Input. Try again.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
-      s.bits(ipa_list, m.affected_by, "\nOld Affects:", "Illegal Input. Try again.\n");
+      s.bits(s.context.defs.items.affects, m.affected_by,
+             "\nOld Affects:", "Illegal Input. Try again.\n");
     },
     [](RecordEditSession& s, mob_data& m) {
       s.number_field("alignment", m.alignment, "Alignment unchanged.");

@@ -24,7 +24,11 @@ const KindOf<mob_data> me_kind{
     },
     // The whole record is cloned, so that a detailed mobile keeps its
     // detailed values (abilities, class, weight, saving throws, ...).
-    {me_defaultmob, read_mobile, write_mobile, print_mob},
+    {me_defaultmob,
+     [](const WorldFile& wf, const Settings&, int nr, RecordNumber by) {
+       return read_mobile(wf, nr, by);
+     },
+     write_mobile, print_mob},
 };
 
 void me_doclone(const mob_data& wmob, int16_t wint) {

@@ -35,7 +35,7 @@ void print_mob(const KindContext& context, const mob_data& m) {
   std::printf("6.)  Mob-Actions  : ");
   PrintActions(defs, m.flags);
   std::printf("7.)  Mob-Affects  : ");
-  PrintAffects(m.affected_by);
+  PrintAffects(context.defs.items, m.affected_by);
   std::printf("8.)  Mob-Alignment: %d\n", m.alignment);
   if (!m.simple()) {
     std::printf("--> OLD MONSTERS NOT YET SUPPORTED! <--\n");

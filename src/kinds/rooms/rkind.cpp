@@ -43,7 +43,11 @@ const KindOf<room_data> re_kind{
         room_occupied,
     },
     // Exits and extra descriptions are cloned with the room.
-    {re_defaultroom, read_room, write_room, print_room},
+    {re_defaultroom,
+     [](const WorldFile& wf, const Settings&, int nr, RecordNumber by) {
+       return read_room(wf, nr, by);
+     },
+     write_room, print_room},
 };
 
 void re_doclone(const room_data& wroom, int16_t wint) {

@@ -129,8 +129,8 @@ void prepare_kind(CheckContext& c, Kind kind, Findings& out) {
 // in one order whichever ends first.
 void run_checks(CheckContext& c, Findings& out) {
   const ReadOnlyWorld& world = c.world;
-  c.key_type = entry_named(it_list, "KEY");
-  c.container_type = entry_named(it_list, "CONTAINER");
+  c.key_type = entry_named(world.defs.items.types, "KEY");
+  c.container_type = entry_named(world.defs.items.types, "CONTAINER");
   const int door_entry = entry_named(world.defs.rooms.doors, "ISDOOR");
   c.door_bit = door_entry > 0 ? door_entry - 1 : -1;
   Findings found[kKinds];

@@ -45,7 +45,7 @@ void check_mobile(Findings& out, const CheckContext& c, const mob_data& m, const
   if (uint32_t u = unnamed_bits(defs.actions, m.flags))
     out.warning(path, at(0), "unnamed-bit",
                 name() + bit_numbers(u) + " of its action bits named by no entry of mactions.def");
-  if (uint32_t u = unnamed_bits(ipa_list, m.affected_by))
+  if (uint32_t u = unnamed_bits(c.world.defs.items.affects, m.affected_by))
     out.warning(path, at(1), "unnamed-bit",
                 name() + bit_numbers(u) + " of its affect bits named by no entry of ipaffect.def");
 }

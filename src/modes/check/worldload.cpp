@@ -181,7 +181,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     Definitions& defs = world.defs;
     std::vector<std::string>& taken = defs.taken_from_install;
     const std::function<void()> loads[] = {
-        [&] { ie_LoadDefs(taken); },
+        [&] { ie_LoadDefs(defs.items, taken); },
         [&] { me_LoadDefs(defs.mobiles, taken); },
         [&] { re_LoadDefs(defs.rooms, taken); },
         [&] { ze_LoadDefs(defs.zones, taken); },

@@ -104,7 +104,7 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
     FatalEndingsThrow survive;
-    World simulation;
+    World simulation(world.settings);
     const WorldHooks hooks(simulation);
     simulation.zone.reading.note = [&zones = world.files[kZones]](int16_t zone, long offset,
                                                                   const std::string& said) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -71,8 +72,8 @@ class Present {
 template <class Value>
 class FileFacts {
  public:
-  using Shape = void (*)(const WorldText&, const RecordSpan&, Findings&, RecordShape&);
-  FileFacts(const WorldFile& wf, Shape shape) : wf_(wf), shape_(shape), block_(wf) {}
+  using Shape = std::function<void(const WorldText&, const RecordSpan&, Findings&, RecordShape&)>;
+  FileFacts(const WorldFile& wf, Shape shape) : wf_(wf), shape_(std::move(shape)), block_(wf) {}
 
   // The value for `vnum`, the first time it is asked for taken from the
   // record's shape with `from_shape`, or read with `read`.
@@ -112,14 +113,11 @@ class FileFacts {
   mutable std::unique_ptr<ZeroTable<Known>> table_;  // by number
 };
 
-static void item_shape_here(const WorldText& t, const RecordSpan& r, Findings& out,
-                            RecordShape& s) {
-  item_shape(t, r, ie_affbitvec != 0, out, s);
-}
-
 // What the reset asks of the item, mobile and room files.
 class SessionFacts final : public GameFacts {
  public:
+  explicit SessionFacts(const Settings& settings) : settings_(settings) {}
+
   bool mobile_exists(int16_t v) const override { return mobile_present_(v); }
   int16_t mobile_alignment(int16_t v) const override {
     return alignment_.get(
@@ -135,8 +133,8 @@ class SessionFacts final : public GameFacts {
     return extras_.get(
         v,
         [](const RecordShape& s) { return alignment_flags(static_cast<uint32_t>(s.numbers[1])); },
-        [](int16_t nr) -> uint16_t {
-          auto o = read_object(ie_world, nr, RecordNumber::kVirtual);
+        [this](int16_t nr) -> uint16_t {
+          auto o = read_object(ie_world, settings_, nr, RecordNumber::kVirtual);
           return o ? alignment_flags(o->obj_flags.extra_flags) : 0;
         });
   }
@@ -165,9 +163,13 @@ class SessionFacts final : public GameFacts {
     return static_cast<uint16_t>(extra & (kAntiGood | kAntiEvil | kAntiNeutral));
   }
 
+  const Settings& settings_;  // the item file's AffBitVector
   Present mobile_present_{me_world}, item_present_{ie_world}, room_present_{re_world};
   FileFacts<int16_t> alignment_{me_world, mobile_shape};
-  FileFacts<uint16_t> extras_{ie_world, item_shape_here};
+  FileFacts<uint16_t> extras_{
+      ie_world, [this](const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
+        item_shape(t, r, settings_.item_affect_bits, out, s);
+      }};
   FileFacts<uint8_t> exits_{re_world, room_shape};
 };
 
@@ -216,6 +218,8 @@ using game_views::SessionFacts;
 
 // The view and what it was made from.
 struct GameViews::Held {
+  explicit Held(const Settings& settings) : facts(settings) {}
+
   SessionFacts facts;
   std::optional<Made> made;
   GameView view;
@@ -229,8 +233,8 @@ struct GameViews::Held {
   FileIdentity rooms_counted;
 };
 
-GameViews::GameViews(const SimPlace& place, const ActiveZone& active)
-    : place(place), active(active), held(std::make_unique<Held>()) {}
+GameViews::GameViews(const SimPlace& place, const ActiveZone& active, const Settings& settings)
+    : place(place), active(active), held(std::make_unique<Held>(settings)) {}
 GameViews::~GameViews() = default;
 
 namespace {

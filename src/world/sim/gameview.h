@@ -17,6 +17,7 @@
 #include "activezone.h"
 #include "gamereset.h"
 #include "gamezonefile.h"
+#include "settings.h"
 #include "simplace.h"
 
 // What the view keeps of every zone.
@@ -60,7 +61,8 @@ struct GameView {
 // view and what it was made from, and what was read for it.
 class GameViews {
  public:
-  GameViews(const SimPlace& place, const ActiveZone& active);
+  // `settings` say how the item file is read.
+  GameViews(const SimPlace& place, const ActiveZone& active, const Settings& settings);
   ~GameViews();
   GameViews(const GameViews&) = delete;
   GameViews& operator=(const GameViews&) = delete;

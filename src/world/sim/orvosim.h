@@ -14,13 +14,13 @@
 // A session's simulation: its place, its active zone and the game's view,
 // which reads both. A mode that reads the world makes one of its own.
 struct World {
-  World();
+  explicit World(const Settings& settings);  // how it reads the world's files
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
   SimPlace place;
   ActiveZone zone;  // the zone of the room last shown
-  GameViews views{place, zone};
+  GameViews views;
 };
 
 // The current room becomes the first room of the room file; no zone is current.

@@ -34,7 +34,14 @@ void record_deleted(int nr) {
 
 // Read alone, without the game's view: a P line into a container the model
 // does not see is reported.
-std::unique_ptr<zone_data> read_alone(const WorldFile& wf, int nr, RecordNumber by) {
+// The zone kind's readers, which read no setting.
+std::unique_ptr<zone_data> read_header(const WorldFile& wf, const Settings&, int nr,
+                                       RecordNumber by) {
+  return read_zone_header(wf, nr, by);
+}
+
+std::unique_ptr<zone_data> read_alone(const WorldFile& wf, const Settings&, int nr,
+                                      RecordNumber by) {
   return ze_read_zone(wf, nr, by, {});
 }
 
@@ -62,7 +69,7 @@ const KindOf<zone_data> ze_kind{
         true,
     },
     // Shown and cloned from its header; saved with its model.
-    {ze_defaultzone, read_zone_header, ze_WriteZoneRecord, print_zon, header_of, read_alone},
+    {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, header_of, read_alone},
 };
 
 void ze_set_kind_hooks(ZoneKindHooks hooks) {

@@ -15,15 +15,16 @@ const std::string kTexts = "blade sharp~\na sharp blade~\nA sharp blade lies her
 const std::string kNumbers = "5 64 8193\n0 3 8 3\n10 100 10\n";
 const std::string kEnd = "#19999\n$~\n";
 
-// Sets the AffBitVector option for one scope.
-struct AffBitVector {
-  explicit AffBitVector(int16_t on) { ie_affbitvec = on; }
-  ~AffBitVector() { ie_affbitvec = 0; }
-};
+// The settings with the AffBitVector option on or off.
+Settings affbitvec(bool on) {
+  Settings settings;
+  settings.item_affect_bits = on;
+  return settings;
+}
 
 struct RoundTrip {
   const char* name;
-  int16_t affbitvec;
+  bool affbitvec;
   std::string body;  // the record after its # line, as the file holds it
   std::string back;  // the record after its # line, as it is written back
 };
@@ -31,36 +32,37 @@ struct RoundTrip {
 TEST(ItemFile, RecordsReadAndWrittenBack) {
   const std::string plain = kTexts + "~\n" + kNumbers;
   const RoundTrip cases[] = {
-      {"absent action description", 0, plain, plain},
-      {"action description of two lines", 0, kTexts + "line one\nline two\n~\n" + kNumbers,
+      {"absent action description", false, plain, plain},
+      {"action description of two lines", false, kTexts + "line one\nline two\n~\n" + kNumbers,
        kTexts + "line one\nline two\n~\n" + kNumbers},
-      {"extra descriptions keep their order", 0, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
+      {"extra descriptions keep their order", false, plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n",
        plain + "E\nk1~\nfirst~\nE\nk2~\nsecond\n~\n"},
-      {"an empty slot 0 lets slot 1 move up", 0, plain + "A\n0 5\nA\n2 -1\n", plain + "A\n2 -1\n"},
-      {"B with the option off stays as it stood", 0, plain + "B\n5\n", plain + "B\n5\n"},
-      {"B with the option on", 1, plain + "B\n5\n", plain + "B\n5\n"},
-      {"a zero B is not written", 1, plain + "B\n0\n", plain},
-      {"numbers on one line", 0, kTexts + "~\n5 64 8193 0 3 8 3 10 100 10\n", plain},
-      {"a third A stays as it stood", 0, plain + "A\n1 1\nA\n2 2\nA\n3 3\n",
+      {"an empty slot 0 lets slot 1 move up", false, plain + "A\n0 5\nA\n2 -1\n",
+       plain + "A\n2 -1\n"},
+      {"B with the option off stays as it stood", false, plain + "B\n5\n", plain + "B\n5\n"},
+      {"B with the option on", true, plain + "B\n5\n", plain + "B\n5\n"},
+      {"a zero B is not written", true, plain + "B\n0\n", plain},
+      {"numbers on one line", false, kTexts + "~\n5 64 8193 0 3 8 3 10 100 10\n", plain},
+      {"a third A stays as it stood", false, plain + "A\n1 1\nA\n2 2\nA\n3 3\n",
        plain + "A\n1 1\nA\n2 2\nA\n3 3\n"},
-      {"an E after an A stays as it stood", 0, plain + "A\n1 1\nE\nk~\nd~\n",
+      {"an E after an A stays as it stood", false, plain + "A\n1 1\nE\nk~\nd~\n",
        plain + "A\n1 1\nE\nk~\nd~\n"},
-      {"only a section word's first letter counts", 0, plain + "Extra\nk~\nd~\nApply\n1 2\n",
+      {"only a section word's first letter counts", false, plain + "Extra\nk~\nd~\nApply\n1 2\n",
        plain + "E\nk~\nd~\nA\n1 2\n"},
-      {"blanks before the first string and after E are lost", 0, "\n   " + plain + "E\n  k~\nd~\n",
-       plain + "E\nk~\nd~\n"},
+      {"blanks before the first string and after E are lost", false,
+       "\n   " + plain + "E\n  k~\nd~\n", plain + "E\nk~\nd~\n"},
       // Kept, so that the store refuses to write it rather than drop it.
-      {"a word that would start a record is kept", 0, plain + "A\n1 2 #junk\n",
+      {"a word that would start a record is kept", false, plain + "A\n1 2 #junk\n",
        plain + "A\n1 2\n#junk\n"},
-      {"values above 16 bits", 0,
+      {"values above 16 bits", false,
        kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n",
        kTexts + "~\n5 64 8193\n52385 -40000 2147483647 -2147483648\n10 100 10\n"},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.name);
-    AffBitVector option(c.affbitvec);
     ItemFile f("#1\n" + c.body + kEnd);
-    std::unique_ptr<obj_data> obj = read_object(ie_world, 0, RecordNumber::kReal);
+    std::unique_ptr<obj_data> obj =
+        read_object(ie_world, affbitvec(c.affbitvec), 0, RecordNumber::kReal);
     EXPECT_EQ(written(*obj), "#1\n" + c.back);
   }
 }
@@ -91,17 +93,16 @@ TEST(ItemFile, NumbersFieldsCannotHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     ItemFile f(c.record + kEnd);
-    EXPECT_EQ(read_object(ie_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_object(ie_world, Settings(), 0, RecordNumber::kReal)->faults.misfit, c.misfit);
   }
 }
 
 TEST(ItemFile, SectionsGoToTheirPlaces) {
   const std::string record = "#1\n" + kTexts + "~\n" + kNumbers +
                              "E\nk1~\nfirst~\nE\nk2~\nsecond~\nA\n0 5\nA\n2 -1\nB\n6\n" + kEnd;
-  for (int16_t on : {0, 1}) {
-    AffBitVector option(on);
+  for (bool on : {false, true}) {
     ItemFile f(record);
-    std::unique_ptr<obj_data> obj = read_object(ie_world, 0, RecordNumber::kReal);
+    std::unique_ptr<obj_data> obj = read_object(ie_world, affbitvec(on), 0, RecordNumber::kReal);
     ASSERT_EQ(obj->ex_description.size(), 2u);
     EXPECT_EQ(obj->ex_description[0].keyword, "k1");
     EXPECT_EQ(obj->ex_description[1].description, "second");
@@ -125,8 +126,8 @@ TEST(ItemFile, SingleStringsByVirtualNumber) {
   EXPECT_EQ(ie_ReadLDesc(5), std::nullopt);  // an empty text is absent
   EXPECT_EQ(ie_ReadLDesc(3), std::nullopt);  // no such item
   EXPECT_EQ(ie_ReadName(19999), std::nullopt);
-  EXPECT_EQ(read_object(ie_world, 3, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(read_object(ie_world, 5, RecordNumber::kVirtual)->name, "second");
+  EXPECT_EQ(read_object(ie_world, Settings(), 3, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_object(ie_world, Settings(), 5, RecordNumber::kVirtual)->name, "second");
 }
 
 TEST(ItemFile, ClearedItem) {

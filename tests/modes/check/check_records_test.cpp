@@ -80,16 +80,16 @@ void for_each_record(const std::string& path, Kind kind, Compare compare) {
 
 TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(w + "/tobj.obj", kItems,
-                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-                      RecordShape s;
-                      item_shape(t, r, false, f, s);
-                      if (!s.whole) return 0;
-                      EXPECT_EQ(item_values(item_from(r, s)),
-                                item_values(*read_object(ie_world, nr, RecordNumber::kReal)))
-                          << "item " << r.virt;
-                      return 1;
-                    });
+    for_each_record(
+        w + "/tobj.obj", kItems, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+          RecordShape s;
+          item_shape(t, r, false, f, s);
+          if (!s.whole) return 0;
+          EXPECT_EQ(item_values(item_from(r, s)),
+                    item_values(*read_object(ie_world, Settings(), nr, RecordNumber::kReal)))
+              << "item " << r.virt;
+          return 1;
+        });
 }
 
 TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
@@ -183,7 +183,7 @@ TEST(CheckRecords, ANumberTooWideIsTheOneTheReaderRefuses) {
       switch (c.kind) {
         case kItems:
           item_shape(t, r, false, found, s);
-          misfit = read_object(ie_world, nr, RecordNumber::kReal)->faults.misfit;
+          misfit = read_object(ie_world, Settings(), nr, RecordNumber::kReal)->faults.misfit;
           break;
         case kMobiles:
           mobile_shape(t, r, found, s);

@@ -311,9 +311,11 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ChildRun r = in_child(d, "\n\n", [] {
     ActiveZone zone;
     start_zones(zone);
-    ze_kind.clone(-1, 15);                         // before zone 30
-    ze_kind.clone(ze_world.real_number(30), 100);  // after the last zone, before the end marker
-    ze_kind.clone(-1, 31);                         // taken: no question
+    const Settings settings;
+    ze_kind.clone(settings, -1, 15);  // before zone 30
+    ze_kind.clone(settings, ze_world.real_number(30),
+                  100);               // after the last zone, before the end marker
+    ze_kind.clone(settings, -1, 31);  // taken: no question
     return std::to_string(ze_world.top);
   });
   EXPECT_EQ(r.out,
