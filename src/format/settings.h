@@ -1,5 +1,5 @@
-// The settings of the configuration file: how the session names its world,
-// reads and writes items and shows rooms.
+// The settings of the configuration file iconfig.def: how the session names
+// its world, reads and writes items and shows rooms.
 #pragma once
 
 #include <string>
