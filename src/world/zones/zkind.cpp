@@ -32,9 +32,9 @@ void record_deleted(int nr) {
   if (active_zone_hooks.deleted) active_zone_hooks.deleted(nr);
 }
 
-// Read alone, without the game's view: a P line into a container the model
-// does not see is reported.
-// The zone kind's readers, which read no setting.
+// The zone kind's readers, which read no setting: the header, and the whole
+// zone read alone, without the game's view: a P line into a container the
+// model does not see is reported.
 std::unique_ptr<zone_data> read_header(const WorldFile& wf, const Settings&, int nr,
                                        RecordNumber by) {
   return read_zone_header(wf, nr, by);
