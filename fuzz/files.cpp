@@ -20,7 +20,8 @@ void help_file() {
 
 void config_file() {
   Settings settings;
-  DoConfigFile(settings);
+  WorldFiles files;
+  DoConfigFile(settings, files);
 }
 
 struct Reader {

@@ -24,17 +24,7 @@
 
 namespace {
 
-struct Target {
-  const RecordKind& kind;
-  const char* file;
-};
-
-const Target kTargets[] = {
-    {ie_kind, "tobj.obj"},
-    {me_kind, "tmob.mob"},
-    {re_kind, "twld.wld"},
-    {ze_kind, "tzon.zon"},
-};
+const char* const kFileNames[kKinds] = {"tobj.obj", "tmob.mob", "twld.wld", "tzon.zon"};
 
 void check_index_matches(const WorldFile& wf) {
   FILE* f = std::fopen(wf.path.c_str(), "r");
@@ -53,12 +43,12 @@ void check_index_matches(const WorldFile& wf) {
 }
 
 // Saves record `nr` as read; false when the program ended on the way.
-bool save_once(const Target& k, const Settings& settings, int nr) {
-  WorldFile& wf = k.kind.world;
+bool save_once(const RecordKind& kind, const Settings& settings, int nr) {
+  WorldFile& wf = kind.world;
   const std::string before = read_file(wf.path);
   const size_t head = static_cast<size_t>(wf.index[nr].pos);
   const size_t tail = static_cast<size_t>(wf.index[nr + 1].pos);
-  if (!completes([&] { k.kind.resave(settings, nr); })) return false;
+  if (!completes([&] { kind.resave(settings, nr); })) return false;
   const std::string after = read_file(wf.path);
   check_index_matches(wf);
   FUZZ_CHECK(after.compare(0, head, before, 0, head) == 0);
@@ -71,8 +61,8 @@ bool save_once(const Target& k, const Settings& settings, int nr) {
 // A save that does not settle it has taken one more section of those kept as
 // they stood into the record, so it settles within about as many saves as it
 // has lines.
-bool saves_settle(const Target& k, const Settings& settings, int nr) {
-  const WorldFile& wf = k.kind.world;
+bool saves_settle(const RecordKind& kind, const Settings& settings, int nr) {
+  const WorldFile& wf = kind.world;
   const std::string file = read_file(wf.path);
   const auto record =
       std::string_view(file).substr(static_cast<size_t>(wf.index[nr].pos),
@@ -80,7 +70,7 @@ bool saves_settle(const Target& k, const Settings& settings, int nr) {
   const size_t bound = 4 + static_cast<size_t>(std::count(record.begin(), record.end(), '\n'));
   std::vector<std::string> saved;  // the file after each save
   while (saved.size() < bound) {
-    if (!save_once(k, settings, nr)) return false;
+    if (!save_once(kind, settings, nr)) return false;
     saved.push_back(read_file(wf.path));
     if (saved.size() >= 3 && saved.back() == saved[saved.size() - 3]) return true;
   }
@@ -98,16 +88,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const Target& k = kTargets[data[0] % 4];
+  WorldFiles files;
+  const KindOf<mob_data> mobiles = make_mobile_kind(files.mobiles);
+  const RecordKind* const kinds[kKinds] = {&ie_kind, &mobiles, &re_kind, &ze_kind};
+  const int k = data[0] % kKinds;
+  const RecordKind& kind = *kinds[k];
   Settings settings;
   settings.item_affect_bits = (data[0] >> 2) & 1;
-  WorldFile& wf = k.kind.world;
-  wf.path = scratch_dir() + "/" + k.file;
+  WorldFile& wf = kind.world;
+  wf.path = scratch_dir() + "/" + kFileNames[k];
   wf.temp_path = wf.path + ".tmp";
   write_file(wf.path, {reinterpret_cast<const char*>(data + 1), size - 1});
   if (completes([&] { open_world_file(wf, nullptr); })) {
     for (int nr = 0; nr <= wf.top; ++nr)
-      if (!saves_settle(k, settings, nr)) break;
+      if (!saves_settle(kind, settings, nr)) break;
   }
   wf.close();
   return 0;

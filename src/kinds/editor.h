@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "console.h"
 #include "editsession.h"
@@ -24,8 +25,12 @@
 // session besides the record.
 class RecordEditSession : public EditSession {
  public:
-  explicit RecordEditSession(const KindContext& context) : context(context) {}
+  RecordEditSession(const KindContext& context, std::function<void(int16_t virt)> clone_to)
+      : context(context), clone_to(std::move(clone_to)) {}
   const KindContext& context;
+  // Copies the record being edited to number `virt`, after the kind's
+  // question (the number field's clone).
+  const std::function<void(int16_t virt)> clone_to;
 };
 
 // A record's numbered field menu: its field editors in menu order, its
@@ -70,7 +75,7 @@ struct RecordEditing {
   std::function<void(const Record& rec)> keep = nullptr;
   // Runs once the kind's store has written the changed record, with the
   // record as the editor read it (null: nothing more).
-  void (*saved)(const Record& as_read, const Record& written) = nullptr;
+  void (*saved)(const KindOf<Record>& kind, const Record& as_read, const Record& written) = nullptr;
   // Reads record `nr` (real) for editing; null: as the kind's read_whole, or
   // else its read, does.
   std::function<std::unique_ptr<Record>(int nr)> read = nullptr;
@@ -109,7 +114,7 @@ void edit_record(const RecordEditing<Record>& editing, const KindContext& contex
   };
   std::optional<Record> read_as = editing.saved ? std::optional<Record>(*rec) : std::nullopt;
   bool written = false;
-  RecordEditSession session(context);
+  RecordEditSession session(context, [&kind, &rec](int16_t virt) { kind.clone_from(*rec, virt); });
   try {
     StoreMode mode = run_field_menu(session, *rec, editing.menu);
     if (!session.changed()) return;
@@ -130,5 +135,5 @@ void edit_record(const RecordEditing<Record>& editing, const KindContext& contex
   }
   // Past the rescue above: the record is in its file, and nothing of it is
   // lost when what follows is interrupted.
-  if (written && editing.saved) editing.saved(*read_as, *rec);
+  if (written && editing.saved) editing.saved(kind, *read_as, *rec);
 }

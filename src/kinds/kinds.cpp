@@ -77,7 +77,7 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
 }
 
 void RecordKind::purge(int nr, const AlongsideDeletion& alongside) const {
-  if (purge_refused && purge_refused(nr)) return;
+  if (purge_refused && purge_refused(world, nr)) return;
   store({nr, kStoreDelete, nullptr}, alongside);
 }
 
@@ -107,7 +107,7 @@ bool RecordKind::store(const StoreChange& change, const AlongsideDeletion& along
     tell_saved(*this, change.mode, virt, before, record ? record->text : std::string());
     if (!deletion) return;
     if (alongside.deleted) alongside.deleted();
-    if (deleted) deleted(change.nr);
+    if (deleted) deleted(world, change.nr);
   });
   tell_said(made.said);
   if (made.status == StoreStatus::kRefused || made.status == StoreStatus::kFailed) keep();

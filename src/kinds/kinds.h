@@ -31,14 +31,13 @@ struct KindFacts {
   const char* noun;          // "Item": in the clone and refusal messages
   const char* list_heading;  // above the list of matches
   StoreWords words;
-  void (*edit)(const KindContext& context, int nr);  // the editor of record `nr`
-  // What else a confirmed deletion of record `nr` does: a warning when the
-  // world still names the record (the kinds other records refer to), and
-  // the kind's own consequence (null: none).
+  // What else a confirmed deletion of record `nr` of `wf` does: a warning
+  // when the world still names the record (the kinds other records refer
+  // to), and the kind's own consequence (null: none).
   std::optional<Kind> referenced_as;
-  void (*deleted)(int nr);
-  // Refuses, with a message, the purge of record `nr` (null: never).
-  bool (*purge_refused)(int nr);
+  void (*deleted)(const WorldFile& wf, int nr);
+  // Refuses, with a message, the purge of record `nr` of `wf` (null: never).
+  bool (*purge_refused)(const WorldFile& wf, int nr);
   // A confirmed save tells how many lines of the record it added and
   // removed: the builder reads a zone's reset commands line by line.
   bool tells_lines = false;
@@ -72,6 +71,8 @@ class RecordKind : public KindFacts {
   // after the kind's question; nothing when `virt` is taken.
   virtual void clone(const Settings& settings, int nr, int16_t virt) const = 0;
   virtual void show(const KindContext& context, int nr) const = 0;
+  // Runs the kind's editor on record `nr`.
+  virtual void edit(const KindContext& context, int nr) const = 0;
   // Reads record `nr` as its editor does and saves it unchanged.
   virtual void resave(const Settings& settings, int nr) const = 0;
 
@@ -88,8 +89,7 @@ class RecordKind : public KindFacts {
   int find_nth(int n, const char* pattern) const { return world.find_nth(n, pattern); }
   // The same search giving the record's virtual number, or -1.
   int find_nth_virtual(int n, const char* pattern) const {
-    const int real = find_nth(n, pattern);
-    return real < 0 ? -1 : world.virtual_at(real);
+    return world.find_nth_virtual(n, pattern);
   }
   // Lists the records matching `pattern` under the kind's heading.
   void list(const char* pattern) const { world.list_matches(list_heading, pattern); }
@@ -119,6 +119,9 @@ class MemoryFile {
   FILE* file_ = nullptr;
 };
 
+template <class Record>
+class KindOf;
+
 // The operations of a kind that take its record type.
 template <class Record>
 struct RecordOps {
@@ -128,6 +131,8 @@ struct RecordOps {
                                   RecordNumber by);
   void (*write)(FILE* f, const Record& record);
   void (*display)(const KindContext& context, const Record& record);
+  // The editor of record `nr` of `kind`.
+  void (*edit)(const KindContext& context, const KindOf<Record>& kind, int nr);
   // What a clone takes of its source (null: all of it).
   Record (*cloned)(const Record& source) = nullptr;
   // How the editor reads a record it saves (null: as `read` does).
@@ -173,6 +178,8 @@ class KindOf final : public RecordKind {
   void show(const KindContext& context, int nr) const override {
     ops.display(context, *ops.read(world, context.settings, nr, RecordNumber::kReal));
   }
+
+  void edit(const KindContext& context, int nr) const override { ops.edit(context, *this, nr); }
 
   void resave(const Settings& settings, int nr) const override {
     save(nr, kStoreSave,

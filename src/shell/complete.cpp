@@ -1,6 +1,7 @@
 // What Tab completes: the command word, then each argument as the command's
 // table entry says it is.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,8 +93,8 @@ void add_records(Candidates& out, const WorldFile& world, std::string_view typed
 // What the active zone placed in the current room: so few that they are
 // offered with nothing typed too.
 template <class Placed>
-void add_placed(Candidates& out, const std::vector<Placed>& placed, Text (*name)(int16_t),
-                std::string_view typed) {
+void add_placed(Candidates& out, const std::vector<Placed>& placed,
+                const std::function<Text(int16_t)>& name, std::string_view typed) {
   for (const Placed& p : placed) {
     const Text n = name(p.nr);
     if (typed.empty()) {
@@ -104,15 +105,11 @@ void add_placed(Candidates& out, const std::vector<Placed>& placed, Text (*name)
   }
 }
 
-Text mobile_name(int16_t virt) {
-  return me_ReadName(virt);
-}
-
 // The file a MOB or OBJ word names, or none.
-const WorldFile* kind_file(std::string_view kind_word) {
+const WorldFile* kind_file(const WorldFiles& files, std::string_view kind_word) {
   switch (argument_word(Arg::kMobOrObj, kind_word)) {
     case kMobWord:
-      return &me_world;
+      return &files.mobiles;
     case kObjWord:
       return &ie_world;
     default:
@@ -131,7 +128,7 @@ Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd
     case Arg::kNone:
       break;
     case Arg::kOwnRecord:
-      add_records(out, cmd.kind->world, typed);
+      add_records(out, session.kind(*cmd.kind).world, typed);
       break;
     case Arg::kRoom:
       add_records(out, re_world, typed);
@@ -145,11 +142,14 @@ Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd
       add_words(out, arg, typed);
       break;
     case Arg::kRecordOfWord:
-      if (const WorldFile* file = kind_file(before.back())) add_records(out, *file, typed);
+      if (const WorldFile* file = kind_file(session.files, before.back()))
+        add_records(out, *file, typed);
       break;
     case Arg::kPlacedMobile:
       if (const ZoneRoom* here = sim_current_zone_room(session.world))
-        add_placed(out, here->mobs, mobile_name, typed);
+        add_placed(
+            out, here->mobs, [&](int16_t v) { return me_ReadName(session.files.mobiles, v); },
+            typed);
       break;
     case Arg::kPlacedItem:
       if (const ZoneRoom* here = sim_current_zone_room(session.world))

@@ -13,23 +13,23 @@
 
 namespace {
 
-void dc_CMudName(Settings& settings, const char* value) {
+void dc_CMudName(Settings& settings, WorldFiles&, const char* value) {
   settings.mud_name = std::string(value).substr(0, 254);
 }
 
-void dc_CDataBPath(Settings&, const char* value) {
-  for (WorldFile* wf : {&ie_world, &me_world, &re_world, &ze_world})
+void dc_CDataBPath(Settings&, WorldFiles& files, const char* value) {
+  for (WorldFile* wf : {&ie_world, &files.mobiles, &re_world, &ze_world})
     wf->dbpath = setting_value(value);
 }
 
-void dc_CAffBitVector(Settings& settings, const char* value) {
+void dc_CAffBitVector(Settings& settings, WorldFiles&, const char* value) {
   if (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)
     settings.item_affect_bits = value[0] == '1';
   else
     std::printf("*** Argument for 'AffBitVector' must be 0 or 1!\n");
 }
 
-void dc_CCompactREdit(Settings& settings, const char* value) {
+void dc_CCompactREdit(Settings& settings, WorldFiles&, const char* value) {
   if (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)
     settings.compact_rooms = value[0] == '1';
   else
@@ -40,27 +40,26 @@ void dc_CCompactREdit(Settings& settings, const char* value) {
 // its own, or a file of a kind's world.
 struct ConfigVar {
   const char* key;
-  void (*set)(Settings& settings, const char* value);
+  void (*set)(Settings& settings, WorldFiles& files, const char* value);
   WorldFile* world = nullptr;
   std::string WorldFile::*file = nullptr;
 };
 
-const ConfigVar dc_conf[] = {
-    {"MudName", dc_CMudName},
-    {"ItemFile", nullptr, &ie_world, &WorldFile::path},
-    {"ItemTempFile", nullptr, &ie_world, &WorldFile::temp_path},
-    {"MobileFile", nullptr, &me_world, &WorldFile::path},
-    {"MobileTempFile", nullptr, &me_world, &WorldFile::temp_path},
-    {"RoomFile", nullptr, &re_world, &WorldFile::path},
-    {"RoomTempFile", nullptr, &re_world, &WorldFile::temp_path},
-    {"ZoneFile", nullptr, &ze_world, &WorldFile::path},
-    {"ZoneTempFile", nullptr, &ze_world, &WorldFile::temp_path},
-    {"DataBasePath", dc_CDataBPath},
-    {"AffBitVector", dc_CAffBitVector},
-    {"CompactRoomEdit", dc_CCompactREdit},
-};
-
-void config_line(Settings& settings, char* line) {
+void config_line(Settings& settings, WorldFiles& files, char* line) {
+  const ConfigVar dc_conf[] = {
+      {"MudName", dc_CMudName},
+      {"ItemFile", nullptr, &ie_world, &WorldFile::path},
+      {"ItemTempFile", nullptr, &ie_world, &WorldFile::temp_path},
+      {"MobileFile", nullptr, &files.mobiles, &WorldFile::path},
+      {"MobileTempFile", nullptr, &files.mobiles, &WorldFile::temp_path},
+      {"RoomFile", nullptr, &re_world, &WorldFile::path},
+      {"RoomTempFile", nullptr, &re_world, &WorldFile::temp_path},
+      {"ZoneFile", nullptr, &ze_world, &WorldFile::path},
+      {"ZoneTempFile", nullptr, &ze_world, &WorldFile::temp_path},
+      {"DataBasePath", dc_CDataBPath},
+      {"AffBitVector", dc_CAffBitVector},
+      {"CompactRoomEdit", dc_CCompactREdit},
+  };
   const char* seps = " \t\n";
   char* save = nullptr;
   char* key = strtok_r(line, seps, &save);
@@ -71,7 +70,7 @@ void config_line(Settings& settings, char* line) {
     if (!value)
       std::printf("*** Missing argument for ConfVar: %s\n", key);
     else if (var.set)
-      var.set(settings, value);
+      var.set(settings, files, value);
     else
       var.world->*var.file = setting_value(value);
     return;
@@ -79,7 +78,7 @@ void config_line(Settings& settings, char* line) {
   std::printf("*** Unknown ConfigVar '%s'... ignored\n", key);
 }
 
-void read_config_file(Settings& settings) {
+void read_config_file(Settings& settings, WorldFiles& files) {
   FILE* fl = std::fopen("iconfig.def", "r");
   if (!fl) {
     int err = errno;
@@ -91,15 +90,15 @@ void read_config_file(Settings& settings) {
   char buf[81];
   while (std::fgets(buf, sizeof buf, fl)) {
     if (buf[0] == '\n') continue;
-    config_line(settings, buf);
+    config_line(settings, files, buf);
   }
   std::fclose(fl);
 }
 
 }  // namespace
 
-void DoConfigFile(Settings& settings) {
-  const std::vector<std::string> defaults = scratch_paths();
-  read_config_file(settings);
-  keep_scratch_paths_apart(defaults);
+void DoConfigFile(Settings& settings, WorldFiles& files) {
+  const std::vector<std::string> defaults = scratch_paths(files);
+  read_config_file(settings, files);
+  keep_scratch_paths_apart(files, defaults);
 }

@@ -86,7 +86,7 @@ bool search_kind(const std::string& pattern, const WorldFile& wf, const char* ki
   return found;
 }
 
-bool search_items(const Settings& settings, const std::string& pattern) {
+bool search_items(const WorldFiles&, const Settings& settings, const std::string& pattern) {
   const auto read = [&settings](const WorldFile& wf, int nr, RecordNumber by) {
     return read_object(wf, settings, nr, by);
   };
@@ -102,8 +102,8 @@ bool search_items(const Settings& settings, const std::string& pattern) {
   });
 }
 
-bool search_mobiles(const std::string& pattern) {
-  return search_kind(pattern, me_world, "mobile", read_mobile,
+bool search_mobiles(const WorldFiles& files, const std::string& pattern) {
+  return search_kind(pattern, files.mobiles, "mobile", read_mobile,
                      [](RecordSearch& s, const mob_data& mob) {
                        s.text("names", mob.name);
                        s.text("short description", mob.short_descr);
@@ -112,7 +112,7 @@ bool search_mobiles(const std::string& pattern) {
                      });
 }
 
-bool search_rooms(const std::string& pattern) {
+bool search_rooms(const WorldFiles&, const std::string& pattern) {
   return search_kind(pattern, re_world, "room", read_room,
                      [](RecordSearch& s, const room_data& room) {
                        s.text("name", room.name);
@@ -131,7 +131,7 @@ bool search_rooms(const std::string& pattern) {
                      });
 }
 
-bool search_zones(const std::string& pattern) {
+bool search_zones(const WorldFiles&, const std::string& pattern) {
   return search_kind(pattern, ze_world, "zone", read_zone_header,
                      [](RecordSearch& s, const zone_data& zone) { s.text("name", zone.name); });
 }
@@ -144,8 +144,9 @@ void dc_grep(SessionState& session, const cmd_entry& cmd, std::string_view args)
     cmd.print_usage();
     return;
   }
-  bool found = search_items(session.settings, w[0]);
-  for (bool (*search)(const std::string&) : {search_mobiles, search_rooms, search_zones})
-    found |= search(w[0]);
+  bool found = search_items(session.files, session.settings, w[0]);
+  for (bool (*search)(const WorldFiles&, const std::string&) :
+       {search_mobiles, search_rooms, search_zones})
+    found |= search(session.files, w[0]);
   if (!found) dc_NotFound();
 }

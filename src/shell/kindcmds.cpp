@@ -47,7 +47,7 @@ void purge_warning_of_names(const RecordKind& k, int nr) {
 }  // namespace
 
 void kind_clone(SessionState& session, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   const int64_t target = w.size() >= 2 ? leading_value(w[1]) : 0;
   if (w.size() < 2 || (target == 0 && w[1] != "0")) {
@@ -63,7 +63,7 @@ void kind_clone(SessionState& session, const cmd_entry& cmd, std::string_view ar
 }
 
 void kind_create(SessionState& session, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
     k.clone(session.settings, -1, word_value(w[0]));
@@ -74,7 +74,7 @@ void kind_create(SessionState& session, const cmd_entry& cmd, std::string_view a
 }
 
 void kind_edit(SessionState& session, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();
@@ -99,8 +99,8 @@ void kind_edit(SessionState& session, const cmd_entry& cmd, std::string_view arg
   if (nr >= 0) k.edit(session.kinds(), nr);
 }
 
-void kind_find(SessionState&, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+void kind_find(SessionState& session, const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (w.empty())
     cmd.print_usage();
@@ -108,12 +108,12 @@ void kind_find(SessionState&, const cmd_entry& cmd, std::string_view args) {
     k.list(w[0].c_str());
 }
 
-void kind_list(SessionState&, const cmd_entry& cmd, std::string_view) {
-  cmd.kind->list("*");
+void kind_list(SessionState& session, const cmd_entry& cmd, std::string_view) {
+  session.kind(*cmd.kind).list("*");
 }
 
-void kind_purge(SessionState&, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+void kind_purge(SessionState& session, const cmd_entry& cmd, std::string_view args) {
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (w.empty() || !is_number(w[0])) {
     cmd.print_usage();
@@ -127,7 +127,7 @@ void kind_purge(SessionState&, const cmd_entry& cmd, std::string_view args) {
 }
 
 void kind_show(SessionState& session, const cmd_entry& cmd, std::string_view args) {
-  const RecordKind& k = *cmd.kind;
+  const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
     cmd.print_usage();

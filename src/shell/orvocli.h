@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "lineinput.h"
 #include "numbers.h"
+#include "recordformat.h"
 #include "sessionstate.h"
 #include "text.h"
 
@@ -52,8 +54,8 @@ struct cmd_entry {
   const char* usage = nullptr;           // printed when its arguments do not fit
   std::array<Arg, kMostArgs> args = {};  // its arguments, in order
   Handler handler = nullptr;
-  const RecordKind* kind = nullptr;  // the kind a record command works on
-  bool pages = false;                // its output may run long and it asks nothing
+  std::optional<Kind> kind = std::nullopt;  // the kind a record command works on
+  bool pages = false;                       // its output may run long and it asks nothing
   // One of the tool's first 49 commands or one added after them: the added
   // ones come last among their letter's and in the command list, so that
   // every abbreviation keeps the command it always meant.
@@ -90,13 +92,13 @@ void dc_help(SessionState&, const cmd_entry& cmd, std::string_view args);
 // ---------------------------------------------------------------- shell state
 
 // Reads iconfig.def into `settings` and the world files' paths.
-void DoConfigFile(Settings& settings);
+void DoConfigFile(Settings& settings, WorldFiles& files);
 // The four scratch paths, items first.
-std::vector<std::string> scratch_paths();
+std::vector<std::string> scratch_paths(WorldFiles& files);
 // Puts back the default (of `defaults`, items first) of each scratch path
 // that names a file the tool reads, saying so on standard error; ends the
 // program when the default names one too.
-void keep_scratch_paths_apart(const std::vector<std::string>& defaults);
+void keep_scratch_paths_apart(WorldFiles& files, const std::vector<std::string>& defaults);
 void SimulateOrvoCli(SessionState& session);
 
 // Tab completion of a command line (a Completer, see lineinput.h, once it is

@@ -28,14 +28,14 @@ void run_session(SessionState& session) {
   // out yet: the threshold stays where it is, and a table of zeros costs
   // only the pages written.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  DoConfigFile(session.settings);
+  DoConfigFile(session.settings, session.files);
   // Each world file is indexed on a thread of its own while the definition
   // files are read and the world files opened in turn; the zone file's thread
   // goes on to read what each zone can reach, for the simulator's first view.
   GameFileReach& reach = session.world.views.file_reach;
   start_early_indexing(
       {{&ie_world},
-       {&me_world},
+       {&session.files.mobiles},
        {&re_world},
        {&ze_world, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
           prepare_zone_reach(reach, fd, index, top);
@@ -47,7 +47,7 @@ void run_session(SessionState& session) {
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
   ie_InitIEdit(defs.items, defs.taken_from_install);
-  me_InitMEdit(defs.mobiles, defs.taken_from_install);
+  me_InitMEdit(session.files.mobiles, defs.mobiles, defs.taken_from_install);
   re_InitREdit(defs.rooms, defs.taken_from_install);
   ze_InitZEdit(session.world.zone, defs.zones, defs.taken_from_install);
   report_installed_defs(defs.taken_from_install);
@@ -82,7 +82,7 @@ void end_session(const SessionEnds& ended) {
 
 void shut_down(SessionState& session) {
   ie_CloseIEdit();
-  me_CloseMEdit();
+  me_CloseMEdit(session.files.mobiles);
   re_CloseREdit();
   ze_CloseZEdit(session.world.zone);
 }

@@ -1,5 +1,6 @@
 // Scratch paths that would destroy the world: a store empties its scratch
 // file at every save, so a scratch path may name no file the tool reads.
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,16 +21,18 @@ struct ScratchOf {
   WorldFile* wf;
 };
 
-const ScratchOf kScratches[] = {{"ItemTempFile", "item", &ie_world},
-                                {"MobileTempFile", "mobile", &me_world},
-                                {"RoomTempFile", "room", &re_world},
-                                {"ZoneTempFile", "zone", &ze_world}};
+std::array<ScratchOf, kKinds> scratches_of(WorldFiles& files) {
+  return {{{"ItemTempFile", "item", &ie_world},
+           {"MobileTempFile", "mobile", &files.mobiles},
+           {"RoomTempFile", "room", &re_world},
+           {"ZoneTempFile", "zone", &ze_world}}};
+}
 
 // What the scratch path names that it must not; empty when nothing.
-std::string clash(const ScratchOf& kind) {
+std::string clash(const WorldFiles& files, const ScratchOf& kind) {
   const std::string& scratch = kind.wf->temp_path;
   const SameFileAs is_scratch(scratch);
-  for (const Guarded& g : guarded_files(kind.wf->dbpath, kind.wf))
+  for (const Guarded& g : guarded_files(files, kind.wf->dbpath, kind.wf))
     if (is_scratch(g.path)) return g.what;
   // A definition file that is not there yet is still one.
   if (scratch.ends_with(".def")) return "a definition file";
@@ -38,15 +41,16 @@ std::string clash(const ScratchOf& kind) {
 
 }  // namespace
 
-void keep_scratch_paths_apart(const std::vector<std::string>& defaults) {
-  for (size_t i = 0; i < std::size(kScratches); ++i) {
-    const ScratchOf& kind = kScratches[i];
-    const std::string what = clash(kind);
+void keep_scratch_paths_apart(WorldFiles& files, const std::vector<std::string>& defaults) {
+  const auto scratches = scratches_of(files);
+  for (size_t i = 0; i < scratches.size(); ++i) {
+    const ScratchOf& kind = scratches[i];
+    const std::string what = clash(files, kind);
     if (what.empty()) continue;
     const std::string refused = kind.wf->temp_path;
     kind.wf->temp_path = defaults[i];
     std::fflush(stdout);
-    const std::string default_clash = refused != defaults[i] ? clash(kind) : what;
+    const std::string default_clash = refused != defaults[i] ? clash(files, kind) : what;
     if (default_clash.empty()) {
       std::fprintf(stderr, "orvocli: %s %s names %s; the %s scratch file stays %s\n", kind.key,
                    refused.c_str(), what.c_str(), kind.name, defaults[i].c_str());
@@ -58,8 +62,8 @@ void keep_scratch_paths_apart(const std::vector<std::string>& defaults) {
   }
 }
 
-std::vector<std::string> scratch_paths() {
+std::vector<std::string> scratch_paths(WorldFiles& files) {
   std::vector<std::string> paths;
-  for (const ScratchOf& k : kScratches) paths.push_back(k.wf->temp_path);
+  for (const ScratchOf& k : scratches_of(files)) paths.push_back(k.wf->temp_path);
   return paths;
 }

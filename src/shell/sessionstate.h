@@ -7,6 +7,7 @@
 
 #include "definitions.h"
 #include "kinds.h"
+#include "medit.h"
 #include "orvosim.h"
 #include "settings.h"
 #include "text.h"
@@ -18,13 +19,18 @@ struct HelpTexts {
 };
 
 struct SessionState {
+  WorldFiles files;  // what it works on
+  // The kinds' descriptors, over the files.
+  const KindOf<mob_data> mobile_kind = make_mobile_kind(files.mobiles);
   std::string last_command;  // what `!` repeats
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file
   HelpTexts help;
-  World world{settings};  // the simulation: where the builder stands, the game's view
-  Definitions defs;       // of the definition files
+  World world{files, settings};  // the simulation: where the builder stands, the game's view
+  Definitions defs;              // of the definition files
 
   // What the kinds' displays and editors read of the session.
   KindContext kinds() const { return {settings, defs}; }
+  // The descriptor of `kind`.
+  const RecordKind& kind(Kind kind) const;
 };

@@ -23,18 +23,18 @@
 namespace {
 
 // A record of the kind's file: its virtual number, or -1.
-int record_in_file(const RecordKind& kind, const std::string& word) {
+int record_in_file(const WorldFile& wf, const std::string& word) {
   return resolve_word(
-      word, [&kind](int16_t v) { return kind.world.real_number(v) < 0 ? -1 : v; },
-      [&kind](int n, const char* pattern) { return kind.find_nth_virtual(n, pattern); });
+      word, [&wf](int16_t v) { return wf.real_number(v) < 0 ? -1 : v; },
+      [&wf](int n, const char* pattern) { return wf.find_nth_virtual(n, pattern); });
 }
 
 // Each resolver below finds a word in the session's world.
 int item_in_file(World&, const std::string& word) {
-  return record_in_file(ie_kind, word);
+  return record_in_file(ie_world, word);
 }
-int mobile_in_file(World&, const std::string& word) {
-  return record_in_file(me_kind, word);
+int mobile_in_file(World& world, const std::string& word) {
+  return record_in_file(world.files.mobiles, word);
 }
 
 // A mobile (item) the game has in the current room: its position, or -1.
@@ -58,7 +58,9 @@ int mobile_in_room(World& world, const std::string& word) {
   const ZoneRoom* node = sim_current_zone_room(world);
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrMobRoom(1, v, node); },
-      [node](int n, const char* p) { return ze_FindMobRoom(n, p, node); });
+      [&world, node](int n, const char* p) {
+        return ze_FindMobRoom(world.files.mobiles, n, p, node);
+      });
 }
 
 int item_in_room(World& world, const std::string& word) {

@@ -54,6 +54,11 @@ struct WorldFile {
   Text matching_name(int nr, const char* pattern) const;
   // The real number of the `nr`-th match in index order (from 1), or -1.
   int find_nth(int nr, const char* pattern) const;
+  // The same search giving the record's virtual number, or -1.
+  int find_nth_virtual(int nr, const char* pattern) const {
+    const int real = find_nth(nr, pattern);
+    return real < 0 ? -1 : virtual_at(real);
+  }
   // Prints `heading`, a line of dashes and "[number] name list" for every match.
   void list_matches(const char* heading, const char* pattern) const;
   // Closes the file (at shut-down), and forgets its index with it.
@@ -63,6 +68,13 @@ struct WorldFile {
   bool changed_on_disk() const;
   // True when the tool may write the file; errno says why not.
   bool may_be_written() const;
+};
+
+// The world files a session works on, one of each kind, under the names
+// they have until the configuration names others. A mode or a test that
+// reads a world makes its own.
+struct WorldFiles {
+  WorldFile mobiles{"tmob.mob", "metemp.mob"};
 };
 
 // The words a kind's store speaks.

@@ -24,7 +24,7 @@ TEST(CommandTable, EveryEntryCanBeTypedRunAndCompleted) {
     EXPECT_EQ(find_command(c.name[0], c.name), &c);
     EXPECT_NE(c.handler, nullptr);
     if (std::find(c.args.begin(), c.args.end(), Arg::kOwnRecord) != c.args.end()) {
-      EXPECT_NE(c.kind, nullptr);
+      EXPECT_TRUE(c.kind.has_value());
     }
     if (c.usage) {
       EXPECT_EQ(std::string(c.usage).back(), '\n');

@@ -92,11 +92,12 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
   // An item whose name holds an escape: the line editor would draw that word as it is.
   const std::string items =
       replaced(fixture_file("tobj.obj"), "#3012\nskin water~", "#3012\nskin wa\033[2Jter~");
-  OpenWorldFile item_file(ie_world, "tobj.obj", "ietemp.obj", items, [] { OpenObjFile(); });
-  OpenWorldFile mob_file(me_world, "tmob.mob", "metemp.mob", fixture_file("tmob.mob"),
-                         [] { OpenMobFile(); });
+  OpenWorldFile item_file(ie_world, "tobj.obj", "ietemp.obj", items,
+                          [](WorldFile&) { OpenObjFile(); });
+  OpenWorldFile mob_file(session.files.mobiles, "tmob.mob", "metemp.mob", fixture_file("tmob.mob"),
+                         [](WorldFile& wf) { OpenMobFile(wf); });
   OpenWorldFile room_file(re_world, "twld.wld", "retemp.wld", fixture_file("twld.wld"),
-                          [] { OpenRoomFile(); });
+                          [](WorldFile&) { OpenRoomFile(); });
   struct Case {
     const char* line;
     std::vector<Candidate> candidates;

@@ -11,7 +11,8 @@
 class ItemFile : public OpenWorldFile {
  public:
   explicit ItemFile(const std::string& contents)
-      : OpenWorldFile(ie_world, "tobj.obj", "ietemp.obj", contents, [] { OpenObjFile(); }) {}
+      : OpenWorldFile(ie_world, "tobj.obj", "ietemp.obj", contents,
+                      [](WorldFile&) { OpenObjFile(); }) {}
 };
 
 // A record of the file as the item writer writes it.

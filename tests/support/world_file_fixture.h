@@ -11,9 +11,10 @@
 class OpenWorldFile {
  public:
   // Writes `contents` as `name` (and points the scratch file at `temp_name`)
-  // in a new scratch directory, then opens it with `open`, the kind's opener.
+  // in a new scratch directory, then opens it as `world` with `open`, the
+  // kind's opener.
   OpenWorldFile(WorldFile& world, const std::string& name, const std::string& temp_name,
-                const std::string& contents, void (*open)());
+                const std::string& contents, void (*open)(WorldFile& world));
   ~OpenWorldFile();
   OpenWorldFile(const OpenWorldFile&) = delete;
   OpenWorldFile& operator=(const OpenWorldFile&) = delete;

@@ -119,14 +119,12 @@ void print_obj(const KindContext& context, const obj_data& wobj);
 extern const char* const ie_unknown_type;
 // Entry `k` of a list, or "*UNKNOWN*" when the list has no such entry.
 const char* ie_NameOrUnknown(const DefList& list, int k);
-// Copies `wobj` to virtual number `wint` (ie_kind.clone_from).
-void ie_doclone(const obj_data& wobj, int16_t wint);
 
 // ---------------------------------------------------------------- editor
 
 class RecordEditSession;
 
-void ie_EditItem(const KindContext& context, int nr);
+void ie_EditItem(const KindContext& context, const KindOf<obj_data>& kind, int nr);
 // Field 13, the four values.
 void ie_EditValues(RecordEditSession& s, obj_data& wobj);
 

@@ -17,7 +17,7 @@ namespace {
 
 void ie_EditNr(RecordEditSession& s, obj_data& wobj) {
   // The clone is written at once; the item being edited keeps its number.
-  if (auto v = s.new_number("Item", wobj.virt_number)) ie_doclone(wobj, *v);
+  if (auto v = s.new_number("Item", wobj.virt_number)) s.clone_to(*v);
 }
 
 void ie_EditType(RecordEditSession& s, obj_data& wobj) {
@@ -126,19 +126,18 @@ void (*const ie_edit[])(RecordEditSession&, obj_data&) = {
     },
 };
 
-const RecordEditing<obj_data> item_editing{
-    .kind = ie_kind,
-    .tells_read_faults = true,
-    .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
-    // An item the file holds under no number stays unsaved.
-    .store =
-        [](int nr, StoreMode mode, const obj_data& o) {
-          if (nr >= 0) ie_kind.save(nr, mode, &o);
-        },
-};
-
 }  // namespace
 
-void ie_EditItem(const KindContext& context, int nr) {
-  edit_record(item_editing, context, nr);
+void ie_EditItem(const KindContext& context, const KindOf<obj_data>& kind, int nr) {
+  const RecordEditing<obj_data> editing{
+      .kind = kind,
+      .tells_read_faults = true,
+      .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
+      // An item the file holds under no number stays unsaved.
+      .store =
+          [&kind](int at, StoreMode mode, const obj_data& o) {
+            if (at >= 0) kind.save(at, mode, &o);
+          },
+  };
+  edit_record(editing, context, nr);
 }

@@ -17,17 +17,12 @@ const KindOf<obj_data> ie_kind{
             "Can't open temporary file!!!\n",
             "",
         },
-        ie_EditItem,
         kItems,
         nullptr,
         nullptr,
     },
-    {ie_defaultitem, read_object, write_object, print_obj},
+    {ie_defaultitem, read_object, write_object, print_obj, ie_EditItem},
 };
-
-void ie_doclone(const obj_data& wobj, int16_t wint) {
-  ie_kind.clone_from(wobj, wint);
-}
 
 bool change_item_record(int nr, StoreMode mode, const obj_data* wobj) {
   return ie_kind.save(nr, mode, wobj);

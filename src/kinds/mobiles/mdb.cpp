@@ -4,8 +4,9 @@
 #include "deflist.h"
 #include "medit.h"
 
-void me_LoadDefs(MobileDefinitions& defs, std::vector<std::string>& taken_from_install) {
-  const DefSource from{me_world.dbpath, taken_from_install};
+void me_LoadDefs(const std::string& dbpath, MobileDefinitions& defs,
+                 std::vector<std::string>& taken_from_install) {
+  const DefSource from{dbpath, taken_from_install};
   for (auto [name, list] : {std::pair{"msex.def", &defs.sexes},
                             {"mpos.def", &defs.positions},
                             {"mclass.def", &defs.classes},
@@ -13,11 +14,12 @@ void me_LoadDefs(MobileDefinitions& defs, std::vector<std::string>& taken_from_i
     if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void me_InitMEdit(MobileDefinitions& defs, std::vector<std::string>& taken_from_install) {
-  me_LoadDefs(defs, taken_from_install);
-  OpenMobFile();
+void me_InitMEdit(WorldFile& wf, MobileDefinitions& defs,
+                  std::vector<std::string>& taken_from_install) {
+  me_LoadDefs(wf.dbpath, defs, taken_from_install);
+  OpenMobFile(wf);
 }
 
-void me_CloseMEdit() {
-  me_world.close();
+void me_CloseMEdit(WorldFile& wf) {
+  wf.close();
 }

@@ -17,15 +17,14 @@
 #include "store.h"
 #include "text.h"
 
-// The mobile file, its scratch file and the definition-file prefix
-// (me_mobfile, me_tempfile, me_dbpath; mob_f, mob_index, top_of_mobt).
-extern WorldFile me_world;
-
-// Loads the mobile definition files into `defs`.
-void me_LoadDefs(MobileDefinitions& defs, std::vector<std::string>& taken_from_install);
-// Start-up and shut-down of the mobile database.
-void me_InitMEdit(MobileDefinitions& defs, std::vector<std::string>& taken_from_install);
-void me_CloseMEdit();
+// Loads the mobile definition files, named after `dbpath`, into `defs`.
+void me_LoadDefs(const std::string& dbpath, MobileDefinitions& defs,
+                 std::vector<std::string>& taken_from_install);
+// Start-up and shut-down of the mobile database over the mobile file `wf`
+// (its path, scratch file and definition-file prefix set).
+void me_InitMEdit(WorldFile& wf, MobileDefinitions& defs,
+                  std::vector<std::string>& taken_from_install);
+void me_CloseMEdit(WorldFile& wf);
 
 // ---------------------------------------------------------------- records
 
@@ -79,7 +78,7 @@ using MobPtr = std::unique_ptr<mob_data>;
 extern const mob_data me_defaultmob;
 
 // Opens the mobile file (offering to create it) and builds its index; 0.
-int OpenMobFile();
+int OpenMobFile(WorldFile& wf);
 // Reads a mobile; none when no mobile has the virtual number.
 MobPtr read_mobile(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a mobile in the layout of its form, starting with its # line.
@@ -87,8 +86,8 @@ void write_mobile(FILE* fl, const mob_data& mob);
 
 // The keyword list / long description of virtual number `nr`; absent when
 // the number is not in the file or the text is empty.
-Text me_ReadName(int nr);
-Text me_ReadLDesc(int nr);
+Text me_ReadName(const WorldFile& wf, int nr);
+Text me_ReadLDesc(const WorldFile& wf, int nr);
 
 // ---------------------------------------------------------------- lookup and display
 
@@ -101,12 +100,10 @@ void me_PrintChoice(const DefList& list, int v, const char* unknown);
 void print_mob(const KindContext& context, const mob_data& wmob);
 void PrintActions(const MobileDefinitions& defs, uint32_t wact);
 
-// Clones `wmob` to virtual number `wint` (me_kind.clone_from).
-void me_doclone(const mob_data& wmob, int16_t wint);
-
 // ---------------------------------------------------------------- editor
 
-void me_EditMobile(const KindContext& context, int nr);
+void me_EditMobile(const KindContext& context, const KindOf<mob_data>& kind, int nr);
 
-// The mobile kind's descriptor, for the record commands and the store.
-extern const KindOf<mob_data> me_kind;
+// The mobile kind's descriptor over the mobile file `wf`, for the record
+// commands and the store.
+KindOf<mob_data> make_mobile_kind(WorldFile& wf);

@@ -37,7 +37,7 @@ void edit_choice(RecordEditSession& s, uint8_t& value, const DefList& list, cons
 void me_EditNr(RecordEditSession& s, mob_data& m) {
   // The clone takes the values as they stand in the editor; the edited
   // mobile keeps its own number.
-  if (std::optional<int16_t> v = s.new_number("Mobile", m.virt_number)) me_doclone(m, *v);
+  if (std::optional<int16_t> v = s.new_number("Mobile", m.virt_number)) s.clone_to(*v);
 }
 
 void me_EditLongDesc(RecordEditSession& s, mob_data& m) {
@@ -103,14 +103,13 @@ void (*const me_edit[])(RecordEditSession&, mob_data&) = {
     },
 };
 
-const RecordEditing<mob_data> mobile_editing{
-    .kind = me_kind,
-    .tells_read_faults = true,
-    .menu = {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
-};
-
 }  // namespace
 
-void me_EditMobile(const KindContext& context, int nr) {
-  edit_record(mobile_editing, context, nr);
+void me_EditMobile(const KindContext& context, const KindOf<mob_data>& kind, int nr) {
+  const RecordEditing<mob_data> editing{
+      .kind = kind,
+      .tells_read_faults = true,
+      .menu = {me_edit, static_cast<int>(std::size(me_edit)), print_mob, ask_menu_number},
+  };
+  edit_record(editing, context, nr);
 }

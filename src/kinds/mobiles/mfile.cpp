@@ -170,19 +170,19 @@ void write_mobile(FILE* fl, const mob_data& m) {
   std::fputs(m.faults.unread.c_str(), fl);
 }
 
-int OpenMobFile() {
-  open_world_file(me_world, [](FILE* fl) {
+int OpenMobFile(WorldFile& wf) {
+  open_world_file(wf, [](FILE* fl) {
     write_mobile(fl, me_defaultmob);
     std::fprintf(fl, "#19999\n$~\n");
   });
-  report_duplicate_numbers(me_world.path.c_str(), me_world.index, me_world.top, me_world.f);
+  report_duplicate_numbers(wf.path.c_str(), wf.index, wf.top, wf.f);
   return 0;
 }
 
-Text me_ReadName(int nr) {
-  return me_world.string_of(static_cast<int16_t>(nr), 0);
+Text me_ReadName(const WorldFile& wf, int nr) {
+  return wf.string_of(static_cast<int16_t>(nr), 0);
 }
 
-Text me_ReadLDesc(int nr) {
-  return me_world.string_of(static_cast<int16_t>(nr), 2);
+Text me_ReadLDesc(const WorldFile& wf, int nr) {
+  return wf.string_of(static_cast<int16_t>(nr), 2);
 }

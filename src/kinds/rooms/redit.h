@@ -110,22 +110,21 @@ void PrintRFlags(const RoomDefinitions& defs, uint32_t wact);
 void PrintDFlags(const RoomDefinitions& defs, uint32_t wact);
 // The name of a sector, or a notice when the sector list has none for it.
 const char* sector_name(const RoomDefinitions& defs, int16_t sector);
-// Clones `wroom` to virtual number `wint` (re_kind.clone_from).
-void re_doclone(const room_data& wroom, int16_t wint);
 
 // ---------------------------------------------------------------- the editor
 
 class EditSession;
 class RecordEditSession;
 
-void re_EditRoom(const KindContext& context, int nr);
+void re_EditRoom(const KindContext& context, const KindOf<room_data>& kind, int nr);
 // The exit sub-menu of direction `idir`.
 void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir);
 void print_door(const RoomDefinitions& defs, const room_data& wroom, int idir);
 // After the save of `written`, on a terminal: offers, for each exit it has
 // that `as_read` had not, the opposite exit of the room it leads to when that
 // one is free, and saves that room when the builder takes it.
-void re_OfferWaysBack(const room_data& as_read, const room_data& written);
+void re_OfferWaysBack(const KindOf<room_data>& rooms, const room_data& as_read,
+                      const room_data& written);
 
 // The description field of the room, of its exits and of its extra
 // descriptions: a multi-line text that may be cleared.

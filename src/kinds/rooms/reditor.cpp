@@ -14,7 +14,7 @@ namespace {
 void re_EditNr(RecordEditSession& s, room_data& wroom) {
   // A new number clones the room as it stands in the editor; the edited room
   // keeps its number.
-  if (std::optional<int16_t> v = s.new_number("Room", wroom.virt_number)) re_doclone(wroom, *v);
+  if (std::optional<int16_t> v = s.new_number("Room", wroom.virt_number)) s.clone_to(*v);
 }
 
 void re_EditName(RecordEditSession& s, room_data& wroom) {
@@ -65,13 +65,6 @@ void (*const re_edit[])(RecordEditSession&, room_data&) = {
     [](RecordEditSession& s, room_data& r) { edit_extra_descriptions(s, r.extra, room_extras); },
 };
 
-const RecordEditing<room_data> room_editing{
-    .kind = re_kind,
-    .tells_read_faults = true,
-    .menu = {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
-    .saved = re_OfferWaysBack,
-};
-
 }  // namespace
 
 void edit_description(EditSession& s, Text& field, const char* field_name) {
@@ -81,6 +74,12 @@ void edit_description(EditSession& s, Text& field, const char* field_name) {
   s.text(field, field_name, "");
 }
 
-void re_EditRoom(const KindContext& context, int nr) {
-  edit_record(room_editing, context, nr);
+void re_EditRoom(const KindContext& context, const KindOf<room_data>& kind, int nr) {
+  const RecordEditing<room_data> editing{
+      .kind = kind,
+      .tells_read_faults = true,
+      .menu = {re_edit, static_cast<int>(std::size(re_edit)), print_room, ask_menu_number16},
+      .saved = re_OfferWaysBack,
+  };
+  edit_record(editing, context, nr);
 }

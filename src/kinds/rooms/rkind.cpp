@@ -10,8 +10,8 @@ namespace {
 
 std::function<int16_t()> room_stood_in;
 
-bool room_occupied(int nr) {
-  if (!room_stood_in || re_world.virtual_at(nr) != room_stood_in()) return false;
+bool room_occupied(const WorldFile& wf, int nr) {
+  if (!room_stood_in || wf.virtual_at(nr) != room_stood_in()) return false;
   std::printf("Please leave the room before purging it.\n");
   return true;
 }
@@ -37,9 +37,8 @@ const KindOf<room_data> re_kind{
             "*** Can't open temporary room file!!!\n",
             "*** ",
         },
-        re_EditRoom,
         kRooms,
-        [](int nr) { re_RoomDeleted(re_world.virtual_at(nr)); },
+        [](const WorldFile& wf, int nr) { re_RoomDeleted(wf.virtual_at(nr)); },
         room_occupied,
     },
     // Exits and extra descriptions are cloned with the room.
@@ -47,9 +46,5 @@ const KindOf<room_data> re_kind{
      [](const WorldFile& wf, const Settings&, int nr, RecordNumber by) {
        return read_room(wf, nr, by);
      },
-     write_room, print_room},
+     write_room, print_room, re_EditRoom},
 };
-
-void re_doclone(const room_data& wroom, int16_t wint) {
-  re_kind.clone_from(wroom, wint);
-}

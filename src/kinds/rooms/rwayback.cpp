@@ -26,13 +26,13 @@ bool way_back_wanted(int16_t from_room, int back) {
   return is_answer_for(answer, "yes");
 }
 
-void offer_way_back(const room_data& room, int dir) {
+void offer_way_back(const KindOf<room_data>& rooms, const room_data& room, int dir) {
   const room_exit& out = room.exits[dir];
   if (out.toroomno < 0) return;
-  const int at = re_world.real_number(out.toroomno);
+  const int at = rooms.world.real_number(out.toroomno);
   if (at < 0) return;
   // Read now, not with the room: an earlier way back may have gone into it.
-  std::unique_ptr<room_data> there = read_room(re_world, at, RecordNumber::kReal);
+  std::unique_ptr<room_data> there = read_room(rooms.world, at, RecordNumber::kReal);
   const int back = kReverseDirection[dir];
   room_exit& in = there->exits[back];
   if (in.isset == 1 || !way_back_wanted(out.toroomno, back)) return;
@@ -43,15 +43,16 @@ void offer_way_back(const room_data& room, int dir) {
                  .doorflag = out.doorflag,
                  .keynumber = out.keynumber,
                  .toroomno = room.virt_number};
-  re_kind.save(at, kStoreSave, there.get());
+  rooms.save(at, kStoreSave, there.get());
 }
 
 }  // namespace
 
-void re_OfferWaysBack(const room_data& as_read, const room_data& written) {
+void re_OfferWaysBack(const KindOf<room_data>& rooms, const room_data& as_read,
+                      const room_data& written) {
   // Piped input is a script written for the file's dialogue alone.
   if (!console_on_terminal()) return;
   for (int dir = 0; dir < kDirections; ++dir)
     if (as_read.exits[dir].isset != 1 && written.exits[dir].isset == 1)
-      offer_way_back(written, dir);
+      offer_way_back(rooms, written, dir);
 }

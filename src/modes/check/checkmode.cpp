@@ -187,7 +187,7 @@ int check_command(const std::vector<std::string>& args, const SessionReaders& re
       if (!req.zones.empty()) selection.emplace(c, req.zones);
     }
   }
-  close_world();
+  close_world(world);
   if (!readable) return 2;
   if (selection && selection->missing() >= 0) {
     std::fprintf(stderr, "orvocli check: there is no zone %d\n", selection->missing());

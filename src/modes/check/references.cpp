@@ -119,14 +119,14 @@ References references_in(const std::string& rooms, const std::string& zones, Kin
 }
 
 bool counting_reads(Kind kind, const WorldFile& wf) {
-  return &wf == &world_file(kZones) || (kind != kMobiles && &wf == &world_file(kRooms));
+  return &wf == &ze_world || (kind != kMobiles && &wf == &re_world);
 }
 
 void ReferenceWarning::start(Kind kind, int16_t virt) {
   kind_ = kind;
   virt_ = virt;
   // The paths are taken here: the thread touches nothing the session changes.
-  counting_ = std::thread([this, rooms = world_file(kRooms).path, zones = world_file(kZones).path] {
+  counting_ = std::thread([this, rooms = re_world.path, zones = ze_world.path] {
     found_ = references_in(rooms, zones, kind_, virt_);
   });
 }

@@ -25,12 +25,12 @@
 #include "redit.h"
 #include "zedit.h"
 
-WorldFile& world_file(Kind kind) {
+WorldFile& world_file(WorldFiles& files, Kind kind) {
   switch (kind) {
     case kItems:
       return ie_world;
     case kMobiles:
-      return me_world;
+      return files.mobiles;
     case kRooms:
       return re_world;
     default:
@@ -142,10 +142,10 @@ class SessionWords {
 };
 
 // "" when each world file is there; else one line that says which are not.
-std::string missing_world_files() {
+std::string missing_world_files(WorldFiles& files) {
   std::vector<std::string> missing;
   for (int k = 0; k < kKinds; ++k) {
-    const std::string& path = world_file(static_cast<Kind>(k)).path;
+    const std::string& path = world_file(files, static_cast<Kind>(k)).path;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) missing.push_back(path);
   }
@@ -172,17 +172,17 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     SessionWords said(true);
     FatalEndingsThrow survive;
     try {
-      readers.config(world.settings);
+      readers.config(world.settings, world.opened);
     } catch (const ProgramEnded&) {
       world.refusals.push_back({"iconfig.def", -1, said.last_line(), "scratch-path"});
     }
-    missing = missing_world_files();
+    missing = missing_world_files(world.opened);
     if (!missing.empty()) said.keep_quiet();
     Definitions& defs = world.defs;
     std::vector<std::string>& taken = defs.taken_from_install;
     const std::function<void()> loads[] = {
         [&] { ie_LoadDefs(defs.items, taken); },
-        [&] { me_LoadDefs(defs.mobiles, taken); },
+        [&] { me_LoadDefs(world.opened.mobiles.dbpath, defs.mobiles, taken); },
         [&] { re_LoadDefs(defs.rooms, taken); },
         [&] { ze_LoadDefs(defs.zones, taken); },
     };
@@ -208,12 +208,12 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
   std::vector<std::function<void()>> reads;
   for (int k = 0; k < kKinds; ++k)
     reads.push_back([&, k] {
-      read[k] = read_settled(world_file(static_cast<Kind>(k)), world.files[k]);
+      read[k] = read_settled(world_file(world.opened, static_cast<Kind>(k)), world.files[k]);
       err[k] = errno;
     });
   run_tasks(reads);
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(static_cast<Kind>(k));
+    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
     WorldText& t = world.files[k];
     switch (read[k]) {
       case Read::kWhole:
@@ -249,7 +249,7 @@ void read_help(ReadOnlyWorld& world, const SessionReaders& readers) {
 
 bool index_world(ReadOnlyWorld& world) {
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(static_cast<Kind>(k));
+    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
     bool ok = false;
     {
       StdoutToStderr quiet;
@@ -271,9 +271,9 @@ bool index_world(ReadOnlyWorld& world) {
   return true;
 }
 
-void close_world() {
+void close_world(ReadOnlyWorld& world) {
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(static_cast<Kind>(k));
+    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
     if (wf.f) std::fclose(wf.f);
     wf.f = nullptr;
     wf.index.clear();

@@ -17,8 +17,8 @@
 #include "store.h"
 #include "worldtext.h"
 
-// The kind's world file as the readers use it, and its text.
-WorldFile& world_file(Kind kind);
+// The kind's world file of `files`, as the readers use it.
+WorldFile& world_file(WorldFiles& files, Kind kind);
 // What the session would refuse to start on, met while the world was read:
 // the file, the offset reached there (-1: not known), what the session said
 // and the finding's code.
@@ -32,11 +32,12 @@ struct Refusal {
 // The session's readers of its configuration file (iconfig.def) and its help
 // file (and its release), which the shell passes to a mode: a mode reads them as a session does.
 struct SessionReaders {
-  void (*config)(Settings& settings);
+  void (*config)(Settings& settings, WorldFiles& files);
   void (*help)();
 };
 
 struct ReadOnlyWorld {
+  WorldFiles opened;  // as the configuration names them, opened over `files`
   Settings settings;  // of the configuration file
   Definitions defs;   // of the definition files
   WorldText files[kKinds];
@@ -73,4 +74,4 @@ class StdoutToStderr {
 };
 
 // Closes the streams load_world opened.
-void close_world();
+void close_world(ReadOnlyWorld& world);

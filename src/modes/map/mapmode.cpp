@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fatal.h"
 #include "gameview.h"
@@ -96,15 +97,17 @@ void note_zone_reading(const WorldText& zones, int16_t zone, long offset, const 
                what.data());
 }
 
-// The maps of the zones asked for, from the world in the current directory.
-bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector<ZoneMap>& maps) {
+// The maps of the zones asked for, from the world in the current directory,
+// whose files, as the configuration names them, go to `files`.
+bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector<ZoneMap>& maps,
+               WorldFiles& files) {
   ReadOnlyWorld world;
   bool ok = load_world(world, "map", readers) && index_world(world);
   if (ok) {
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
     FatalEndingsThrow survive;
-    World simulation(world.settings);
+    World simulation(world.opened, world.settings);
     const WorldHooks hooks(simulation);
     simulation.zone.reading.note = [&zones = world.files[kZones]](int16_t zone, long offset,
                                                                   const std::string& said) {
@@ -133,7 +136,8 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
       ok = false;
     }
   }
-  close_world();
+  close_world(world);
+  files = std::move(world.opened);
   return ok;
 }
 
@@ -147,10 +151,10 @@ bool held_by_another_orvocli(const std::string& path) {
 }
 
 // What of the world writing to `out` would destroy; empty when nothing.
-std::string world_file_named(const std::string& out) {
-  std::vector<Guarded> files = guarded_files(ie_world.dbpath);
+std::string world_file_named(WorldFiles& world, const std::string& out) {
+  std::vector<Guarded> files = guarded_files(world, ie_world.dbpath);
   for (int k = 0; k < kKinds; ++k) {
-    const WorldFile& wf = world_file(static_cast<Kind>(k));
+    const WorldFile& wf = world_file(world, static_cast<Kind>(k));
     struct stat st;
     if (stat(wf.path.c_str(), &st) == 0)
       files.push_back({journal_path(wf, st), std::string("the journal of the ") +
@@ -210,9 +214,10 @@ int map_command(const std::vector<std::string>& args, const SessionReaders& read
     return 1;
   }
   std::vector<ZoneMap> maps;
-  if (!read_maps(req, readers, maps)) return 2;
+  WorldFiles files;
+  if (!read_maps(req, readers, maps, files)) return 2;
   if (!req.file.empty()) {
-    const std::string named = world_file_named(req.file);
+    const std::string named = world_file_named(files, req.file);
     if (!named.empty()) {
       std::fprintf(stderr, "orvocli map: %s is %s: the map is not written\n", req.file.c_str(),
                    named.c_str());

@@ -46,7 +46,8 @@ std::vector<std::string> reset_lines(GameViews& views, const GameRoom& room) {
   std::vector<std::string> lines;
   for (int id : room.mobiles) {
     const GameMobile& m = s.mobiles[static_cast<size_t>(id)];
-    lines.push_back("M " + std::to_string(m.nr) + " " + first_line(me_world.string_of(m.nr, 1)));
+    lines.push_back("M " + std::to_string(m.nr) + " " +
+                    first_line(views.files.mobiles.string_of(m.nr, 1)));
     for (const GameWorn& e : m.eq) add_item_lines(lines, s, e.item, "  ", "wears ");
     for (int i : m.inv) add_item_lines(lines, s, i, "  ", "carries ");
   }

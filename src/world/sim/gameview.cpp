@@ -116,14 +116,15 @@ class FileFacts {
 // What the reset asks of the item, mobile and room files.
 class SessionFacts final : public GameFacts {
  public:
-  explicit SessionFacts(const Settings& settings) : settings_(settings) {}
+  SessionFacts(const WorldFiles& files, const Settings& settings)
+      : files_(files), settings_(settings) {}
 
   bool mobile_exists(int16_t v) const override { return mobile_present_(v); }
   int16_t mobile_alignment(int16_t v) const override {
     return alignment_.get(
         v, [](const RecordShape& s) { return static_cast<int16_t>(s.numbers[2]); },
-        [](int16_t nr) -> int16_t {
-          MobPtr m = read_mobile(me_world, nr, RecordNumber::kVirtual);
+        [this](int16_t nr) -> int16_t {
+          MobPtr m = read_mobile(files_.mobiles, nr, RecordNumber::kVirtual);
           return m ? m->alignment : 0;
         });
   }
@@ -163,9 +164,10 @@ class SessionFacts final : public GameFacts {
     return static_cast<uint16_t>(extra & (kAntiGood | kAntiEvil | kAntiNeutral));
   }
 
+  const WorldFiles& files_;
   const Settings& settings_;  // the item file's AffBitVector
-  Present mobile_present_{me_world}, item_present_{ie_world}, room_present_{re_world};
-  FileFacts<int16_t> alignment_{me_world, mobile_shape};
+  Present mobile_present_{files_.mobiles}, item_present_{ie_world}, room_present_{re_world};
+  FileFacts<int16_t> alignment_{files_.mobiles, mobile_shape};
   FileFacts<uint16_t> extras_{
       ie_world, [this](const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
         item_shape(t, r, settings_.item_affect_bits, out, s);
@@ -218,7 +220,7 @@ using game_views::SessionFacts;
 
 // The view and what it was made from.
 struct GameViews::Held {
-  explicit Held(const Settings& settings) : facts(settings) {}
+  Held(const WorldFiles& files, const Settings& settings) : facts(files, settings) {}
 
   SessionFacts facts;
   std::optional<Made> made;
@@ -233,15 +235,16 @@ struct GameViews::Held {
   FileIdentity rooms_counted;
 };
 
-GameViews::GameViews(const SimPlace& place, const ActiveZone& active, const Settings& settings)
-    : place(place), active(active), held(std::make_unique<Held>(settings)) {}
+GameViews::GameViews(const WorldFiles& files, const SimPlace& place, const ActiveZone& active,
+                     const Settings& settings)
+    : files(files), place(place), active(active), held(std::make_unique<Held>(files, settings)) {}
 GameViews::~GameViews() = default;
 
 namespace {
 
-Made files_now(const ActiveZone& active) {
+Made files_now(const WorldFiles& world, const ActiveZone& active) {
   Made m;
-  const WorldFile* files[4] = {&ie_world, &me_world, &re_world, &ze_world};
+  const WorldFile* files[4] = {&ie_world, &world.mobiles, &re_world, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
   if (active && active.changes_pending() && ze_world.real_number(active->virt_number) >= 0) {
     m.active = true;
@@ -447,7 +450,7 @@ const GameView& view_for(GameViews& views, const Asked& asked) {
   std::optional<Made>& made = h.made;
   GameView& view = h.view;
   Run& run = h.run;
-  Made now = files_now(views.active);
+  Made now = files_now(views.files, views.active);
   if (made) {
     now.keep_from = made->keep_from;
     now.keep_to = made->keep_to;
@@ -591,7 +594,9 @@ int game_find_mobile(GameViews& views, const GameRoom& room, int n, int16_t nr) 
   return find_nth(room.mobiles, game_view(views).state.mobiles, n, numbered(nr));
 }
 int game_find_mobile(GameViews& views, const GameRoom& room, int n, const char* pattern) {
-  return find_nth(room.mobiles, game_view(views).state.mobiles, n, named(pattern, me_ReadName));
+  return find_nth(
+      room.mobiles, game_view(views).state.mobiles, n,
+      named(pattern, [&views](int16_t nr) { return me_ReadName(views.files.mobiles, nr); }));
 }
 int game_find_item(GameViews& views, const GameRoom& room, int n, int16_t nr) {
   return find_nth(room.items, game_view(views).state.items, n, numbered(nr));

@@ -62,11 +62,13 @@ struct GameView {
 class GameViews {
  public:
   // `settings` say how the item file is read.
-  GameViews(const SimPlace& place, const ActiveZone& active, const Settings& settings);
+  GameViews(const WorldFiles& files, const SimPlace& place, const ActiveZone& active,
+            const Settings& settings);
   ~GameViews();
   GameViews(const GameViews&) = delete;
   GameViews& operator=(const GameViews&) = delete;
 
+  const WorldFiles& files;   // the game's world
   const SimPlace& place;     // the rooms around it are kept
   const ActiveZone& active;  // the world files are seen as a save of it would leave them
   struct Held;               // the view, what it was made from, and what was counted from it

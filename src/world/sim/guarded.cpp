@@ -53,13 +53,14 @@ bool SameFileAs::operator()(const std::string& other) const {
   return !resolved_->empty() && *resolved_ == led_to(other);
 }
 
-std::vector<Guarded> guarded_files(const std::string& dbpath, const WorldFile* own) {
+std::vector<Guarded> guarded_files(const WorldFiles& world, const std::string& dbpath,
+                                   const WorldFile* own) {
   struct Named {
     const char* name;
     const WorldFile* wf;
   };
   const Named kinds[] = {
-      {"item", &ie_world}, {"mobile", &me_world}, {"room", &re_world}, {"zone", &ze_world}};
+      {"item", &ie_world}, {"mobile", &world.mobiles}, {"room", &re_world}, {"zone", &ze_world}};
   std::vector<Guarded> files;
   for (const Named& k : kinds) {
     files.push_back({k.wf->path, std::string("the ") + k.name + " file"});

@@ -40,4 +40,5 @@ void add_definition_files(const std::string& prefix, std::vector<Guarded>& files
 // The four world files, their scratch files (but for the one of `own`, when
 // given), iconfig.def, the help file and every definition file the path
 // prefix `dbpath` can name.
-std::vector<Guarded> guarded_files(const std::string& dbpath, const WorldFile* own = nullptr);
+std::vector<Guarded> guarded_files(const WorldFiles& world, const std::string& dbpath,
+                                   const WorldFile* own = nullptr);

@@ -14,10 +14,12 @@
 // A session's simulation: its place, its active zone and the game's view,
 // which reads both. A mode that reads the world makes one of its own.
 struct World {
-  explicit World(const Settings& settings);  // how it reads the world's files
+  // `settings` say how it reads the world's files.
+  World(WorldFiles& files, const Settings& settings);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  WorldFiles& files;  // what it simulates
   SimPlace place;
   ActiveZone zone;  // the zone of the room last shown
   GameViews views;

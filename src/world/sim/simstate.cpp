@@ -13,7 +13,8 @@ const ZoneRoom* sim_current_zone_room(const World& world) {
 }
 
 // The zone model asks the game's view what it cannot see, and tells it of a save.
-World::World(const Settings& settings) : views(place, zone, settings) {
+World::World(WorldFiles& files, const Settings& settings)
+    : files(files), views(files, place, zone, settings) {
   zone.reading.puts_into_container = [this](int16_t zone_nr, int offset) {
     const GameResult* r = game_result_at(views, zone_nr, offset, 'P');
     return r && r->outcome == GameOutcome::kRan;

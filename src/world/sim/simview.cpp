@@ -51,7 +51,7 @@ void sim_look(World& world, const room_data& room) {
   const GameRoom& here = game_room(world.views, room.virt_number);
   for (int id : here.mobiles) {
     const int16_t nr = game_view(world.views).state.mobiles[static_cast<size_t>(id)].nr;
-    Text ldesc = me_ReadLDesc(nr);
+    Text ldesc = me_ReadLDesc(world.files.mobiles, nr);
     if (ldesc)
       std::printf("%s", ldesc->c_str());
     else

@@ -125,17 +125,18 @@ void ze_unbind_active_zone();
 // them away (null: the editor works as if no zone were active, a deletion
 // drops none).
 struct ZoneKindHooks {
-  std::function<void(const KindContext& context, int nr)> edit;
-  std::function<void(int nr)> deleted;  // record `nr` (real) was deleted
+  std::function<void(const KindContext& context, const KindOf<zone_data>& kind, int nr)> edit;
+  std::function<void(const WorldFile& wf, int nr)> deleted;  // record `nr` (real) was deleted
 };
 void ze_set_kind_hooks(ZoneKindHooks hooks);
 // The active zone goes with record `nr` (real), and its unsaved changes
 // with it.
-void ze_drop_if_record(ActiveZone& active, int nr);
+void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr);
 
 // Edits the header of zone `nr` (real) and saves it when a field changed; the
 // active zone's own header is saved with the active zone's model.
-void ze_EditZone(ActiveZone& active, const KindContext& context, int nr);
+void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zone_data>& kind,
+                 int nr);
 
 // ---------------------------------------------------------------- simulating
 

@@ -53,8 +53,10 @@ void ze_InitZEdit(ActiveZone& active, ZoneDefinitions& defs,
   open_zone_file();
   re_SetRoomDeletedHook([&active](int16_t vnum) { ze_RoomDeleted(active, vnum); });
   ze_set_kind_hooks({
-      [&active](const KindContext& context, int nr) { ze_EditZone(active, context, nr); },
-      [&active](int nr) { ze_drop_if_record(active, nr); },
+      [&active](const KindContext& context, const KindOf<zone_data>& kind, int nr) {
+        ze_EditZone(active, context, kind, nr);
+      },
+      [&active](const WorldFile& wf, int nr) { ze_drop_if_record(active, wf, nr); },
   });
 }
 

@@ -188,9 +188,10 @@ std::unique_ptr<zone_data> ze_read_zone(const WorldFile& wf, int nr, RecordNumbe
 // ---------------------------------------------------------------- finding what is placed
 
 // The position in `room` of the n-th placed mobile (item) with number `nr`,
-// or whose keywords match `pattern`; -1 when there is none or no node.
+// or whose keywords (read from `mobiles`) match `pattern`; -1 when there is
+// none or no node.
 int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room);
-int ze_FindMobRoom(int n, const char* pattern, const ZoneRoom* room);
+int ze_FindMobRoom(const WorldFile& mobiles, int n, const char* pattern, const ZoneRoom* room);
 int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room);
 int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room);
 
@@ -206,12 +207,6 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
 // Reads up to four integers (kResetNumbers) after a command line's letter, as
 // the format " %d %d %d %d" reads them, and gives how many it read.
 int ze_ScanCommand(std::string_view line, int v[kResetNumbers]);
-
-// ---------------------------------------------------------------- creating and deleting
-
-// Inserts a new zone `wint` whose header is a copy of `wzon`'s, after the
-// question (ze_kind.clone_from); nothing when the number is taken.
-void ze_doclone(const zone_data& wzon, int16_t wint);
 
 // ---------------------------------------------------------------- lookup and display
 

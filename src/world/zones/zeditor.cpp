@@ -14,7 +14,7 @@ namespace {
 
 void ze_EditNr(RecordEditSession& s, zone_data& wzon) {
   // The copy is written at once; the zone being edited keeps its number.
-  if (auto v = s.new_number("Zone", wzon.virt_number)) ze_doclone(wzon, *v);
+  if (auto v = s.new_number("Zone", wzon.virt_number)) s.clone_to(*v);
 }
 
 void ze_EditResetMode(RecordEditSession& s, zone_data& wzon) {
@@ -54,40 +54,43 @@ zone_data* active_with_header(ActiveZone& active, const zone_data& wzon) {
   return active.get();
 }
 
-void save_header(ActiveZone& active, int nr, StoreMode mode, const zone_data& wzon) {
+void save_header(const KindOf<zone_data>& kind, ActiveZone& active, int nr, StoreMode mode,
+                 const zone_data& wzon) {
   if (zone_data* zone = active_with_header(active, wzon)) {
-    change_zone_record(nr, mode, zone);
+    kind.save(nr, mode, zone);
     active.changes_taken();
     active.forget_undo();
   } else {
-    change_zone_record(nr, mode, &wzon);
+    kind.save(nr, mode, &wzon);
   }
 }
 
 // An unsaved header of the active zone stays in it, changed, for the end of
 // the session to offer or rescue with the simulation: one record, not two.
-void keep_header(ActiveZone& active, const zone_data& wzon) {
+void keep_header(const KindOf<zone_data>& kind, ActiveZone& active, const zone_data& wzon) {
   if (active_with_header(active, wzon))
     active.note_change();
   else
-    write_rescue(ze_world, ze_kind.text(wzon));
+    write_rescue(kind.world, kind.text(wzon));
 }
 
 }  // namespace
 
-void ze_EditZone(ActiveZone& active, const KindContext& context, int nr) {
+void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zone_data>& kind,
+                 int nr) {
   // The kind reads the header for editing with its model, so that saving
   // writes its reset commands back.
   const RecordEditing<zone_data> editing{
-      .kind = ze_kind,
+      .kind = kind,
       .tells_read_faults = false,
       .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
-      .store = [&active](int at, StoreMode mode,
-                         const zone_data& wzon) { save_header(active, at, mode, wzon); },
-      .keep = [&active](const zone_data& wzon) { keep_header(active, wzon); },
+      .store = [&kind, &active](
+                   int at, StoreMode mode,
+                   const zone_data& wzon) { save_header(kind, active, at, mode, wzon); },
+      .keep = [&kind, &active](const zone_data& wzon) { keep_header(kind, active, wzon); },
       .read =
-          [&active](int at) {
-            return ze_read_zone(ze_world, at, RecordNumber::kReal, active.reading);
+          [&kind, &active](int at) {
+            return ze_read_zone(kind.world, at, RecordNumber::kReal, active.reading);
           },
   };
   edit_record(editing, context, nr);

@@ -19,17 +19,17 @@ zone_data header_of(const zone_data& source) {
 
 ZoneKindHooks active_zone_hooks;
 
-void edit_zone(const KindContext& context, int nr) {
+void edit_zone(const KindContext& context, const KindOf<zone_data>& kind, int nr) {
   if (active_zone_hooks.edit) {
-    active_zone_hooks.edit(context, nr);
+    active_zone_hooks.edit(context, kind, nr);
     return;
   }
   ActiveZone none;
-  ze_EditZone(none, context, nr);
+  ze_EditZone(none, context, kind, nr);
 }
 
-void record_deleted(int nr) {
-  if (active_zone_hooks.deleted) active_zone_hooks.deleted(nr);
+void record_deleted(const WorldFile& wf, int nr) {
+  if (active_zone_hooks.deleted) active_zone_hooks.deleted(wf, nr);
 }
 
 // The zone kind's readers, which read no setting: the header, and the whole
@@ -62,26 +62,21 @@ const KindOf<zone_data> ze_kind{
             "Can't open temporary file!!!\n",
             "",
         },
-        edit_zone,
         std::nullopt,  // nothing else refers to a zone
         record_deleted,
         nullptr,
         true,
     },
     // Shown and cloned from its header; saved with its model.
-    {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, header_of, read_alone},
+    {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, edit_zone, header_of, read_alone},
 };
 
 void ze_set_kind_hooks(ZoneKindHooks hooks) {
   active_zone_hooks = std::move(hooks);
 }
 
-void ze_drop_if_record(ActiveZone& active, int nr) {
-  if (active && ze_world.real_number(active->virt_number) == nr) active.take(nullptr);
-}
-
-void ze_doclone(const zone_data& wzon, int16_t wint) {
-  ze_kind.clone_from(wzon, wint);
+void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr) {
+  if (active && wf.real_number(active->virt_number) == nr) active.take(nullptr);
 }
 
 bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon) {

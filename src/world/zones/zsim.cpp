@@ -206,8 +206,10 @@ int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room) {
   return room ? find_nr(room->mobs, n, nr) : -1;
 }
 
-int ze_FindMobRoom(int n, const char* pattern, const ZoneRoom* room) {
-  return room ? find_pattern(room->mobs, n, pattern, me_ReadName) : -1;
+int ze_FindMobRoom(const WorldFile& mobiles, int n, const char* pattern, const ZoneRoom* room) {
+  return room ? find_pattern(room->mobs, n, pattern,
+                             [&mobiles](int16_t nr) { return me_ReadName(mobiles, nr); })
+              : -1;
 }
 
 int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room) {

@@ -16,16 +16,23 @@ namespace mobiles_file_test {
 
 namespace {
 
-// `contents` opened as the mobile database's file.
-class MobFile : public OpenWorldFile {
- public:
-  explicit MobFile(const std::string& contents)
-      : OpenWorldFile(me_world, "tmob.mob", "metemp.mob", contents, [] { OpenMobFile(); }) {}
+// The world files a mobile file is opened among.
+struct MobileWorld {
+  WorldFiles files;
 };
 
-// Record `nr` as the record writer writes what the reader read.
-std::string rewritten(int nr) {
-  MobPtr m = read_mobile(me_world, nr, RecordNumber::kReal);
+// `contents` opened as the mobile database's file.
+class MobFile : private MobileWorld, public OpenWorldFile {
+ public:
+  explicit MobFile(const std::string& contents)
+      : OpenWorldFile(files.mobiles, "tmob.mob", "metemp.mob", contents,
+                      [](WorldFile& wf) { OpenMobFile(wf); }) {}
+  WorldFile& file() { return files.mobiles; }
+};
+
+// Record `nr` of `wf` as the record writer writes what the reader read.
+std::string rewritten(const WorldFile& wf, int nr) {
+  MobPtr m = read_mobile(wf, nr, RecordNumber::kReal);
   return written_by([&](FILE* f) { write_mobile(f, *m); });
 }
 
@@ -34,8 +41,9 @@ const char kEnd[] = "#19999\n$~\n";
 TEST(MobFile, EveryRecordInTheWritersLayoutIsWrittenBackAsItStands) {
   for (const char* world : {"world", "../../world"}) {
     MobFile mf(fixture_file("tmob.mob", world));
-    ASSERT_GE(me_world.top, 2) << world;
-    for (int nr = 0; nr <= me_world.top; ++nr) EXPECT_EQ(rewritten(nr), mf.stored(nr)) << world;
+    ASSERT_GE(mf.file().top, 2) << world;
+    for (int nr = 0; nr <= mf.file().top; ++nr)
+      EXPECT_EQ(rewritten(mf.file(), nr), mf.stored(nr)) << world;
   }
 }
 
@@ -61,7 +69,7 @@ TEST(MobFile, ReadsWhateverWhiteSpaceSeparatesTheNumbers) {
   };
   for (const LayoutCase& c : cases) {
     MobFile mf(std::string(c.record) + kEnd);
-    EXPECT_EQ(rewritten(0), c.written) << c.name;
+    EXPECT_EQ(rewritten(mf.file(), 0), c.written) << c.name;
   }
 }
 
@@ -70,7 +78,7 @@ TEST(MobFile, DetailedHitPointRangeBecomesDice) {
       "#9\nc~\nc~\nC.~\n~\n0 0 0 X\n1 2 3 4 5\n5 12\n6 7 8 9 10\n8 8 1 3 7 0 150 170\n"
       "-1 -1 -1\n0 0 0 0 0\n" +
       std::string(kEnd));
-  MobPtr m = read_mobile(me_world, 0, RecordNumber::kReal);
+  MobPtr m = read_mobile(mf.file(), 0, RecordNumber::kReal);
   EXPECT_FALSE(m->simple());
   EXPECT_EQ(m->hitnodice, 1);
   EXPECT_EQ(m->hitsizedice, 8);
@@ -103,15 +111,16 @@ TEST(MobFile, NumbersFieldsCannotHoldAndLinesAfterTheForm) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
     MobFile mf(head + c.body + kEnd);
-    EXPECT_EQ(read_mobile(me_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_mobile(mf.file(), 0, RecordNumber::kReal)->faults.misfit, c.misfit);
     if (!*c.misfit) {
-      EXPECT_EQ(rewritten(0), head + c.body);
+      EXPECT_EQ(rewritten(mf.file(), 0), head + c.body);
     }
   }
 
   MobFile kept(head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0 T 3004\nE\nmore~\n" + kEnd);
-  EXPECT_EQ(read_mobile(me_world, 0, RecordNumber::kReal)->faults.unread, "T 3004\nE\nmore~\n");
-  EXPECT_EQ(rewritten(0), head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\nT 3004\nE\nmore~\n");
+  EXPECT_EQ(read_mobile(kept.file(), 0, RecordNumber::kReal)->faults.unread, "T 3004\nE\nmore~\n");
+  EXPECT_EQ(rewritten(kept.file(), 0),
+            head + "0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\nT 3004\nE\nmore~\n");
 }
 
 TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
@@ -120,25 +129,26 @@ TEST(MobFile, NamesAndLongDescriptionsByVirtualNumber) {
       "a stray line that no reader looks at\n"
       "#2\n~\nnobody~\nNobody is here.~\n~\n0 0 0 S\n1 1 1 1d1+1 1d1+1\n0 0\n8 8 0\n" +
       std::string(kEnd));
-  EXPECT_EQ(me_ReadName(1), Text("rat"));
-  EXPECT_EQ(me_ReadLDesc(1), Text("A rat squeaks.\n\r"));
-  EXPECT_EQ(me_ReadName(2), std::nullopt);  // an empty keyword list is none
-  EXPECT_EQ(me_ReadLDesc(2), Text("Nobody is here."));
-  EXPECT_EQ(me_ReadName(3), std::nullopt);
-  EXPECT_EQ(me_ReadLDesc(19999), std::nullopt);  // the end marker is no mobile
-  EXPECT_EQ(read_mobile(me_world, 5, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(read_mobile(me_world, 2, RecordNumber::kVirtual)->mob_number, 1);
+  EXPECT_EQ(me_ReadName(mf.file(), 1), Text("rat"));
+  EXPECT_EQ(me_ReadLDesc(mf.file(), 1), Text("A rat squeaks.\n\r"));
+  EXPECT_EQ(me_ReadName(mf.file(), 2), std::nullopt);  // an empty keyword list is none
+  EXPECT_EQ(me_ReadLDesc(mf.file(), 2), Text("Nobody is here."));
+  EXPECT_EQ(me_ReadName(mf.file(), 3), std::nullopt);
+  EXPECT_EQ(me_ReadLDesc(mf.file(), 19999), std::nullopt);  // the end marker is no mobile
+  EXPECT_EQ(read_mobile(mf.file(), 5, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_mobile(mf.file(), 2, RecordNumber::kVirtual)->mob_number, 1);
 }
 
 TEST(MobFile, FindsTheNthMatchInIndexOrder) {
   MobFile mf(fixture_file("tmob.mob"));  // 3000 guard, 3001, 3002, 3010 guard
-  EXPECT_EQ(me_kind.find_nth(2, "guard"), 3);
-  EXPECT_EQ(me_kind.find_nth_virtual(2, "guard"), 3010);
-  EXPECT_EQ(me_kind.find_nth_virtual(1, "j*"), 3002);
-  EXPECT_EQ(me_kind.find_nth_virtual(3, "guard"), -1);
-  EXPECT_EQ(me_kind.find_nth_virtual(0, "guard"), -1);
-  EXPECT_EQ(me_world.matching_name(0, "st*"), Text("guard sturdy"));
-  EXPECT_EQ(me_world.matching_name(1, "st*"), std::nullopt);
+  const KindOf<mob_data> kind = make_mobile_kind(mf.file());
+  EXPECT_EQ(kind.find_nth(2, "guard"), 3);
+  EXPECT_EQ(kind.find_nth_virtual(2, "guard"), 3010);
+  EXPECT_EQ(kind.find_nth_virtual(1, "j*"), 3002);
+  EXPECT_EQ(kind.find_nth_virtual(3, "guard"), -1);
+  EXPECT_EQ(kind.find_nth_virtual(0, "guard"), -1);
+  EXPECT_EQ(mf.file().matching_name(0, "st*"), Text("guard sturdy"));
+  EXPECT_EQ(mf.file().matching_name(1, "st*"), std::nullopt);
 }
 
 }  // namespace

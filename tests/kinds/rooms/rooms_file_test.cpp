@@ -18,7 +18,8 @@ namespace {
 class RoomFile : public OpenWorldFile {
  public:
   explicit RoomFile(const std::string& contents)
-      : OpenWorldFile(re_world, "twld.wld", "retemp.wld", contents, [] { OpenRoomFile(); }) {}
+      : OpenWorldFile(re_world, "twld.wld", "retemp.wld", contents,
+                      [](WorldFile&) { OpenRoomFile(); }) {}
 };
 
 // What the writer makes of a room.

@@ -46,8 +46,7 @@ auto room_values(const room_data& r) {
 
 // Gives the kind's world file an index of exactly the records the scan
 // found, so that the readers take the same records by real number.
-void index_records(Kind kind, const FileLayout& layout) {
-  WorldFile& wf = world_file(kind);
+void index_records(WorldFile& wf, const FileLayout& layout) {
   wf.index.clear();
   for (const RecordSpan& r : layout.records)
     wf.index.push_back({r.virt, static_cast<int32_t>(r.begin), static_cast<int32_t>(r.begin)});
@@ -62,15 +61,16 @@ void for_each_record(const std::string& path, Kind kind, Compare compare) {
   ASSERT_TRUE(t.read(path)) << path;
   Findings ignored;
   const FileLayout layout = scan_layout(t, kind, ignored);
-  WorldFile& wf = world_file(kind);
+  WorldFiles files;
+  WorldFile& wf = world_file(files, kind);
   FILE* const saved_f = wf.f;
   const std::vector<index_data> saved_index = wf.index;
   const int16_t saved_top = wf.top;
   wf.f = fmemopen(const_cast<char*>(t.text.data()), t.text.size(), "r");
-  index_records(kind, layout);
+  index_records(wf, layout);
   int compared = 0;
   for (size_t i = 0; i < layout.records.size(); ++i)
-    compared += compare(t, layout.records[i], static_cast<int>(i), ignored);
+    compared += compare(wf, t, layout.records[i], static_cast<int>(i), ignored);
   std::fclose(wf.f);
   wf.f = saved_f;
   wf.index = saved_index;
@@ -81,12 +81,13 @@ void for_each_record(const std::string& path, Kind kind, Compare compare) {
 TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
     for_each_record(
-        w + "/tobj.obj", kItems, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+        w + "/tobj.obj", kItems,
+        [](const WorldFile& wf, const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
           RecordShape s;
           item_shape(t, r, false, f, s);
           if (!s.whole) return 0;
           EXPECT_EQ(item_values(item_from(r, s)),
-                    item_values(*read_object(ie_world, Settings(), nr, RecordNumber::kReal)))
+                    item_values(*read_object(wf, Settings(), nr, RecordNumber::kReal)))
               << "item " << r.virt;
           return 1;
         });
@@ -94,41 +95,44 @@ TEST(CheckRecords, ItemsAreReadAsTheReaderReadsThem) {
 
 TEST(CheckRecords, MobilesAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(w + "/tmob.mob", kMobiles,
-                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-                      RecordShape s;
-                      mobile_shape(t, r, f, s);
-                      if (!s.whole) return 0;
-                      EXPECT_EQ(mobile_values(mobile_from(r, s)),
-                                mobile_values(*read_mobile(me_world, nr, RecordNumber::kReal)))
-                          << "mobile " << r.virt;
-                      return 1;
-                    });
+    for_each_record(
+        w + "/tmob.mob", kMobiles,
+        [](const WorldFile& wf, const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+          RecordShape s;
+          mobile_shape(t, r, f, s);
+          if (!s.whole) return 0;
+          EXPECT_EQ(mobile_values(mobile_from(r, s)),
+                    mobile_values(*read_mobile(wf, nr, RecordNumber::kReal)))
+              << "mobile " << r.virt;
+          return 1;
+        });
 }
 
 TEST(CheckRecords, RoomsAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
-    for_each_record(w + "/twld.wld", kRooms,
-                    [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
-                      RecordShape s;
-                      room_shape(t, r, f, s);
-                      if (!s.whole) return 0;
-                      EXPECT_EQ(room_values(room_from(r, s)),
-                                room_values(*read_room(re_world, nr, RecordNumber::kReal)))
-                          << "room " << r.virt;
-                      return 1;
-                    });
+    for_each_record(
+        w + "/twld.wld", kRooms,
+        [](const WorldFile& wf, const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+          RecordShape s;
+          room_shape(t, r, f, s);
+          if (!s.whole) return 0;
+          EXPECT_EQ(room_values(room_from(r, s)),
+                    room_values(*read_room(wf, nr, RecordNumber::kReal)))
+              << "room " << r.virt;
+          return 1;
+        });
 }
 
 TEST(CheckRecords, ZoneHeadersAreReadAsTheReaderReadsThem) {
   for (const std::string& w : kWorlds)
     for_each_record(
-        w + "/tzon.zon", kZones, [](const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
+        w + "/tzon.zon", kZones,
+        [](const WorldFile& wf, const WorldText& t, const RecordSpan& r, int nr, Findings& f) {
           ZoneShape s;
           zone_shape(t, r, f, s);
           if (!s.record.whole) return 0;
           const zone_data a = zone_from(r, s.record);
-          const std::unique_ptr<zone_data> b = read_zone_header(ze_world, nr, RecordNumber::kReal);
+          const std::unique_ptr<zone_data> b = read_zone_header(wf, nr, RecordNumber::kReal);
           EXPECT_EQ(std::tuple(a.virt_number, a.top, a.lifespan, a.reset_mode),
                     std::tuple(b->virt_number, b->top, b->lifespan, b->reset_mode))
               << "zone " << r.virt;
@@ -175,32 +179,34 @@ TEST(CheckRecords, ANumberTooWideIsTheOneTheReaderRefuses) {
       out << c.record << "#9999\n$~\n";
     }
     std::string misfit, finding;
-    for_each_record(path, c.kind, [&](const WorldText& t, const RecordSpan& r, int nr, Findings&) {
-      if (r.virt != 1) return 0;
-      Findings found;
-      RecordShape s;
-      ZoneShape z;
-      switch (c.kind) {
-        case kItems:
-          item_shape(t, r, false, found, s);
-          misfit = read_object(ie_world, Settings(), nr, RecordNumber::kReal)->faults.misfit;
-          break;
-        case kMobiles:
-          mobile_shape(t, r, found, s);
-          misfit = read_mobile(me_world, nr, RecordNumber::kReal)->faults.misfit;
-          break;
-        case kRooms:
-          room_shape(t, r, found, s);
-          misfit = read_room(re_world, nr, RecordNumber::kReal)->faults.misfit;
-          break;
-        default:
-          zone_shape(t, r, found, z);
-          misfit = read_zone_header(ze_world, nr, RecordNumber::kReal)->faults.misfit;
-      }
-      for (const Finding& f : found.take_sorted())
-        finding += std::string(f.code) + ": " + f.message + "\n";
-      return 1;
-    });
+    for_each_record(
+        path, c.kind,
+        [&](const WorldFile& wf, const WorldText& t, const RecordSpan& r, int nr, Findings&) {
+          if (r.virt != 1) return 0;
+          Findings found;
+          RecordShape s;
+          ZoneShape z;
+          switch (c.kind) {
+            case kItems:
+              item_shape(t, r, false, found, s);
+              misfit = read_object(wf, Settings(), nr, RecordNumber::kReal)->faults.misfit;
+              break;
+            case kMobiles:
+              mobile_shape(t, r, found, s);
+              misfit = read_mobile(wf, nr, RecordNumber::kReal)->faults.misfit;
+              break;
+            case kRooms:
+              room_shape(t, r, found, s);
+              misfit = read_room(wf, nr, RecordNumber::kReal)->faults.misfit;
+              break;
+            default:
+              zone_shape(t, r, found, z);
+              misfit = read_zone_header(wf, nr, RecordNumber::kReal)->faults.misfit;
+          }
+          for (const Finding& f : found.take_sorted())
+            finding += std::string(f.code) + ": " + f.message + "\n";
+          return 1;
+        });
     EXPECT_EQ(misfit.substr(0, misfit.find(':')), c.field);
     EXPECT_NE(finding.find(std::string("number-width: ") +
                            (c.kind == kItems     ? "item"

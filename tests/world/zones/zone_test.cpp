@@ -616,7 +616,7 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
       const Settings settings;
       Definitions defs;
       ze_LoadDefs(defs.zones, defs.taken_from_install);
-      ze_EditZone(active, {settings, defs}, ze_world.real_number(30));
+      ze_EditZone(active, {settings, defs}, ze_kind, ze_world.real_number(30));
       return active_state(active) + " " + txt(active->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;

@@ -1,0 +1,19 @@
+// The session's kind descriptors, by kind.
+#include "sessionstate.h"
+
+#include "iedit.h"
+#include "redit.h"
+#include "zedit.h"
+
+const RecordKind& SessionState::kind(Kind kind) const {
+  switch (kind) {
+    case kItems:
+      return ie_kind;
+    case kMobiles:
+      return mobile_kind;
+    case kRooms:
+      return re_kind;
+    default:
+      return ze_kind;
+  }
+}
