@@ -131,7 +131,7 @@ Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd
       add_records(out, session.kind(*cmd.kind).world, typed);
       break;
     case Arg::kRoom:
-      add_records(out, re_world, typed);
+      add_records(out, session.files.rooms, typed);
       break;
     case Arg::kItem:
       add_records(out, ie_world, typed);

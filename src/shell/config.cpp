@@ -18,7 +18,7 @@ void dc_CMudName(Settings& settings, WorldFiles&, const char* value) {
 }
 
 void dc_CDataBPath(Settings&, WorldFiles& files, const char* value) {
-  for (WorldFile* wf : {&ie_world, &files.mobiles, &re_world, &ze_world})
+  for (WorldFile* wf : {&ie_world, &files.mobiles, &files.rooms, &ze_world})
     wf->dbpath = setting_value(value);
 }
 
@@ -52,8 +52,8 @@ void config_line(Settings& settings, WorldFiles& files, char* line) {
       {"ItemTempFile", nullptr, &ie_world, &WorldFile::temp_path},
       {"MobileFile", nullptr, &files.mobiles, &WorldFile::path},
       {"MobileTempFile", nullptr, &files.mobiles, &WorldFile::temp_path},
-      {"RoomFile", nullptr, &re_world, &WorldFile::path},
-      {"RoomTempFile", nullptr, &re_world, &WorldFile::temp_path},
+      {"RoomFile", nullptr, &files.rooms, &WorldFile::path},
+      {"RoomTempFile", nullptr, &files.rooms, &WorldFile::temp_path},
       {"ZoneFile", nullptr, &ze_world, &WorldFile::path},
       {"ZoneTempFile", nullptr, &ze_world, &WorldFile::temp_path},
       {"DataBasePath", dc_CDataBPath},

@@ -112,8 +112,8 @@ bool search_mobiles(const WorldFiles& files, const std::string& pattern) {
                      });
 }
 
-bool search_rooms(const WorldFiles&, const std::string& pattern) {
-  return search_kind(pattern, re_world, "room", read_room,
+bool search_rooms(const WorldFiles& files, const std::string& pattern) {
+  return search_kind(pattern, files.rooms, "room", read_room,
                      [](RecordSearch& s, const room_data& room) {
                        s.text("name", room.name);
                        s.text("description", room.description);

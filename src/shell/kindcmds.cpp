@@ -26,7 +26,7 @@ int resolve_or_report(const RecordKind& k, const std::string& word) {
 // it. The count runs while the file is written when it reads other files
 // (it costs about what the write does), else once the file is replaced,
 // since a file written in place is half written meanwhile.
-void purge_warning_of_names(const RecordKind& k, int nr) {
+void purge_warning_of_names(const WorldFiles& world, const RecordKind& k, int nr) {
   if (!k.referenced_as) {
     k.purge(nr);
     return;
@@ -34,12 +34,12 @@ void purge_warning_of_names(const RecordKind& k, int nr) {
   ReferenceWarning warning;  // its line comes after everything the purge says
   const Kind kind = *k.referenced_as;
   const int16_t virt = k.world.virtual_at(nr);
-  const bool reads_own_file = counting_reads(kind, k.world);
+  const bool reads_own_file = counting_reads(kind, k.world, world);
   k.purge(nr, {[&] {
-                 if (!reads_own_file) warning.start(kind, virt);
+                 if (!reads_own_file) warning.start(world, kind, virt);
                },
                [&] {
-                 if (reads_own_file) warning.start(kind, virt);
+                 if (reads_own_file) warning.start(world, kind, virt);
                  warning.deleted();
                }});
 }
@@ -123,7 +123,7 @@ void kind_purge(SessionState& session, const cmd_entry& cmd, std::string_view ar
   if (nr < 0)
     dc_NotFound();
   else
-    purge_warning_of_names(k, nr);
+    purge_warning_of_names(session.files, k, nr);
 }
 
 void kind_show(SessionState& session, const cmd_entry& cmd, std::string_view args) {

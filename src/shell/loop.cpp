@@ -61,7 +61,7 @@ void SimulateOrvoCli(SessionState& session) {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   const std::string& mud_name = session.settings.mud_name;
   if (!mud_name.empty()) std::printf("Running with database for %s.\n\n", mud_name.c_str());
-  sim_DoLook(session.world, re_world.real_number(session.world.place.room));
+  sim_DoLook(session.world, session.files.rooms.real_number(session.world.place.room));
   std::printf("\n");
   set_completer([&session](std::string_view before_cursor, size_t& word_start) {
     return complete_command_line(session, before_cursor, word_start);

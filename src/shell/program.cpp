@@ -36,7 +36,7 @@ void run_session(SessionState& session) {
   start_early_indexing(
       {{&ie_world},
        {&session.files.mobiles},
-       {&re_world},
+       {&session.files.rooms},
        {&ze_world, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
           prepare_zone_reach(reach, fd, index, top);
         }}});
@@ -48,7 +48,7 @@ void run_session(SessionState& session) {
   Definitions& defs = session.defs;
   ie_InitIEdit(defs.items, defs.taken_from_install);
   me_InitMEdit(session.files.mobiles, defs.mobiles, defs.taken_from_install);
-  re_InitREdit(defs.rooms, defs.taken_from_install);
+  re_InitREdit(session.files.rooms, defs.rooms, defs.taken_from_install);
   ze_InitZEdit(session.world.zone, defs.zones, defs.taken_from_install);
   report_installed_defs(defs.taken_from_install);
   sim_InitOrvoSim(session.world);
@@ -83,6 +83,6 @@ void end_session(const SessionEnds& ended) {
 void shut_down(SessionState& session) {
   ie_CloseIEdit();
   me_CloseMEdit(session.files.mobiles);
-  re_CloseREdit();
+  re_CloseREdit(session.files.rooms);
   ze_CloseZEdit(session.world.zone);
 }

@@ -24,7 +24,7 @@ struct ScratchOf {
 std::array<ScratchOf, kKinds> scratches_of(WorldFiles& files) {
   return {{{"ItemTempFile", "item", &ie_world},
            {"MobileTempFile", "mobile", &files.mobiles},
-           {"RoomTempFile", "room", &re_world},
+           {"RoomTempFile", "room", &files.rooms},
            {"ZoneTempFile", "zone", &ze_world}}};
 }
 

@@ -2,7 +2,6 @@
 #include "sessionstate.h"
 
 #include "iedit.h"
-#include "redit.h"
 #include "zedit.h"
 
 const RecordKind& SessionState::kind(Kind kind) const {
@@ -12,7 +11,7 @@ const RecordKind& SessionState::kind(Kind kind) const {
     case kMobiles:
       return mobile_kind;
     case kRooms:
-      return re_kind;
+      return room_kind;
     default:
       return ze_kind;
   }

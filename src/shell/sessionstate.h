@@ -9,6 +9,7 @@
 #include "kinds.h"
 #include "medit.h"
 #include "orvosim.h"
+#include "redit.h"
 #include "settings.h"
 #include "text.h"
 
@@ -22,6 +23,7 @@ struct SessionState {
   WorldFiles files;  // what it works on
   // The kinds' descriptors, over the files.
   const KindOf<mob_data> mobile_kind = make_mobile_kind(files.mobiles);
+  const KindOf<room_data> room_kind = make_room_kind(files.rooms);
   std::string last_command;  // what `!` repeats
   bool quit = false;         // the builder confirmed the end
   Settings settings;         // of the configuration file

@@ -90,16 +90,16 @@ int16_t name_starting(const DefList& list, const std::string& word) {
 }
 
 int current_real_room(const World& world) {
-  return re_world.real_number(world.place.room);
+  return world.files.rooms.real_number(world.place.room);
 }
 
 void walk(World& world, int dir) {
-  int16_t target = sim_GetExit(current_real_room(world), dir);
+  int16_t target = sim_GetExit(world, current_real_room(world), dir);
   if (target == -1) {
     std::printf("No exit in this direction.\n");
     return;
   }
-  int nr = re_world.real_number(target);
+  int nr = world.files.rooms.real_number(target);
   if (nr < 0)
     dc_NotFound();
   else
@@ -146,7 +146,8 @@ std::optional<int16_t> load_maxexist(const std::vector<std::string>& w) {
 // exit without a door (door flags 0) that is closed can never be opened.
 const char* door_refusal(const World& world, int dir, int16_t state) {
   int nr = current_real_room(world);
-  std::unique_ptr<room_data> room = nr < 0 ? nullptr : read_room(re_world, nr, RecordNumber::kReal);
+  std::unique_ptr<room_data> room =
+      nr < 0 ? nullptr : read_room(world.files.rooms, nr, RecordNumber::kReal);
   if (!room || room->exits[dir].isset != 1) return "No exit in this direction.\n";
   if (room->exits[dir].doorflag == 0 && state != 0) return "No door in this direction.\n";
   return nullptr;
@@ -178,7 +179,7 @@ void dc_goto(SessionState& session, const cmd_entry& cmd, std::string_view args)
     cmd.print_usage();
     return;
   }
-  int nr = resolve_record(re_kind, w[0]);
+  int nr = resolve_record(session.room_kind, w[0]);
   if (nr < 0)
     dc_NotFound();
   else
@@ -267,8 +268,9 @@ void dc_load(SessionState& session, const cmd_entry& cmd, std::string_view args)
   int nr;
   if (!in_file(session.world, kind, w[1], nr)) return;
   const ZoneChange change(session);
-  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.zone, session.world.place.room,
-                                              static_cast<int16_t>(nr), *maxexist);
+  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.zone, session.files.rooms,
+                                              session.world.place.room, static_cast<int16_t>(nr),
+                                              *maxexist);
   change.done();
 }
 
@@ -353,7 +355,7 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
     return;
   }
   const ZoneChange change(session);
-  ze_DoorState(session.world.zone, session.world.place.room, dir, state);
+  ze_DoorState(session.world.zone, session.files.rooms, session.world.place.room, dir, state);
   change.done();
   note_door(session.world.views, session.defs.zones, session.world.place.room, dir, state);
 }

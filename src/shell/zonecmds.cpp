@@ -46,9 +46,10 @@ void dc_zcommands(SessionState& session, const cmd_entry& cmd, std::string_view 
     cmd.print_usage();
     return;
   }
-  const int16_t zone = !w.empty()           ? word_value(w[0])
-                       : session.world.zone ? session.world.zone->virt_number
-                                            : re_RoomZone(session.world.place.room);
+  const int16_t zone = !w.empty() ? word_value(w[0])
+                       : session.world.zone
+                           ? session.world.zone->virt_number
+                           : re_RoomZone(session.files.rooms, session.world.place.room);
   const int nr = ze_world.real_number(zone);
   if (nr < 0) {
     dc_NotFound();

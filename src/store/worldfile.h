@@ -75,6 +75,7 @@ struct WorldFile {
 // reads a world makes its own.
 struct WorldFiles {
   WorldFile mobiles{"tmob.mob", "metemp.mob"};
+  WorldFile rooms{"twld.wld", "retemp.wld"};
 };
 
 // The words a kind's store speaks.

@@ -96,8 +96,8 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
                           [](WorldFile&) { OpenObjFile(); });
   OpenWorldFile mob_file(session.files.mobiles, "tmob.mob", "metemp.mob", fixture_file("tmob.mob"),
                          [](WorldFile& wf) { OpenMobFile(wf); });
-  OpenWorldFile room_file(re_world, "twld.wld", "retemp.wld", fixture_file("twld.wld"),
-                          [](WorldFile&) { OpenRoomFile(); });
+  OpenWorldFile room_file(session.files.rooms, "twld.wld", "retemp.wld", fixture_file("twld.wld"),
+                          [](WorldFile& wf) { OpenRoomFile(wf); });
   struct Case {
     const char* line;
     std::vector<Candidate> candidates;

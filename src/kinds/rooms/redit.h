@@ -22,19 +22,19 @@
 #include "store.h"
 #include "text.h"
 
-// The room file, its scratch file and the definition-file prefix
-// (re_roomfile, re_tempfile, re_dbpath; room_f, room_index, top_of_roomt).
-extern WorldFile re_world;
 // The room the builder stands in, which the room kind refuses to purge: the
 // simulator, a layer above, keeps it and installs this hook, bound to its
 // world, while a session runs (null: none).
 void re_set_room_stood_in(std::function<int16_t()> room_stood_in);
 
-// Loads the room definition files into `defs`.
-void re_LoadDefs(RoomDefinitions& defs, std::vector<std::string>& taken_from_install);
-// Start-up and shut-down of the room database.
-void re_InitREdit(RoomDefinitions& defs, std::vector<std::string>& taken_from_install);
-void re_CloseREdit();
+// Loads the room definition files, named after `dbpath`, into `defs`.
+void re_LoadDefs(const std::string& dbpath, RoomDefinitions& defs,
+                 std::vector<std::string>& taken_from_install);
+// Start-up and shut-down of the room database over the room file `wf` (its
+// path, scratch file and definition-file prefix set).
+void re_InitREdit(WorldFile& wf, RoomDefinitions& defs,
+                  std::vector<std::string>& taken_from_install);
+void re_CloseREdit(WorldFile& wf);
 
 // ---------------------------------------------------------------- the room record
 
@@ -87,13 +87,13 @@ extern const room_data re_defaultroom;
 
 // ---------------------------------------------------------------- the room file
 
-void OpenRoomFile();
+void OpenRoomFile(WorldFile& wf);
 // Reads a room; none when no room has the virtual number.
 std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a room record, starting with its # line.
 void write_room(FILE* fl, const room_data& wroom);
-// The zone of room `nr` (a virtual number); -1 when no room has it.
-int16_t re_RoomZone(int16_t nr);
+// The zone of room `nr` (a virtual number) of `wf`; -1 when no room has it.
+int16_t re_RoomZone(const WorldFile& wf, int16_t nr);
 // Runs once a room's deletion is confirmed, before the file changes, and
 // tells the hook, if one is set: a module that keeps state about rooms sets
 // it when it starts, so that the rooms need not know it.
@@ -130,5 +130,6 @@ void re_OfferWaysBack(const KindOf<room_data>& rooms, const room_data& as_read,
 // descriptions: a multi-line text that may be cleared.
 void edit_description(EditSession& s, Text& field, const char* field_name);
 
-// The room kind's descriptor, for the record commands and the store.
-extern const KindOf<room_data> re_kind;
+// The room kind's descriptor over the room file `wf`, for the record
+// commands and the store.
+KindOf<room_data> make_room_kind(WorldFile& wf);

@@ -115,9 +115,9 @@ void write_new_file(FILE* fl) {
 
 }  // namespace
 
-void OpenRoomFile() {
-  open_world_file(re_world, write_new_file);
-  report_duplicate_numbers(re_world.path.c_str(), re_world.index, re_world.top, re_world.f);
+void OpenRoomFile(WorldFile& wf) {
+  open_world_file(wf, write_new_file);
+  report_duplicate_numbers(wf.path.c_str(), wf.index, wf.top, wf.f);
 }
 
 std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber by) {
@@ -179,8 +179,8 @@ void write_room(FILE* fl, const room_data& wroom) {
   std::fputs(wroom.faults.unread.empty() ? "S\n" : wroom.faults.unread.c_str(), fl);
 }
 
-int16_t re_RoomZone(int16_t nr) {
-  std::unique_ptr<room_data> room = read_room(re_world, nr, RecordNumber::kVirtual);
+int16_t re_RoomZone(const WorldFile& wf, int16_t nr) {
+  std::unique_ptr<room_data> room = read_room(wf, nr, RecordNumber::kVirtual);
   if (!room) return -1;
   int16_t zone = room->zone_nr;
   return zone;

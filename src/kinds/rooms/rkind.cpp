@@ -22,29 +22,28 @@ void re_set_room_stood_in(std::function<int16_t()> room) {
   room_stood_in = std::move(room);
 }
 
-// The file and scratch file until the configuration names others.
-WorldFile re_world{"twld.wld", "retemp.wld"};
-
-const KindOf<room_data> re_kind{
-    {
-        re_world,
-        "Room",
-        "Room-Nr  Name",
-        {
-            "Do you really want to CREATE/CLONE the room (YES/no)? ",
-            "Do you really want to save the changes (YES/no)? ",
-            "Do you really want to delete the room (yes/NO)? ",
-            "*** Can't open temporary room file!!!\n",
-            "*** ",
-        },
-        kRooms,
-        [](const WorldFile& wf, int nr) { re_RoomDeleted(wf.virtual_at(nr)); },
-        room_occupied,
-    },
-    // Exits and extra descriptions are cloned with the room.
-    {re_defaultroom,
-     [](const WorldFile& wf, const Settings&, int nr, RecordNumber by) {
-       return read_room(wf, nr, by);
-     },
-     write_room, print_room, re_EditRoom},
-};
+KindOf<room_data> make_room_kind(WorldFile& wf) {
+  return {
+      {
+          wf,
+          "Room",
+          "Room-Nr  Name",
+          {
+              "Do you really want to CREATE/CLONE the room (YES/no)? ",
+              "Do you really want to save the changes (YES/no)? ",
+              "Do you really want to delete the room (yes/NO)? ",
+              "*** Can't open temporary room file!!!\n",
+              "*** ",
+          },
+          kRooms,
+          [](const WorldFile& wf, int nr) { re_RoomDeleted(wf.virtual_at(nr)); },
+          room_occupied,
+      },
+      // Exits and extra descriptions are cloned with the room.
+      {re_defaultroom,
+       [](const WorldFile& wf, const Settings&, int nr, RecordNumber by) {
+         return read_room(wf, nr, by);
+       },
+       write_room, print_room, re_EditRoom},
+  };
+}

@@ -118,15 +118,15 @@ References references_in(const std::string& rooms, const std::string& zones, Kin
   return refs;
 }
 
-bool counting_reads(Kind kind, const WorldFile& wf) {
-  return &wf == &ze_world || (kind != kMobiles && &wf == &re_world);
+bool counting_reads(Kind kind, const WorldFile& wf, const WorldFiles& world) {
+  return &wf == &ze_world || (kind != kMobiles && &wf == &world.rooms);
 }
 
-void ReferenceWarning::start(Kind kind, int16_t virt) {
+void ReferenceWarning::start(const WorldFiles& world, Kind kind, int16_t virt) {
   kind_ = kind;
   virt_ = virt;
   // The paths are taken here: the thread touches nothing the session changes.
-  counting_ = std::thread([this, rooms = re_world.path, zones = ze_world.path] {
+  counting_ = std::thread([this, rooms = world.rooms.path, zones = ze_world.path] {
     found_ = references_in(rooms, zones, kind_, virt_);
   });
 }

@@ -19,8 +19,9 @@ struct References {
 References references_in(const std::string& rooms, const std::string& zones, Kind kind,
                          int16_t virt);
 
-// Whether counting what names a record of `kind` reads the world file `wf`.
-bool counting_reads(Kind kind, const WorldFile& wf);
+// Whether counting, in `world`, what names a record of `kind` reads the
+// world file `wf`.
+bool counting_reads(Kind kind, const WorldFile& wf, const WorldFiles& world);
 
 // After a purge is confirmed: one line on standard error when anything still
 // names the record. The counting runs on a thread of its own while the store
@@ -33,7 +34,8 @@ class ReferenceWarning {
   ReferenceWarning(const ReferenceWarning&) = delete;
   ReferenceWarning& operator=(const ReferenceWarning&) = delete;
 
-  void start(Kind kind, int16_t virt);
+  // Starts counting in the room and zone files of `world`.
+  void start(const WorldFiles& world, Kind kind, int16_t virt);
   // The record is gone from its file: the line is due.
   void deleted() { deleted_ = true; }
 

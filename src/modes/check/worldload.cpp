@@ -32,7 +32,7 @@ WorldFile& world_file(WorldFiles& files, Kind kind) {
     case kMobiles:
       return files.mobiles;
     case kRooms:
-      return re_world;
+      return files.rooms;
     default:
       return ze_world;
   }
@@ -183,7 +183,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     const std::function<void()> loads[] = {
         [&] { ie_LoadDefs(defs.items, taken); },
         [&] { me_LoadDefs(world.opened.mobiles.dbpath, defs.mobiles, taken); },
-        [&] { re_LoadDefs(defs.rooms, taken); },
+        [&] { re_LoadDefs(world.opened.rooms.dbpath, defs.rooms, taken); },
         [&] { ze_LoadDefs(defs.zones, taken); },
     };
     for (const std::function<void()>& load : loads) {

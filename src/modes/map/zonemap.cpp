@@ -70,8 +70,8 @@ int16_t RoomTable::zone_of_room(int16_t virt) const {
 RoomTable read_all_rooms(GameViews& views) {
   RoomTable t;
   t.zone_of = game_zones_of_rooms(views);
-  for (int i = 0; i <= re_world.top; ++i) {
-    t.rooms.push_back(read_room(re_world, i, RecordNumber::kReal));
+  for (int i = 0; i <= views.files.rooms.top; ++i) {
+    t.rooms.push_back(read_room(views.files.rooms, i, RecordNumber::kReal));
     int& at = t.at[static_cast<uint16_t>(t.rooms.back()->virt_number)];
     if (at < 0) at = i;
     const int16_t zone = t.zone_of[static_cast<size_t>(i)];

@@ -149,9 +149,9 @@ class SessionFacts final : public GameFacts {
             if (s.exit_number[static_cast<size_t>(d)] >= 0) set |= static_cast<uint8_t>(1u << d);
           return set;
         },
-        [](int16_t nr) {
+        [this](int16_t nr) {
           uint8_t set = 0;
-          if (auto r = read_room(re_world, nr, RecordNumber::kVirtual))
+          if (auto r = read_room(files_.rooms, nr, RecordNumber::kVirtual))
             for (int d = 0; d < kDirections; ++d)
               if (r->exits[d].isset == 1) set |= static_cast<uint8_t>(1u << d);
           return set;
@@ -166,13 +166,13 @@ class SessionFacts final : public GameFacts {
 
   const WorldFiles& files_;
   const Settings& settings_;  // the item file's AffBitVector
-  Present mobile_present_{files_.mobiles}, item_present_{ie_world}, room_present_{re_world};
+  Present mobile_present_{files_.mobiles}, item_present_{ie_world}, room_present_{files_.rooms};
   FileFacts<int16_t> alignment_{files_.mobiles, mobile_shape};
   FileFacts<uint16_t> extras_{
       ie_world, [this](const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
         item_shape(t, r, settings_.item_affect_bits, out, s);
       }};
-  FileFacts<uint8_t> exits_{re_world, room_shape};
+  FileFacts<uint8_t> exits_{files_.rooms, room_shape};
 };
 
 // What the view was made from: the world files, the active zone while it
@@ -244,7 +244,7 @@ namespace {
 
 Made files_now(const WorldFiles& world, const ActiveZone& active) {
   Made m;
-  const WorldFile* files[4] = {&ie_world, &world.mobiles, &re_world, &ze_world};
+  const WorldFile* files[4] = {&ie_world, &world.mobiles, &world.rooms, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
   if (active && active.changes_pending() && ze_world.real_number(active->virt_number) >= 0) {
     m.active = true;
@@ -563,10 +563,11 @@ std::vector<int16_t> game_zones_of_rooms(GameViews& views) {
   // Rooms are counted into zones in file order, as the game reads them: a
   // room goes to the first zone, from the previous room's, whose top holds it.
   const std::vector<GameZoneHead>& zones = game_view(views).zones;
-  std::vector<int16_t> of(static_cast<size_t>(re_world.top + 1), -1);
+  const WorldFile& rooms = views.files.rooms;
+  std::vector<int16_t> of(static_cast<size_t>(rooms.top + 1), -1);
   size_t z = 0;
-  for (int nr = 0; nr <= re_world.top; ++nr) {
-    const int16_t v = re_world.virtual_at(nr);
+  for (int nr = 0; nr <= rooms.top; ++nr) {
+    const int16_t v = rooms.virtual_at(nr);
     while (z < zones.size() && v > zones[z].top) ++z;
     if (z == zones.size()) break;
     of[static_cast<size_t>(nr)] = zones[z].vnum;
@@ -580,13 +581,13 @@ int16_t game_zone_of_room(GameViews& views, int16_t vnum) {
   GameViews::Held& h = *views.held;
   game_view(views);
   if (h.zone_of.empty() || h.zones_counted_for != h.views_made ||
-      h.rooms_counted != re_world.indexed) {
+      h.rooms_counted != views.files.rooms.indexed) {
     h.zone_of = game_zones_of_rooms(views);
     h.zones_counted_for = h.views_made;
-    h.rooms_counted = re_world.indexed;
+    h.rooms_counted = views.files.rooms.indexed;
   }
   // The record the session reads for the number, found as it finds it.
-  const int nr = re_world.real_number(vnum);
+  const int nr = views.files.rooms.real_number(vnum);
   return nr < 0 ? -1 : h.zone_of[static_cast<size_t>(nr)];
 }
 

@@ -60,7 +60,7 @@ std::vector<Guarded> guarded_files(const WorldFiles& world, const std::string& d
     const WorldFile* wf;
   };
   const Named kinds[] = {
-      {"item", &ie_world}, {"mobile", &world.mobiles}, {"room", &re_world}, {"zone", &ze_world}};
+      {"item", &ie_world}, {"mobile", &world.mobiles}, {"room", &world.rooms}, {"zone", &ze_world}};
   std::vector<Guarded> files;
   for (const Named& k : kinds) {
     files.push_back({k.wf->path, std::string("the ") + k.name + " file"});

@@ -39,7 +39,7 @@ void sim_DoGoto(World& world, int nr);
 void sim_DoLook(World& world, int nr);
 void sim_DoExits(const World& world, int nr);
 // Where exit `dir` of room `nr` (real) leads (a virtual number), or -1.
-int16_t sim_GetExit(int nr, int dir);
+int16_t sim_GetExit(const World& world, int nr, int dir);
 void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir);
 // `nr` is a position among the current room's placed mobiles (items).
 void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr);

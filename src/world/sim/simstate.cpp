@@ -4,7 +4,7 @@
 #include "zedit.h"
 
 void sim_InitOrvoSim(World& world) {
-  world.place.room = re_world.virtual_at(0);
+  world.place.room = world.files.rooms.virtual_at(0);
   world.place.shown_zone = -1;
 }
 

@@ -101,7 +101,7 @@ void sim_DoLook(World& world, int nr) {
     no_such_room(world);
     return;
   }
-  std::unique_ptr<room_data> room = read_room(re_world, nr, RecordNumber::kReal);
+  std::unique_ptr<room_data> room = read_room(world.files.rooms, nr, RecordNumber::kReal);
   if (room->zone_nr != world.place.shown_zone) {
     ze_make_active(world.zone, room->zone_nr);
     world.place.shown_zone = room->zone_nr;
@@ -112,7 +112,7 @@ void sim_DoLook(World& world, int nr) {
 }
 
 void sim_DoGoto(World& world, int nr) {
-  world.place.room = re_world.virtual_at(nr);
+  world.place.room = world.files.rooms.virtual_at(nr);
   sim_DoLook(world, nr);
 }
 
@@ -121,17 +121,18 @@ void sim_DoExits(const World& world, int nr) {
     no_such_room(world);
     return;
   }
-  sim_exits(*read_room(re_world, nr, RecordNumber::kReal));
+  sim_exits(*read_room(world.files.rooms, nr, RecordNumber::kReal));
 }
 
-int16_t sim_GetExit(int nr, int dir) {
+int16_t sim_GetExit(const World& world, int nr, int dir) {
   if (nr < 0) return -1;
-  std::unique_ptr<room_data> room = read_room(re_world, nr, RecordNumber::kReal);
+  std::unique_ptr<room_data> room = read_room(world.files.rooms, nr, RecordNumber::kReal);
   return room->exits[dir].isset == 1 ? room->exits[dir].toroomno : -1;
 }
 
 void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir) {
-  std::unique_ptr<room_data> room = read_room(re_world, world.place.room, RecordNumber::kVirtual);
+  std::unique_ptr<room_data> room =
+      read_room(world.files.rooms, world.place.room, RecordNumber::kVirtual);
   if (!room) {
     no_such_room(world);
     return;

@@ -146,18 +146,19 @@ void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zo
 // their position in that room's node, as the Find operations return it.
 
 // Place a mobile (item) in the room with max-exist `maxexist`, creating the
-// room's zone first when none is active.
+// room's zone, as `rooms` (the room file) gives it, first when none is active.
 inline constexpr int16_t kLoadedMaxExist = 99;
-void ze_LoadMobile(ActiveZone& active, int16_t room, int16_t nr,
+void ze_LoadMobile(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
                    int16_t maxexist = kLoadedMaxExist);
-void ze_LoadItem(ActiveZone& active, int16_t room, int16_t nr, int16_t maxexist = kLoadedMaxExist);
+void ze_LoadItem(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
+                 int16_t maxexist = kLoadedMaxExist);
 // Give, wear and put: `mob` and `obj2` are positions in the room's node.
 void ze_GiveItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob);
 void ze_WearItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob, int16_t pos);
 void ze_GiveItemItem(ActiveZone& active, int16_t room, int16_t obj, int obj2);
 // Sets a door of the room (`state` indexes ZoneDefinitions::doors),
 // creating the room's zone first when none is active.
-void ze_DoorState(ActiveZone& active, int16_t room, int dir, int16_t state);
+void ze_DoorState(ActiveZone& active, const WorldFile& rooms, int16_t room, int dir, int16_t state);
 // Remove the first placed mobile (item) of number `nr` from the room; when
 // that one was read from the file and the simulation placed one of that
 // number too, neither holding anything, the last one placed goes instead, so

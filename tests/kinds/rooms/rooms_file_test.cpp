@@ -14,12 +14,18 @@ namespace rooms_file_test {
 
 namespace {
 
+// The world files a room file is opened among.
+struct RoomWorld {
+  WorldFiles files;
+};
+
 // `contents` opened as the room database's file.
-class RoomFile : public OpenWorldFile {
+class RoomFile : private RoomWorld, public OpenWorldFile {
  public:
   explicit RoomFile(const std::string& contents)
-      : OpenWorldFile(re_world, "twld.wld", "retemp.wld", contents,
-                      [](WorldFile&) { OpenRoomFile(); }) {}
+      : OpenWorldFile(files.rooms, "twld.wld", "retemp.wld", contents,
+                      [](WorldFile& wf) { OpenRoomFile(wf); }) {}
+  const WorldFile& file() const { return files.rooms; }
 };
 
 // What the writer makes of a room.
@@ -64,7 +70,7 @@ TEST(RoomFile, RecordsRoundTrip) {
   };
   for (const RoundTrip& c : cases) {
     RoomFile f(c.file_record + "#9999\n$~\n");
-    std::unique_ptr<room_data> room = read_room(re_world, 0, RecordNumber::kReal);
+    std::unique_ptr<room_data> room = read_room(f.file(), 0, RecordNumber::kReal);
     ASSERT_TRUE(room) << c.name;
     EXPECT_EQ(written(*room), c.rewritten) << c.name;
   }
@@ -73,7 +79,7 @@ TEST(RoomFile, RecordsRoundTrip) {
 TEST(RoomFile, PartsAddedByTheBuilderFollowTheFilesParts) {
   const std::string d0 = "D0\nNorth road.\n~\n~\n0 -1 3002\n";
   RoomFile f(kHead + std::string("E\nA~\na~\n") + d0 + "S\n#9999\n$~\n");
-  std::unique_ptr<room_data> room = read_room(re_world, 0, RecordNumber::kReal);
+  std::unique_ptr<room_data> room = read_room(f.file(), 0, RecordNumber::kReal);
   ASSERT_TRUE(room);
   room->exits[0].toroomno = 3050;
   room->exits[3] = room_exit{1, std::nullopt, Text("gate"), 0, -1, 3004};
@@ -104,14 +110,14 @@ TEST(RoomFile, NumbersFieldsCannotHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     RoomFile f(c.record + "#9999\n$~\n");
-    EXPECT_EQ(read_room(re_world, 0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_room(f.file(), 0, RecordNumber::kReal)->faults.misfit, c.misfit);
   }
 }
 
 TEST(RoomFile, ReadsEveryField) {
   RoomFile f("#3000\nFirst~\n~\n1 0 0\nS\n" + std::string(kHead) +
              "D2\nSteps.\n~\ndoor oak~\n3 -1 301\nE\nA~\na~\nE\nB~\n~\nS\n#9999\n$~\n");
-  std::unique_ptr<room_data> r = read_room(re_world, 3001, RecordNumber::kVirtual);
+  std::unique_ptr<room_data> r = read_room(f.file(), 3001, RecordNumber::kVirtual);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->room_number, 1);
   EXPECT_EQ(r->virt_number, 3001);
@@ -136,13 +142,13 @@ TEST(RoomFile, ReadsEveryField) {
 
 TEST(RoomFile, Lookups) {
   RoomFile f("#3000\nFirst~\n~\n12 0 0\nS\n#3050\nHut~\n~\n40 0 2\nS\n#9999\n$~\n");
-  EXPECT_EQ(re_world.real_number(3050), 1);
-  EXPECT_EQ(re_world.real_number(3001), -1);
-  EXPECT_EQ(re_world.real_number(9999), -1);  // the end marker is no room
-  EXPECT_EQ(read_room(re_world, 3001, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(re_RoomZone(3050), 40);
-  EXPECT_EQ(re_RoomZone(3000), 12);
-  EXPECT_EQ(re_RoomZone(3001), -1);
+  EXPECT_EQ(f.file().real_number(3050), 1);
+  EXPECT_EQ(f.file().real_number(3001), -1);
+  EXPECT_EQ(f.file().real_number(9999), -1);  // the end marker is no room
+  EXPECT_EQ(read_room(f.file(), 3001, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(re_RoomZone(f.file(), 3050), 40);
+  EXPECT_EQ(re_RoomZone(f.file(), 3000), 12);
+  EXPECT_EQ(re_RoomZone(f.file(), 3001), -1);
 }
 
 }  // namespace

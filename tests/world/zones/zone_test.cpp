@@ -540,11 +540,12 @@ TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
     ActiveZone zone;
     start_zones(zone);
     ze_make_active(zone, 30);
-    ze_LoadMobile(zone, 3002, 3005, 7);
+    const WorldFiles files;  // no room file: the zone is active already
+    ze_LoadMobile(zone, files.rooms, 3002, 3005, 7);
     ze_WearItemMob(zone, 3002, 3010, 0, 5);
-    ze_LoadItem(zone, 3002, 3022);
+    ze_LoadItem(zone, files.rooms, 3002, 3022);
     ze_GiveItemItem(zone, 3002, 3023, 0);
-    ze_DoorState(zone, 3002, 1, 2);
+    ze_DoorState(zone, files.rooms, 3002, 1, 2);
     ze_PurgeMobile(zone, 3001, 3000);
     // The room holds no such item: the shell's purge says so.
     if (!ze_PurgeItem(zone, 3002, 3020)) dc_NotFound();
