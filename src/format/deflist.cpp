@@ -34,15 +34,16 @@ int16_t GetADef(const char* a_fname, const DefSource& from, DefList& list) {
   FilePtr file = open_def_file(a_fname, from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(from.dbpath + a_fname, fl);
-  int n = 0;  // a file without a number reads one entry
-  if (std::fscanf(fl, "%d\n", &n) != 1) n = 0;
-  DefList loaded;
-  loaded.max = n;
-  // Entries are read one by one, so that a wild count runs into the end of
-  // the file instead of asking for memory it will never fill.
-  for (int k = 0; k <= n; ++k) loaded.str.push_back(fread_string(fl));
-  list = std::move(loaded);
+  list = reading_file(from.dbpath + a_fname, fl, [fl] {
+    int n = 0;  // a file without a number reads one entry
+    if (std::fscanf(fl, "%d\n", &n) != 1) n = 0;
+    DefList loaded;
+    loaded.max = n;
+    // Entries are read one by one, so that a wild count runs into the end of
+    // the file instead of asking for memory it will never fill.
+    for (int k = 0; k <= n; ++k) loaded.str.push_back(fread_string(fl));
+    return loaded;
+  });
   return 0;
 }
 

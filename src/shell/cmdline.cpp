@@ -150,11 +150,10 @@ int run_command_line(const std::vector<std::string>& args) {
   // Whatever mode runs, world texts printed to a terminal cannot take it over.
   termout::start();
   try {
-    // A fatal ending comes back here, past what was running, to end the program.
-    FatalEndingsThrow ending_here;
     return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
-  } catch (const ProgramEnded& ended) {
-    if (ended.aborted) std::abort();
+  } catch (ProgramEnded& ended) {
+    // A fatal ending comes back here, past what was running, to end the program.
+    ended.tell();
     return ended.status;
   }
 }

@@ -25,19 +25,8 @@ bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-}  // namespace
-
-void ReadHelpFile(HelpTexts& texts) {
-  // The help belongs to the tool: a world without its own reads the installed one.
-  constexpr const char* kHelpFile = "orvocli.hlp";
-  FilePtr file = open_or_installed(kHelpFile, kHelpFile);
-  FILE* fl = file.get();
-  if (!fl) {
-    std::printf("*** CAN'T OPEN HELP-FILE...\n");
-    report_unopened(kHelpFile);
-    return;
-  }
-  ReadingFile reading(kHelpFile, fl);
+// Reads the entries of the help file `fl` into `texts`.
+void read_help_entries(FILE* fl, HelpTexts& texts) {
   std::string header;
   while (read_header(fl, header)) {
     Text text = fread_string(fl);
@@ -55,6 +44,21 @@ void ReadHelpFile(HelpTexts& texts) {
       std::printf("*** HELP FOR UNKNOWN COMMAND: %s- ignored\n", header.c_str());
     }
   }
+}
+
+}  // namespace
+
+void ReadHelpFile(HelpTexts& texts) {
+  // The help belongs to the tool: a world without its own reads the installed one.
+  constexpr const char* kHelpFile = "orvocli.hlp";
+  FilePtr file = open_or_installed(kHelpFile, kHelpFile);
+  FILE* fl = file.get();
+  if (!fl) {
+    std::printf("*** CAN'T OPEN HELP-FILE...\n");
+    report_unopened(kHelpFile);
+    return;
+  }
+  reading_file(kHelpFile, fl, [&] { read_help_entries(fl, texts); });
 }
 
 void dc_help(SessionState& session, const cmd_entry&, std::string_view args) {

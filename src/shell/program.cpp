@@ -66,9 +66,10 @@ void run_orvocli() {
     run_session(session);
   } catch (const SessionEnds& ended) {
     end_session(ended);
-  } catch (const ProgramEnded&) {
+  } catch (ProgramEnded& ended) {
     // A damaged file ended it, which nobody can be asked about: what the
     // builder changed in the active zone is kept.
+    ended.tell();
     ze_RescueActiveZone(session.world.zone);
     throw;
   }

@@ -196,9 +196,7 @@ Said remove_leftovers(const WorldFile& wf) {
 StoreResult index_world_file(WorldFile& wf) {
   remember_identity(wf);
   if (!take_early_index(wf)) {
-    set_file_being_read(wf.path.c_str());
-    wf.index = generate_indices(wf.f, &wf.top);
-    set_file_being_read(nullptr);
+    wf.index = reading_file(wf.path, nullptr, [&wf] { return generate_indices(wf.f, &wf.top); });
   }
   wf.crlf = first_line_ends_crlf(wf.f);
   StoreResult r;

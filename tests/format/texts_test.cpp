@@ -6,6 +6,7 @@
 #include <string>
 
 #include "deflist.h"
+#include "fatal_ending.h"
 #include "temp_stream.h"
 #include "text.h"
 
@@ -95,19 +96,18 @@ TEST(Text, TakesFromMemoryWhatTheFileReaderReads) {
   }
 }
 
-TEST(TextDeathTest, FatalReads) {
-  EXPECT_EXIT(
-      {
-        TempStream t("no end mark~");
-        fread_string(t.f);
-      },
-      testing::ExitedWithCode(0), "fread_str: ");
-  EXPECT_EXIT(
-      {
-        TempStream t(std::string(2047, 'a') + "\n" + std::string(2047, 'b') + "~\n");
-        fread_string(t.f);
-      },
-      testing::ExitedWithCode(0), "");
+TEST(Text, FatalReadsEndTheProgram) {
+  TempStream unended("no end mark~");
+  const FatalEnding unended_ends = fatal_ending_of([&] { fread_string(unended.f); });
+  EXPECT_EQ(unended_ends.status, 0);
+  EXPECT_EQ(unended_ends.said, "fread_str: unexpected end of file\n");
+
+  TempStream too_long(std::string(2047, 'a') + "\n" + std::string(2047, 'b') + "~\n");
+  testing::internal::CaptureStdout();
+  const FatalEnding too_long_ends = fatal_ending_of([&] { fread_string(too_long.f); });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "***ERROR: fread_string: string too large \n");
+  EXPECT_EQ(too_long_ends.status, 0);
+  EXPECT_EQ(too_long_ends.said, "");
 }
 
 TEST(Text, DisplayIndentsContinuationLines) {

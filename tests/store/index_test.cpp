@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_ending.h"
 #include "store.h"
 #include "temp_stream.h"
 
@@ -89,14 +90,13 @@ TEST(Index, LinesAcrossTheScanBlocks) {
   }
 }
 
-TEST(IndexDeathTest, EndOfFileBeforeDollar) {
-  EXPECT_EXIT(
-      {
-        TempStream t("#1\nx~\n");
-        int16_t top;
-        generate_indices(t.f, &top);
-      },
-      testing::ExitedWithCode(0), "Unexpected end of db-file while generating indices: ");
+TEST(Index, EndOfFileBeforeDollarEndsTheProgram) {
+  TempStream t("#1\nx~\n");
+  int16_t top;
+  const FatalEnding ending = fatal_ending_of([&] { generate_indices(t.f, &top); });
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_EQ(ending.said,
+            "Unexpected end of db-file while generating indices: unexpected end of file\n");
 }
 
 std::vector<index_data> make_index(std::initializer_list<int16_t> virts) {

@@ -23,14 +23,15 @@ int16_t ie_load_weapon_types(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("iweapons.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(from.dbpath + "iweapons.def", fl);
-  defs.weapon_types.clear();
-  int nr = 0;
-  read_int(fl, nr);
-  while (nr != -1) {
-    defs.weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+  reading_file(from.dbpath + "iweapons.def", fl, [&] {
+    defs.weapon_types.clear();
+    int nr = 0;
     read_int(fl, nr);
-  }
+    while (nr != -1) {
+      defs.weapon_types.push_back({static_cast<int16_t>(nr), fread_string(fl)});
+      read_int(fl, nr);
+    }
+  });
   return 0;
 }
 
@@ -38,25 +39,26 @@ int16_t ie_load_value_meanings(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("itvals.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(from.dbpath + "itvals.def", fl);
-  std::vector<ValueMeanings>& meanings = defs.value_meanings;
-  meanings.assign(defs.types.max >= 0 ? static_cast<size_t>(defs.types.max) + 1 : 0,
-                  ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
-  int type = 0, value = 0, special = 0;
-  read_int(fl, type);
-  while (type != -1) {
-    read_int(fl, value);
-    read_int(fl, special);
-    Text label = fread_string(fl);
-    // An entry for a type or value that does not exist has no place to go.
-    if (type >= 0 && type < static_cast<int>(meanings.size()) && value >= 0 && value <= 3) {
-      ValueMeanings& e = meanings[static_cast<size_t>(type)];
-      e.special[value] = static_cast<int16_t>(special);
-      e.str[value] = std::move(label);
-      e.used[value] = true;
-    }
+  reading_file(from.dbpath + "itvals.def", fl, [&] {
+    std::vector<ValueMeanings>& meanings = defs.value_meanings;
+    meanings.assign(defs.types.max >= 0 ? static_cast<size_t>(defs.types.max) + 1 : 0,
+                    ValueMeanings{{0, 0, 0, 0}, {}, {false, false, false, false}});
+    int type = 0, value = 0, special = 0;
     read_int(fl, type);
-  }
+    while (type != -1) {
+      read_int(fl, value);
+      read_int(fl, special);
+      Text label = fread_string(fl);
+      // An entry for a type or value that does not exist has no place to go.
+      if (type >= 0 && type < static_cast<int>(meanings.size()) && value >= 0 && value <= 3) {
+        ValueMeanings& e = meanings[static_cast<size_t>(type)];
+        e.special[value] = static_cast<int16_t>(special);
+        e.str[value] = std::move(label);
+        e.used[value] = true;
+      }
+      read_int(fl, type);
+    }
+  });
   return 0;
 }
 
@@ -64,17 +66,18 @@ int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs) {
   FilePtr file = open_def_file("ispells.def", from);
   if (!file) return 5;
   FILE* fl = file.get();
-  ReadingFile reading(from.dbpath + "ispells.def", fl);
-  defs.spells.clear();
-  int v[6];
-  while (std::fscanf(fl, "%d ", &v[0]) == 1) {
-    for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
-    v[5] = 0;
-    read_int(fl, v[5]);  // the spell's minimum level, which the tool does not use
-    defs.spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
-                           static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
-                           static_cast<int16_t>(v[4]), fread_string(fl)});
-  }
+  reading_file(from.dbpath + "ispells.def", fl, [&] {
+    defs.spells.clear();
+    int v[6];
+    while (std::fscanf(fl, "%d ", &v[0]) == 1) {
+      for (int i = 1; i < 5; ++i) v[i] = 0, read_int(fl, v[i]);
+      v[5] = 0;
+      read_int(fl, v[5]);  // the spell's minimum level, which the tool does not use
+      defs.spells.push_back({static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                             static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3]),
+                             static_cast<int16_t>(v[4]), fread_string(fl)});
+    }
+  });
   return 0;
 }
 

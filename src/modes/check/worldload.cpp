@@ -170,10 +170,10 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     // file is missing they would only hide the one line that matters, and
     // the definitions would have no world to name.
     SessionWords said(true);
-    FatalEndingsThrow survive;
     try {
       readers.config(world.settings, world.opened);
-    } catch (const ProgramEnded&) {
+    } catch (ProgramEnded& ended) {
+      ended.tell();
       world.refusals.push_back({"iconfig.def", -1, said.last_line(), "scratch-path"});
     }
     missing = missing_world_files(world.opened);
@@ -190,9 +190,10 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
       if (!missing.empty()) break;
       try {
         load();
-      } catch (const ProgramEnded&) {
-        const ReadingEnded ended = take_reading_ended();
-        world.refusals.push_back({ended.file, ended.offset, said.last_line(), "definition-file"});
+      } catch (ProgramEnded& ended) {
+        ended.tell();
+        world.refusals.push_back(
+            {ended.reading().file, ended.reading().offset, said.last_line(), "definition-file"});
         std::printf("orvocli: a definition file cannot be read whole; its names are left out\n");
       }
     }
@@ -238,12 +239,12 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
 
 void read_help(ReadOnlyWorld& world, const SessionReaders& readers) {
   SessionWords said(false);
-  FatalEndingsThrow survive;
   try {
     readers.help();
-  } catch (const ProgramEnded&) {
-    const ReadingEnded ended = take_reading_ended();
-    world.refusals.push_back({ended.file, ended.offset, said.last_line(), "help-file"});
+  } catch (ProgramEnded& ended) {
+    ended.tell();
+    world.refusals.push_back(
+        {ended.reading().file, ended.reading().offset, said.last_line(), "help-file"});
   }
 }
 
@@ -253,11 +254,11 @@ bool index_world(ReadOnlyWorld& world) {
     bool ok = false;
     {
       StdoutToStderr quiet;
-      FatalEndingsThrow survive;
       try {
         wf.index = generate_indices(wf.f, &wf.top);
         ok = !wf.index.empty();
-      } catch (const ProgramEnded&) {
+      } catch (ProgramEnded& ended) {
+        ended.tell();
       }
     }
     if (!ok) {

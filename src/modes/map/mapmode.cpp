@@ -106,7 +106,6 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
   if (ok) {
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
-    FatalEndingsThrow survive;
     World simulation(world.opened, world.settings);
     const WorldHooks hooks(simulation);
     simulation.zone.reading.note = [&zones = world.files[kZones]](int16_t zone, long offset,
@@ -131,7 +130,8 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
             *ze_read_zone(ze_world, real, RecordNumber::kReal, simulation.zone.reading), rooms,
             req.resets));
       }
-    } catch (const ProgramEnded&) {
+    } catch (ProgramEnded& ended) {
+      ended.tell();
       std::printf("orvocli map: the world cannot be read whole; orvocli check tells where\n");
       ok = false;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activezone.h"
+#include "fatal.h"
 #include "index.h"
 #include "kinds.h"
 #include "orvocli.h"
@@ -90,14 +91,20 @@ ChildRun in_child(const ZoneDir& d, const std::string& input,
     if (!std::freopen(in.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout))
       _exit(127);
     std::string p;
+    int status = 0;
     try {
-      p = body();
-    } catch (const SessionEnds& ended) {
-      end_session(ended);  // as the session would
+      try {
+        p = body();
+      } catch (const SessionEnds& ended) {
+        end_session(ended);  // as the session would
+      }
+    } catch (ProgramEnded& ended) {
+      ended.tell();  // as the command line would
+      status = ended.status;
     }
     std::fflush(stdout);
     spit(probe, p);
-    _exit(0);
+    _exit(status);
   }
   int status = 0;
   waitpid(pid, &status, 0);
