@@ -42,8 +42,9 @@ void run_session(SessionState& session) {
         }}});
   // However the session ends, no thread writes into it any more.
   struct Stopped {
-    ~Stopped() { stop_early_indexing(); }
-  } early_indexing;
+    WorldFiles& files;
+    ~Stopped() { stop_early_indexing({&ie_world, &files.mobiles, &files.rooms, &ze_world}); }
+  } early_indexing{session.files};
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
   ie_InitIEdit(defs.items, defs.taken_from_install);

@@ -24,31 +24,32 @@
 
 #include "savefiles.h"
 
-namespace {
-
 // What tells a file changed: its identity, and when its inode last changed
 // (its ctime), which every write, truncation or change of its times moves
 // and no program can set back.
-struct Stamp {
+struct EarlyStamp {
   FileIdentity identity;
   int64_t ctime_sec = 0, ctime_nsec = 0;
-  bool operator==(const Stamp&) const = default;
+  bool operator==(const EarlyStamp&) const = default;
 };
 
-Stamp stamp_of(const struct stat& st) {
+namespace {
+
+EarlyStamp stamp_of(const struct stat& st) {
   return {identity_of(st), static_cast<int64_t>(st.st_ctim.tv_sec),
           static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
+}  // namespace
+
 // One world file's index, made on a thread of its own. The thread writes
 // only here, and only until it ends.
 struct EarlyIndex {
-  const WorldFile* file = nullptr;
   AfterIndexing after;
   std::string path;
   std::atomic<bool> abandoned = false;  // the session ended before it took the index
   bool made = false;
-  Stamp made_from;
+  EarlyStamp made_from;
   std::vector<index_data> index;
   int16_t top = 0;
   std::thread thread;
@@ -58,6 +59,8 @@ struct EarlyIndex {
     if (thread.joinable()) thread.join();
   }
 };
+
+namespace {
 
 // A file is read in parts of this size or more, side by side: one thread
 // reads a large file out of memory at a fraction of what several reach.
@@ -114,11 +117,6 @@ void make_index(EarlyIndex& e) {
   close(fd);
 }
 
-// The indexes not taken yet; at the program's end it waits for their threads.
-std::vector<std::unique_ptr<EarlyIndex>> pending;
-// The files that took theirs, with their identities then.
-std::vector<std::pair<const WorldFile*, FileIdentity>> taken;
-
 }  // namespace
 
 bool changed_before(const struct stat& st, const timespec& now) {
@@ -128,11 +126,10 @@ bool changed_before(const struct stat& st, const timespec& now) {
 }
 
 void start_early_indexing(std::initializer_list<EarlyFile> files) {
-  pending.clear();  // what a run before in the same process left
-  taken.clear();
   for (const EarlyFile& f : files) {
-    auto e = std::make_unique<EarlyIndex>();
-    e->file = f.file;
+    f.file->early.reset();  // what a run before in the same process left
+    f.file->early_identity.reset();
+    auto e = std::make_shared<EarlyIndex>();
     e->after = f.after;
     e->path = f.file->path;
     try {
@@ -140,31 +137,26 @@ void start_early_indexing(std::initializer_list<EarlyFile> files) {
     } catch (const std::system_error&) {
       continue;  // no thread to be had: the file is indexed when it is opened
     }
-    pending.push_back(std::move(e));
+    f.file->early = std::move(e);
   }
 }
 
-void stop_early_indexing() {
-  pending.clear();
+void stop_early_indexing(std::initializer_list<WorldFile*> files) {
+  for (WorldFile* wf : files) wf->early.reset();
 }
 
 bool take_early_index(WorldFile& wf) {
-  const auto it =
-      std::find_if(pending.begin(), pending.end(), [&wf](const auto& e) { return e->file == &wf; });
-  if (it == pending.end()) return false;
-  const std::unique_ptr<EarlyIndex> e = std::move(*it);
-  pending.erase(it);
+  if (!wf.early) return false;
+  const std::shared_ptr<EarlyIndex> e = std::move(wf.early);
   e->thread.join();
   struct stat st;
   if (!e->made || fstat(fileno(wf.f), &st) != 0 || !(stamp_of(st) == e->made_from)) return false;
   wf.index = std::move(e->index);
   wf.top = e->top;
-  taken.emplace_back(&wf, wf.indexed);
+  wf.early_identity = wf.indexed;
   return true;
 }
 
 std::optional<FileIdentity> early_index_identity(const WorldFile& wf) {
-  for (const auto& [file, identity] : taken)
-    if (file == &wf) return identity;
-  return std::nullopt;
+  return wf.early_identity;
 }

@@ -22,18 +22,18 @@ using AfterIndexing =
     std::function<void(int fd, const std::vector<index_data>& index, int16_t top)>;
 
 struct EarlyFile {
-  const WorldFile* file;
+  WorldFile* file;  // holds the index until opening it takes it
   AfterIndexing after = nullptr;
 };
 
 // Starts indexing each of `files`, by its path, on a thread of its own (and
 // a large one's parts on more). The threads touch nothing of the session's:
-// each file's opens it itself.
+// each file's opens it itself. Each file holds its index until it takes it.
 void start_early_indexing(std::initializer_list<EarlyFile> files);
 
-// Waits for the threads of the indexes not taken yet and drops them: what
-// their reading after indexing writes is not written any more.
-void stop_early_indexing();
+// Waits for the threads of the indexes of `files` not taken yet and drops
+// them: what their reading after indexing writes is not written any more.
+void stop_early_indexing(std::initializer_list<WorldFile*> files);
 
 // Waits for the index made for `wf` and gives it to `wf` when it was made
 // from the file `wf` has open, unchanged since the scan began: true then.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+struct EarlyIndex;  // earlyindex.h
+
 // A kind's world file: its settings, the open file and its index.
 struct WorldFile {
   WorldFile(std::string file, std::string temp)
@@ -34,6 +37,10 @@ struct WorldFile {
   int16_t top = 0;       // real number of the last record; top + 1 is the end marker
   FileIdentity indexed;  // the file the index was made from
   bool crlf = false;     // its lines end in CR LF, as a record written into it does
+  // The index made for it on a thread as the session started, until opening
+  // it takes it, and the identity it had when it took one (earlyindex.h).
+  std::shared_ptr<EarlyIndex> early;
+  std::optional<FileIdentity> early_identity;
 
   // The real number of the record with virtual number `virt`: the one lookup
   // of a record by its number. -1 when no record has it, also while the file

@@ -328,7 +328,7 @@ TEST(EarlyIndex, StoppingWaitsForWhatTheThreadReadsAfterIndexing) {
   while (reading == 0 && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(reading, 1) << "the reading after indexing never began";
-  stop_early_indexing();
+  stop_early_indexing({&zones});
   EXPECT_EQ(reading, 2);
   EXPECT_FALSE(take_early_index(zones));
 }
