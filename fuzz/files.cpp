@@ -11,7 +11,8 @@
 namespace {
 
 void help_file() {
-  SessionState session;
+  Console console;
+  SessionState session{console};
   ReadHelpFile(session.help);
   const cmd_entry& help = *find_command('h', "help");
   help.run(session, "");

@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   write_file(".stdin", {reinterpret_cast<const char*>(data), size});
   if (!std::freopen(".stdin", "r", stdin)) fuzz_failed(".stdin", __FILE__, __LINE__);
-  if (!completes(run_orvocli)) {
+  Console console;
+  if (!completes([&console] { run_orvocli(console); })) {
     // The process would be gone now, its files closed and nothing offered
     // for saving: close what the run left open, with no zone active.
-    SessionState closing;
+    SessionState closing{console};
     FUZZ_CHECK(completes([&closing] { shut_down(closing); }));
   }
   for (const char* name : kWorldFiles) check_indexes_cleanly(name);

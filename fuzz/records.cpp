@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "harness.h"
 #include "iedit.h"
 #include "index.h"
@@ -43,12 +44,12 @@ void check_index_matches(const WorldFile& wf) {
 }
 
 // Saves record `nr` as read; false when the program ended on the way.
-bool save_once(const RecordKind& kind, const Settings& settings, int nr) {
+bool save_once(Console& console, const RecordKind& kind, const Settings& settings, int nr) {
   WorldFile& wf = kind.world;
   const std::string before = read_file(wf.path);
   const size_t head = static_cast<size_t>(wf.index[nr].pos);
   const size_t tail = static_cast<size_t>(wf.index[nr + 1].pos);
-  if (!completes([&] { kind.resave(settings, nr); })) return false;
+  if (!completes([&] { kind.resave(console, settings, nr); })) return false;
   const std::string after = read_file(wf.path);
   check_index_matches(wf);
   FUZZ_CHECK(after.compare(0, head, before, 0, head) == 0);
@@ -61,7 +62,7 @@ bool save_once(const RecordKind& kind, const Settings& settings, int nr) {
 // A save that does not settle it has taken one more section of those kept as
 // they stood into the record, so it settles within about as many saves as it
 // has lines.
-bool saves_settle(const RecordKind& kind, const Settings& settings, int nr) {
+bool saves_settle(Console& console, const RecordKind& kind, const Settings& settings, int nr) {
   const WorldFile& wf = kind.world;
   const std::string file = read_file(wf.path);
   const auto record =
@@ -70,7 +71,7 @@ bool saves_settle(const RecordKind& kind, const Settings& settings, int nr) {
   const size_t bound = 4 + static_cast<size_t>(std::count(record.begin(), record.end(), '\n'));
   std::vector<std::string> saved;  // the file after each save
   while (saved.size() < bound) {
-    if (!save_once(kind, settings, nr)) return false;
+    if (!save_once(console, kind, settings, nr)) return false;
     saved.push_back(read_file(wf.path));
     if (saved.size() >= 3 && saved.back() == saved[saved.size() - 3]) return true;
   }
@@ -100,9 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wf.path = scratch_dir() + "/" + kFileNames[k];
   wf.temp_path = wf.path + ".tmp";
   write_file(wf.path, {reinterpret_cast<const char*>(data + 1), size - 1});
-  if (completes([&] { open_world_file(wf, nullptr); })) {
+  Console console;
+  if (completes([&] { open_world_file(console, wf, nullptr); })) {
     for (int nr = 0; nr <= wf.top; ++nr)
-      if (!saves_settle(kind, settings, nr)) break;
+      if (!saves_settle(console, kind, settings, nr)) break;
   }
   wf.close();
   return 0;

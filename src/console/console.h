@@ -10,17 +10,7 @@
 #include <vector>
 
 #include "lineinput.h"
-
-// Readies the console for the tool's own interactive run; called once by main
-// before anything is read. When standard input and output are terminals,
-// lines are read through a line editor with history and completion, and the
-// unfinished output line before a read becomes the editor's prompt. When they
-// are not, reading and output stay as they are.
-void start_console();
-// True after start_console: the run is the tool's own.
-bool console_started();
-// True when start_console found standard input and output both terminals.
-bool console_on_terminal();
+#include "termout.h"
 
 // Thrown by the readers of answers when an interrupt abandons the line being
 // typed, or standard output is lost: the command that asked is abandoned with
@@ -28,35 +18,75 @@ bool console_on_terminal();
 // only while they are caught (see interrupts.h).
 struct InputInterrupted {};
 
-// True once standard output could not be written: its reader went away (a
-// closed pipe) or its file cannot take more. Nobody sees the questions then,
-// so nothing more is asked. Flushes standard output to find out.
-bool output_lost();
-// The system's reason for it, an error number; 0 while it is not lost or
-// when the failed write is past telling.
-int output_lost_error();
-// True when the session is to end without the builder: a signal asked for
-// the end (see interrupts.h) or standard output is lost.
-bool session_ending();
+// The builder's terminal for the run of a mode or a session: the streams
+// that show world texts' control characters, whether the run is the tool's
+// own interactive one, whether standard output still reaches anyone, and
+// the line editor. The command line makes it; the session state holds it,
+// and what reads answers or asks about output is given it. All reading of
+// standard input goes through it: at end of input every reader sees empty
+// lines, so no caller can loop on a dead terminal.
+class Console {
+ public:
+  Console();
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
-// Reads one line from standard input without its line end, keeping at most
-// `limit` characters (the rest of a longer line is dropped). At end of input
-// it gives an empty line and returns false; an interrupt, or a lost standard
-// output, throws InputInterrupted.
-bool read_line(std::string& line, size_t limit);
-// The same past the line editor, for the answer to a question asked on
-// standard error: the editor knows only standard output's line as its prompt,
-// and would draw its line over the question.
-bool read_unedited_line(std::string& line, size_t limit);
-// The command loop's reader: the same, but an interrupt is a result, and a
-// line read through the line editor is kept in the command history.
-LineResult read_command_line(std::string& line, size_t limit);
-// True once standard input has ended.
-bool console_at_end();
+  // Readies the console for the tool's own interactive run, before anything
+  // is read. When standard input and output are terminals, lines are read
+  // through a line editor with history and completion, and the unfinished
+  // output line before a read becomes the editor's prompt. When they are
+  // not, reading and output stay as they are.
+  void start();
+  // True after start: the run is the tool's own.
+  bool started() const { return started_; }
+  // True when start found standard input and output both terminals.
+  bool on_terminal() const { return on_terminal_; }
 
-// The completer of the line editor (none at first: Tab completes nothing).
-void set_completer(Completer completer);
+  // True once standard output could not be written: its reader went away (a
+  // closed pipe) or its file cannot take more. Nobody sees the questions
+  // then, so nothing more is asked. Flushes standard output to find out.
+  bool output_lost();
+  // The system's reason for it, an error number; 0 while it is not lost or
+  // when the failed write is past telling.
+  int output_lost_error() const { return lost_error_; }
+  // True when the session is to end without the builder: a signal asked for
+  // the end (see interrupts.h) or standard output is lost.
+  bool session_ending();
 
-// Reads an editor answer line (at most 127 characters kept). On a terminal
-// Up brings the field's `old` value first, to be edited in place.
-std::string read_answer(const std::string& old = {});
+  // Reads one line from standard input without its line end, keeping at
+  // most `limit` characters (the rest of a longer line is dropped). At end of
+  // input it gives an empty line and returns false; an interrupt, or a lost
+  // standard output, throws InputInterrupted.
+  bool read_line(std::string& line, size_t limit);
+  // The same past the line editor, for the answer to a question asked on
+  // standard error: the editor knows only standard output's line as its
+  // prompt, and would draw its line over the question.
+  bool read_unedited_line(std::string& line, size_t limit);
+  // The command loop's reader: the same, but an interrupt is a result, and a
+  // line read through the line editor is kept in the command history.
+  LineResult read_command_line(std::string& line, size_t limit);
+  // Reads an editor answer line (at most 127 characters kept). On a terminal
+  // Up brings the field's `old` value first, to be edited in place.
+  std::string read_answer(const std::string& old = {});
+
+  // The completer of the line editor (none at first: Tab completes nothing).
+  void set_completer(Completer completer);
+
+  TerminalOutput& output() { return output_; }
+
+ private:
+  LineResult next_line(std::string& line, size_t limit, bool command,
+                       const std::string& recall = {});
+  bool read_line_recalling(std::string& line, size_t limit, const std::string& recall);
+  // On a terminal the unfinished output line waits for the line editor,
+  // which shows it as its prompt: it must not be flushed before.
+  bool holds_prompt() const { return editing_; }
+
+  TerminalOutput output_;
+  bool started_ = false;
+  bool on_terminal_ = false;
+  bool editing_ = false;
+  bool lost_ = false;
+  int lost_error_ = 0;
+};

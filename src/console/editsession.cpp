@@ -27,8 +27,8 @@ void refuse_line(const char* field) {
 // a text line, and reads back as typed. Nothing for an empty answer (a lone
 // ~ is one), and for a line that would break the file format (refused with a
 // message naming `field`). Up brings `old` first.
-std::optional<std::string> ask_text_line(const char* field, const Text& old) {
-  std::string a = read_answer(old.value_or(""));
+std::optional<std::string> ask_text_line(Console& console, const char* field, const Text& old) {
+  std::string a = console.read_answer(old.value_or(""));
   if (const size_t mark = text_end_mark(a); mark != std::string::npos) a.resize(mark);
   if (a.empty()) return std::nullopt;
   if (breaks_record_format(a)) {
@@ -45,10 +45,10 @@ std::optional<std::string> ask_text_line(const char* field, const Text& old) {
 // standard error); an absent text when only ~ was typed. A text that the input cuts off goes into
 // `field_text` as far as it was typed (when any of it was, and it keeps the file format), so that
 // the editor can keep it, unsaved, and the cut goes on to the editor.
-std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
+std::optional<Text> ask_multi_text(Console& console, const char* field, Text& field_text) {
   Text t;
   try {
-    t = read_multi_string(field_text);
+    t = read_multi_string(console, field_text);
   } catch (TextCutOff& cut) {
     if (cut.typed && !breaks_record_format(*cut.typed)) field_text = std::move(cut.typed);
     throw;
@@ -63,9 +63,9 @@ std::optional<Text> ask_multi_text(const char* field, Text& field_text) {
 }
 
 // A number from lo to hi other than `current`, the old number.
-std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
+std::optional<int64_t> ask_other_number(Console& console, int64_t lo, int64_t hi, int64_t current,
                                         const std::string& unchanged) {
-  std::string a = read_answer(std::to_string(current));
+  std::string a = console.read_answer(std::to_string(current));
   if (a.empty()) {
     std::printf("%s", unchanged.c_str());
     return std::nullopt;
@@ -84,25 +84,26 @@ std::optional<int64_t> ask_other_number(int64_t lo, int64_t hi, int64_t current,
 
 }  // namespace
 
-std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi, const std::string& old) {
-  std::string a = read_answer(old);
+std::optional<int64_t> ask_number_in(Console& console, int64_t lo, int64_t hi,
+                                     const std::string& old) {
+  std::string a = console.read_answer(old);
   int64_t v = leading_value(a);
   if ((v != 0 || zero_typed(a)) && v >= lo && v <= hi) return v;
   return std::nullopt;
 }
 
-int32_t ask_menu_number() {
+int32_t ask_menu_number(Console& console) {
   return static_cast<int32_t>(
-      std::clamp<int64_t>(leading_value(read_answer()), INT32_MIN, INT32_MAX));
+      std::clamp<int64_t>(leading_value(console.read_answer()), INT32_MIN, INT32_MAX));
 }
 
-int32_t ask_menu_number16() {
-  return std::clamp<int64_t>(leading_value(read_answer()), INT16_MIN, INT16_MAX);
+int32_t ask_menu_number16(Console& console) {
+  return std::clamp<int64_t>(leading_value(console.read_answer()), INT16_MIN, INT16_MAX);
 }
 
 std::optional<int64_t> EditSession::choose(int64_t lo, int64_t hi, const char* unchanged,
                                            const std::string& old) {
-  std::optional<int64_t> v = ask_number_in(lo, hi, old);
+  std::optional<int64_t> v = ask_number_in(console, lo, hi, old);
   if (v)
     changed_ = true;
   else
@@ -111,7 +112,7 @@ std::optional<int64_t> EditSession::choose(int64_t lo, int64_t hi, const char* u
 }
 
 void EditSession::other_number(int16_t& field, const char* unchanged) {
-  if (std::optional<int64_t> v = ask_other_number(-1, INT16_MAX, field, unchanged)) {
+  if (std::optional<int64_t> v = ask_other_number(console, -1, INT16_MAX, field, unchanged)) {
     field = static_cast<int16_t>(*v);
     changed_ = true;
   }
@@ -121,13 +122,13 @@ std::optional<int16_t> EditSession::new_number(const char* kind, int16_t current
   std::printf("Current %s Number: #%d\n", kind, current);
   std::printf("New Number (%d):", current);
   std::optional<int64_t> v =
-      ask_other_number(0, kMaxNewNumber, current, std::string(kind) + "-Nr Unchanged");
+      ask_other_number(console, 0, kMaxNewNumber, current, std::string(kind) + "-Nr Unchanged");
   if (!v) return std::nullopt;
   return static_cast<int16_t>(*v);
 }
 
 void EditSession::line(Text& text, const char* field, const char* unchanged) {
-  std::optional<std::string> line = ask_text_line(field, text);
+  std::optional<std::string> line = ask_text_line(console, field, text);
   if (!line) {
     std::printf("%s", unchanged);
     return;
@@ -144,7 +145,7 @@ void EditSession::line_field(Text& text, const char* label, const char* prompt, 
 
 void EditSession::text(Text& text, const char* field, const char* refused) {
   changed_ = true;  // even when nothing new comes
-  std::optional<Text> typed = ask_multi_text(field, text);
+  std::optional<Text> typed = ask_multi_text(console, field, text);
   if (!typed) {
     std::printf("%s", refused);
     return;
@@ -163,7 +164,7 @@ void EditSession::text_field(Text& old, const char* label, const char* refused) 
 }
 
 void EditSession::required_text(Text& text, const char* field) {
-  std::optional<Text> typed = ask_multi_text(field, text);
+  std::optional<Text> typed = ask_multi_text(console, field, text);
   if (typed && *typed) {
     text = std::move(*typed);
     changed_ = true;
@@ -173,13 +174,13 @@ void EditSession::required_text(Text& text, const char* field) {
 }
 
 void EditSession::bits(const DefList& list, uint32_t& bits, const char* heading,
-                       const char* bad_number, int32_t (*read_choice)()) {
+                       const char* bad_number, int32_t (*read_choice)(Console&)) {
   print_two_columns(list, 1);
   for (;;) {
     std::printf("%s", heading);
     print_flag_names(list, bits);
     std::printf("Enter 0 to quit or the Number to toggle :");
-    int32_t n = read_choice();
+    int32_t n = read_choice(console);
     if (n == 0) return;
     if (n >= 1 && n <= list.max && n <= 32) {
       bits ^= 1u << (n - 1);

@@ -12,15 +12,18 @@
 #include "deflist.h"
 #include "text.h"
 
+class Console;
+
 // Reads an answer: its number when it is one (a non-zero value, or the answer
 // begins with the digit 0) and lies in lo..hi, otherwise nothing. On a
 // terminal Up brings `old`, the field's old value, first.
-std::optional<int64_t> ask_number_in(int64_t lo, int64_t hi, const std::string& old = {});
+std::optional<int64_t> ask_number_in(Console& console, int64_t lo, int64_t hi,
+                                     const std::string& old = {});
 // Reads a menu choice: the leading number, 0 for an answer that is not one.
 // A number beyond 32 bits is held at the limit, which no menu offers.
-int32_t ask_menu_number();
+int32_t ask_menu_number(Console& console);
 // The same for menus whose choices are read as 16-bit numbers.
-int32_t ask_menu_number16();
+int32_t ask_menu_number16(Console& console);
 
 // The numbers a new record may take.
 constexpr int16_t kMaxNewNumber = 32767;
@@ -41,6 +44,10 @@ std::string shown_number(T field, Shown shown) {
 // refused or leaves the field as it is prints the field's "unchanged" words.
 class EditSession {
  public:
+  explicit EditSession(Console& console) : console(console) {}
+  // Where the answers are read.
+  Console& console;
+
   bool changed() const { return changed_; }
   // For the editors whose change is not one prompt's answer.
   void note_change() { changed_ = true; }
@@ -96,7 +103,7 @@ class EditSession {
   // The bit-toggle loop: lists the names once, then shows `heading` and the
   // set bits and toggles bit n-1 for an answer n in 1..max until 0.
   void bits(const DefList& list, uint32_t& bits, const char* heading, const char* bad_number,
-            int32_t (*read_choice)() = ask_menu_number);
+            int32_t (*read_choice)(Console&) = ask_menu_number);
 
  private:
   bool changed_ = false;

@@ -21,7 +21,7 @@ struct ExtraDescEditing {
   const char* next_unset;  // after "3.) Next        " on the last entry
   int32_t delete_choice;
   const char* illegal_choice;  // for a choice the menu does not offer
-  int32_t (*read_choice)();
+  int32_t (*read_choice)(Console&);
 };
 
 template <class Entry>
@@ -48,7 +48,7 @@ void edit_extra_descriptions(EditSession& s, std::vector<Entry>& list,
     std::printf("%d.) Delete this entry.\n", kind.delete_choice);
     std::printf("Enter: 1-2 to edit, 3 to goto/create next, 0 to quit and %d to delete.\n",
                 kind.delete_choice);
-    const int32_t n = kind.read_choice();
+    const int32_t n = kind.read_choice(s.console);
     if (n == 0) return;
     if (n == 1) {
       std::printf("Old keywords: %s\n", txt(e.*kind.keywords));
@@ -61,7 +61,7 @@ void edit_extra_descriptions(EditSession& s, std::vector<Entry>& list,
       ++cur;
     } else if (n == kind.delete_choice) {
       std::printf("Are you sure (yes/NO)? ");
-      if (AskYesNo("yes")) {
+      if (AskYesNo(s.console, "yes")) {
         s.note_change();
         list.erase(list.begin() + static_cast<long>(cur));
         if (cur == list.size()) return;  // no next one to go on with

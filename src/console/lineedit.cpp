@@ -20,7 +20,6 @@
 #include "interrupts.h"
 #include "lineinput.h"
 #include "openedlibrary.h"
-#include "termout.h"
 
 namespace lineedit {
 namespace {
@@ -277,19 +276,16 @@ void finish() {
 
 }  // namespace
 
-bool start() {
+bool start(FILE* draw_on, FILE* errors) {
   // The terminal's character set, for typing beyond ASCII; numbers and
   // everything else keep the C locale's rules.
   std::setlocale(LC_CTYPE, "");
-  // The editor draws its own control sequences, past the stream that shows
-  // those of the texts.
-  terminal = termout::terminal();
+  terminal = draw_on;
   if (!terminal) return false;
   le = open_libedit();
   if (!le) return false;
-  el = le->el_init("orvocli", stdin, terminal, termout::unshown_stderr());
+  el = le->el_init("orvocli", stdin, terminal, errors);
   if (!el) return false;
-  termout::hold_last_line();
   commands = new_history();
   answers = new_history();
   le->el_set(el, EL_PROMPT, show_prompt);
@@ -301,8 +297,9 @@ bool start() {
   return true;
 }
 
-LineResult read(std::string& line, size_t limit, bool command, const std::string& recall) {
-  prompt = termout::take_held();
+LineResult read(std::string shown_prompt, std::string& line, size_t limit, bool command,
+                const std::string& recall) {
+  prompt = std::move(shown_prompt);
   History* recalling = command ? nullptr : answers_recalling(recall, limit);
   le->el_set(el, EL_HIST, le->history, recalling ? recalling : command ? commands : answers);
   int count = 0;

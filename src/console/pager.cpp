@@ -135,21 +135,22 @@ size_t rows_needed(std::string_view text, size_t columns, bool utf8) {
   return rows;
 }
 
-PagedOutput::PagedOutput() : keeping_(termout::terminal() != nullptr) {
-  if (keeping_) termout::capture();
+PagedOutput::PagedOutput(TerminalOutput& output)
+    : output_(output), keeping_(output.terminal() != nullptr) {
+  if (keeping_) output_.capture();
 }
 
 PagedOutput::~PagedOutput() {
   if (!keeping_) return;
-  const std::string text = termout::take_captured();
+  const std::string text = output_.take_captured();
   // After the output come an empty line and the prompt: they must fit too.
   constexpr size_t kAfterOutput = 2;
   size_t rows = 0, columns = 0;
   const char* setting = std::getenv("PAGER");
   const std::vector<std::string> command = pager_command(setting);
   if (!command.empty() && screen_size(rows, columns)) {
-    const std::string shown = termout::shown(text);
-    if (rows_needed(shown, columns, termout::utf8_terminal()) + kAfterOutput > rows &&
+    const std::string shown = output_.shown(text);
+    if (rows_needed(shown, columns, output_.utf8_terminal()) + kAfterOutput > rows &&
         run_pager(command, shown, setting ? setting : "less -FRX"))
       return;
   }

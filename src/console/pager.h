@@ -5,17 +5,20 @@
 #include <string_view>
 #include <vector>
 
-// While it lives, what is printed on standard output is kept, when that is
-// a terminal (see termout.h); at its end the text is shown, through the
+class TerminalOutput;
+
+// While it lives, what is printed on standard output is kept, when `output`
+// stands in for it on a terminal; at its end the text is shown, through the
 // pager when it needs more of the screen than there is.
 class PagedOutput {
  public:
-  PagedOutput();
+  explicit PagedOutput(TerminalOutput& output);
   ~PagedOutput();
   PagedOutput(const PagedOutput&) = delete;
   PagedOutput& operator=(const PagedOutput&) = delete;
 
  private:
+  TerminalOutput& output_;
   bool keeping_;
 };
 

@@ -10,9 +10,9 @@ char lower(char c) {
 }
 }  // namespace
 
-int16_t AskYesNo(const char* wstr) {
+int16_t AskYesNo(Console& console, const char* wstr) {
   std::string line;
-  read_line(line, 254);
+  console.read_line(line, 254);
   return is_answer_for(line, wstr) ? 1 : 0;
 }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// Reads an answer; 1 when it is a non-empty case-insensitive prefix of `wstr`.
-int16_t AskYesNo(const char* wstr);
+class Console;
+
+// Reads an answer from `console`; 1 when it is a non-empty case-insensitive prefix of `wstr`.
+int16_t AskYesNo(Console& console, const char* wstr);
 // True when `answer` is such a prefix of `wstr`.
 bool is_answer_for(const std::string& answer, const char* wstr);
 // 0 when the strings agree, ignoring case, in their first `wint` characters.

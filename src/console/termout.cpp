@@ -8,30 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 
-#include "shown_controls.h"
-
-namespace termout {
 namespace {
 
-// One of the two streams, while it is replaced.
-struct Shown {
-  explicit Shown(int descriptor) : fd(descriptor) {}
-  int fd;
-  FILE* original = nullptr;
-  std::optional<ShownControls> controls;
-  bool holding = false;
-  std::string held;
-  bool capturing = false;
-  std::string captured;  // as printed, while capturing
-};
+using Stream = TerminalOutput::Stream;
 
-Shown out(STDOUT_FILENO);
-Shown err(STDERR_FILENO);
-bool terminal_utf8 = false;
 // A prompt is short: text without a line end beyond this is no prompt.
 constexpr size_t kLongestPrompt = 4096;
 
@@ -57,7 +39,7 @@ bool locale_is_utf8() {
 }
 
 ssize_t write_shown(void* cookie, const char* buf, size_t n) {
-  Shown& s = *static_cast<Shown*>(cookie);
+  Stream& s = *static_cast<Stream*>(cookie);
   if (s.capturing) {
     s.captured.append(buf, n);
     return static_cast<ssize_t>(n);
@@ -88,87 +70,83 @@ ssize_t write_shown(void* cookie, const char* buf, size_t n) {
   return written ? static_cast<ssize_t>(n) : -1;
 }
 
-void write_rest() {
-  for (Shown* s : {&out, &err}) {
-    if (!s->original) continue;
-    std::fflush(s == &out ? stdout : stderr);
-    // A program that ends while a command's output is kept still shows it.
-    s->controls->add(s->captured, s->held);
-    s->controls->finish(s->held);
-    write_all(s->fd, s->held.data(), s->held.size());
-    s->held.clear();
-  }
+}  // namespace
+
+TerminalOutput::TerminalOutput() : out_(STDOUT_FILENO), err_(STDERR_FILENO) {
+  utf8_ = locale_is_utf8();
+  stdout = replace(out_, stdout, _IOLBF);
+  stderr = replace(err_, stderr, _IONBF);
+}
+
+TerminalOutput::~TerminalOutput() {
+  write_rest(out_);
+  write_rest(err_);
+  if (out_.original) stdout = out_.original;
+  if (err_.original) stderr = err_.original;
 }
 
 // The stream that replaces `original` when its file descriptor is a
 // terminal; `original` itself otherwise.
-FILE* replace(Shown& s, FILE* original, int buffering, bool utf8) {
+FILE* TerminalOutput::replace(Stream& s, FILE* original, int buffering) {
   if (!isatty(s.fd)) return original;
   cookie_io_functions_t io{};
   io.write = write_shown;
   FILE* shown = fopencookie(&s, "w", io);
   if (!shown) return original;
   std::setvbuf(shown, nullptr, buffering, buffering == _IONBF ? 0 : BUFSIZ);
-  s.controls.emplace(utf8);
+  s.controls.emplace(utf8_);
   std::fflush(original);
   s.original = original;
+  s.shown = shown;
   return shown;
 }
 
-}  // namespace
-
-void start() {
-  if (out.original || err.original) return;
-  terminal_utf8 = locale_is_utf8();
-  stdout = replace(out, stdout, _IOLBF, terminal_utf8);
-  stderr = replace(err, stderr, _IONBF, terminal_utf8);
-  if (out.original || err.original) std::atexit(write_rest);
+// Closes the stream that stood in for `s`, after writing what it still
+// holds: a program that ends while a command's output is kept still shows it.
+void TerminalOutput::write_rest(Stream& s) {
+  if (!s.original) return;
+  std::fflush(s.shown);
+  s.controls->add(s.captured, s.held);
+  s.controls->finish(s.held);
+  write_all(s.fd, s.held.data(), s.held.size());
+  s.held.clear();
+  std::fclose(s.shown);
 }
 
-FILE* terminal() {
-  return out.original;
+FILE* TerminalOutput::unshown_stderr() const {
+  return err_.original ? err_.original : stderr;
 }
 
-FILE* unshown_stderr() {
-  return err.original ? err.original : stderr;
-}
-
-void hold_last_line() {
+void TerminalOutput::hold_last_line() {
   std::fflush(stdout);
-  out.holding = true;
+  out_.holding = true;
 }
 
-void capture() {
-  if (!out.original) return;
+void TerminalOutput::capture() {
+  if (!out_.original) return;
   std::fflush(stdout);
-  out.capturing = true;
+  out_.capturing = true;
 }
 
-std::string take_captured() {
+std::string TerminalOutput::take_captured() {
   std::fflush(stdout);
-  out.capturing = false;
+  out_.capturing = false;
   std::string text;
-  text.swap(out.captured);
+  text.swap(out_.captured);
   return text;
 }
 
-std::string shown(std::string_view text) {
-  ShownControls controls(terminal_utf8);
+std::string TerminalOutput::shown(std::string_view text) const {
+  ShownControls controls(utf8_);
   std::string s;
   controls.add(text, s);
   controls.finish(s);
   return s;
 }
 
-bool utf8_terminal() {
-  return terminal_utf8;
-}
-
-std::string take_held() {
+std::string TerminalOutput::take_held() {
   std::fflush(stdout);
   std::string prompt;
-  prompt.swap(out.held);
+  prompt.swap(out_.held);
   return prompt;
 }
-
-}  // namespace termout

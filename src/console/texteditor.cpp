@@ -119,13 +119,13 @@ std::optional<std::string> edit_file(const std::string& content, std::string& wh
 
 }  // namespace
 
-Text edit_in_editor(const Text& start, const Text& typed) {
+Text edit_in_editor(Console& console, const Text& start, const Text& typed) {
   std::string content = text_as_file_lines(start);
   for (;;) {
     std::string why;
     std::optional<std::string> saved = edit_file(content, why);
     // A signal that asks for the end reaches the editor too.
-    if (session_ending()) throw TextCutOff{typed};
+    if (console.session_ending()) throw TextCutOff{typed};
     if (!saved) keep_old_text(why);
     if (saved->empty()) keep_old_text("the editor's file is empty");
     if (*saved == content) keep_old_text("the editor's file was not changed");

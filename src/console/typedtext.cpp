@@ -13,11 +13,11 @@ namespace {
 
 // Reads a line of a text; false when the text is cut off: the input ended,
 // or the session ends without the builder. A Ctrl-C alone abandons the text.
-bool next_text_line(std::string& line) {
+bool next_text_line(Console& console, std::string& line) {
   try {
-    return read_line(line, kMaxTextLength + 1);
+    return console.read_line(line, kMaxTextLength + 1);
   } catch (const InputInterrupted&) {
-    if (session_ending()) return false;
+    if (console.session_ending()) return false;
     throw;
   }
 }
@@ -27,13 +27,13 @@ constexpr std::string_view kEditorLine = "~v";
 
 }  // namespace
 
-Text read_multi_string(const Text& old) {
+Text read_multi_string(Console& console, const Text& old) {
   std::string text, line;
   for (;;) {
-    if (!next_text_line(line)) throw TextCutOff{make_text(std::move(text))};
-    if (line == kEditorLine && console_on_terminal()) {
+    if (!next_text_line(console, line)) throw TextCutOff{make_text(std::move(text))};
+    if (line == kEditorLine && console.on_terminal()) {
       Text typed = make_text(std::move(text));
-      return edit_in_editor(typed ? typed : old, typed);
+      return edit_in_editor(console, typed ? typed : old, typed);
     }
     switch (add_typed_line(text, line)) {
       case LineAdded::kGoesOn:
@@ -45,7 +45,7 @@ Text read_multi_string(const Text& old) {
         // The rest of the text goes with it, up to its ~ line, so that none
         // of it is taken for the editor's next answers.
         while (text_end_mark(line) == std::string::npos)
-          if (!next_text_line(line)) throw TextCutOff{};
+          if (!next_text_line(console, line)) throw TextCutOff{};
         throw TextRefused{};
     }
   }

@@ -6,7 +6,9 @@
 #include "text.h"
 #include "textends.h"
 
+class Console;
+
 // Reads lines from the keyboard until one ends with ~. On a terminal a line
 // `~v` hands the text typed so far, or `old` when none was, to the builder's
 // editor, and what it saves ends the text.
-Text read_multi_string(const Text& old);
+Text read_multi_string(Console& console, const Text& old);

@@ -26,7 +26,7 @@
 class RecordEditSession : public EditSession {
  public:
   RecordEditSession(const KindContext& context, std::function<void(int16_t virt)> clone_to)
-      : context(context), clone_to(std::move(clone_to)) {}
+      : EditSession(context.console), context(context), clone_to(std::move(clone_to)) {}
   const KindContext& context;
   // Copies the record being edited to number `virt`, after the kind's
   // question (the number field's clone).
@@ -40,7 +40,7 @@ struct FieldMenu {
   void (*const* editors)(RecordEditSession&, Record&);
   int count;
   void (*show)(const KindContext&, const Record&);
-  int32_t (*read_choice)();
+  int32_t (*read_choice)(Console&);
 };
 
 // Shows the record, runs the field editor the builder picks, shows it again,
@@ -50,7 +50,7 @@ StoreMode run_field_menu(RecordEditSession& session, Record& rec, const FieldMen
   menu.show(session.context, rec);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", menu.count);
-    int32_t n = menu.read_choice();
+    int32_t n = menu.read_choice(session.console);
     if (n == 0) return kStoreSave;
     if (n >= 1 && n <= menu.count) {
       menu.editors[n - 1](session, rec);
@@ -69,13 +69,14 @@ struct RecordEditing {
   FieldMenu<Record> menu;
   // Saves at real number `nr`, -1 when the file holds no record of that
   // number; null: the kind's store does.
-  std::function<void(int nr, StoreMode mode, const Record& rec)> store = nullptr;
+  std::function<void(Console& console, int nr, StoreMode mode, const Record& rec)> store = nullptr;
   // Keeps a changed record that is not to be saved (see edit_record); null:
   // a rescue file does.
   std::function<void(const Record& rec)> keep = nullptr;
   // Runs once the kind's store has written the changed record, with the
   // record as the editor read it (null: nothing more).
-  void (*saved)(const KindOf<Record>& kind, const Record& as_read, const Record& written) = nullptr;
+  void (*saved)(Console& console, const KindOf<Record>& kind, const Record& as_read,
+                const Record& written) = nullptr;
   // Reads record `nr` (real) for editing; null: as the kind's read_whole, or
   // else its read, does.
   std::function<std::unique_ptr<Record>(int nr)> read = nullptr;
@@ -114,26 +115,28 @@ void edit_record(const RecordEditing<Record>& editing, const KindContext& contex
   };
   std::optional<Record> read_as = editing.saved ? std::optional<Record>(*rec) : std::nullopt;
   bool written = false;
-  RecordEditSession session(context, [&kind, &rec](int16_t virt) { kind.clone_from(*rec, virt); });
+  RecordEditSession session(context, [&kind, &rec, &context](int16_t virt) {
+    kind.clone_from(context.console, *rec, virt);
+  });
   try {
     StoreMode mode = run_field_menu(session, *rec, editing.menu);
     if (!session.changed()) return;
     // A clone made through the number field may stand before the record now.
     const int at = kind.world.real_number(rec->virt_number);
     if (editing.store)
-      editing.store(at, mode, *rec);
+      editing.store(context.console, at, mode, *rec);
     else
-      written = kind.save(at, mode, rec.get());
+      written = kind.save(context.console, at, mode, rec.get());
   } catch (const TextCutOff&) {
     // A signal or a lost output cuts a text too; the command loop then ends.
-    if (!session_ending()) tell_text_cut_off(kind.noun, rec->virt_number);
+    if (!context.console.session_ending()) tell_text_cut_off(kind.noun, rec->virt_number);
     keep_unsaved();
   } catch (const InputInterrupted&) {
     // A Ctrl-C alone abandons the editor with its changes, as the builder asked.
-    if (session_ending()) keep_unsaved();
+    if (context.console.session_ending()) keep_unsaved();
     throw;
   }
   // Past the rescue above: the record is in its file, and nothing of it is
   // lost when what follows is interrupted.
-  if (written && editing.saved) editing.saved(kind, *read_as, *rec);
+  if (written && editing.saved) editing.saved(context.console, kind, *read_as, *rec);
 }

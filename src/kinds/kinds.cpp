@@ -15,13 +15,13 @@
 
 namespace {
 
-bool confirmed(const StoreWords& words, StoreMode mode) {
+bool confirmed(Console& console, const StoreWords& words, StoreMode mode) {
   if (mode == kStoreDelete) {
     std::printf("%s", words.delete_prompt);
-    return AskYesNo("yes") == 1;
+    return AskYesNo(console, "yes") == 1;
   }
   std::printf("%s", mode == kStoreCreate ? words.create_prompt : words.save_prompt);
-  return AskYesNo("no") == 0;
+  return AskYesNo(console, "no") == 0;
 }
 
 std::string counted_lines(size_t n) {
@@ -62,12 +62,12 @@ void tell_step(const StoreResult& step) {
 
 }  // namespace
 
-void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
+void open_world_file(Console& console, WorldFile& wf, void (*write_new)(FILE*)) {
   const StoreResult opened = open_for_reading(wf);
   if (opened.status != StoreStatus::kDone) {
     tell_said(opened.said);
     std::printf("Want to create a new one (YES/no)? ");
-    if (AskYesNo("no")) throw SessionEnds{};
+    if (AskYesNo(console, "no")) throw SessionEnds{};
     tell_step(create_world_file(wf, write_new));
   }
   tell_step(lock_world_file(wf));
@@ -76,12 +76,13 @@ void open_world_file(WorldFile& wf, void (*write_new)(FILE*)) {
   tell_step(index_world_file(wf));
 }
 
-void RecordKind::purge(int nr, const AlongsideDeletion& alongside) const {
+void RecordKind::purge(Console& console, int nr, const AlongsideDeletion& alongside) const {
   if (purge_refused && purge_refused(world, nr)) return;
-  store({nr, kStoreDelete, nullptr}, alongside);
+  store(console, {nr, kStoreDelete, nullptr}, alongside);
 }
 
-bool RecordKind::store(const StoreChange& change, const AlongsideDeletion& alongside) const {
+bool RecordKind::store(Console& console, const StoreChange& change,
+                       const AlongsideDeletion& alongside) const {
   const StoredRecord* record = change.record;
   // What the builder made is kept whenever it does not reach the world file,
   // as the writer wrote it: the zones' own rescue of a model does the same.
@@ -94,7 +95,7 @@ bool RecordKind::store(const StoreChange& change, const AlongsideDeletion& along
     keep();
     return false;
   }
-  if (!confirmed(words, change.mode)) {
+  if (!confirmed(console, words, change.mode)) {
     std::printf("Not Done.\n");
     return false;
   }

@@ -19,10 +19,13 @@
 #include "settings.h"
 #include "store.h"
 
+class Console;
+
 // What a kind's display and editor read of the session besides the record.
 struct KindContext {
   const Settings& settings;
   const Definitions& defs;
+  Console& console;  // where the editors read their answers
 };
 
 // What tells a kind from the others, whatever its record type.
@@ -53,7 +56,7 @@ struct SessionEnds {
 
 // Opens the world file for reading, offering to create it with `write_new`
 // when it is missing, and builds the index; says what each step says.
-void open_world_file(WorldFile& wf, void (*write_new)(FILE*));
+void open_world_file(Console& console, WorldFile& wf, void (*write_new)(FILE*));
 
 // What a purge's caller does alongside the deletion, which the kind need not
 // know: `confirmed` runs once the builder confirmed it, as the file is
@@ -69,22 +72,23 @@ class RecordKind : public KindFacts {
 
   // Copies record `nr` (the default record when negative) to number `virt`,
   // after the kind's question; nothing when `virt` is taken.
-  virtual void clone(const Settings& settings, int nr, int16_t virt) const = 0;
+  virtual void clone(Console& console, const Settings& settings, int nr, int16_t virt) const = 0;
   virtual void show(const KindContext& context, int nr) const = 0;
   // Runs the kind's editor on record `nr`.
   virtual void edit(const KindContext& context, int nr) const = 0;
   // Reads record `nr` as its editor does and saves it unchanged.
-  virtual void resave(const Settings& settings, int nr) const = 0;
+  virtual void resave(Console& console, const Settings& settings, int nr) const = 0;
 
   // Deletes record `nr` after the kind's question.
-  void purge(int nr, const AlongsideDeletion& alongside = {}) const;
+  void purge(Console& console, int nr, const AlongsideDeletion& alongside = {}) const;
   // Makes `change` to the kind's world file after the kind's question,
   // saying what the store says; once a deletion is confirmed, `alongside`
   // and the kind's consequences of it follow. True when the file was
   // changed; false when the question was refused or the change was (a
   // record that was not written is kept in a rescue file). Throws
   // SessionEnds when the session cannot go on.
-  bool store(const StoreChange& change, const AlongsideDeletion& alongside = {}) const;
+  bool store(Console& console, const StoreChange& change,
+             const AlongsideDeletion& alongside = {}) const;
   // The real number of the `n`-th record matching `pattern` (from 1), or -1.
   int find_nth(int n, const char* pattern) const { return world.find_nth(n, pattern); }
   // The same search giving the record's virtual number, or -1.
@@ -150,29 +154,29 @@ class KindOf final : public RecordKind {
   // Replaces record `nr` by `record` (kStoreSave), inserts it at `nr`
   // (kStoreCreate) or deletes record `nr` (kStoreDelete, no record), as
   // store does.
-  bool save(int nr, StoreMode mode, const Record* record) const {
-    if (!record) return store({nr, mode, nullptr});
+  bool save(Console& console, int nr, StoreMode mode, const Record* record) const {
+    if (!record) return store(console, {nr, mode, nullptr});
     const StoredRecord stored{record->virt_number, record->faults, text(*record)};
-    return store({nr, mode, &stored});
+    return store(console, {nr, mode, &stored});
   }
 
   // Copies `source` to number `virt`, after the kind's question.
   // `fit`, when given, makes the copy fit its place `at` before it is written.
-  void clone_from(const Record& source, int16_t virt,
+  void clone_from(Console& console, const Record& source, int16_t virt,
                   const std::function<void(Record&, int at)>& fit = nullptr) const {
     const int at = clone_position(&source == &ops.default_record, source.virt_number, virt);
     if (at < 0) return;
     Record copy = ops.cloned ? ops.cloned(source) : source;
     copy.virt_number = virt;
     if (fit) fit(copy, at);
-    save(at, kStoreCreate, &copy);
+    save(console, at, kStoreCreate, &copy);
   }
 
-  void clone(const Settings& settings, int nr, int16_t virt) const override {
+  void clone(Console& console, const Settings& settings, int nr, int16_t virt) const override {
     if (nr < 0)
-      clone_from(ops.default_record, virt);
+      clone_from(console, ops.default_record, virt);
     else
-      clone_from(*ops.read(world, settings, nr, RecordNumber::kReal), virt);
+      clone_from(console, *ops.read(world, settings, nr, RecordNumber::kReal), virt);
   }
 
   void show(const KindContext& context, int nr) const override {
@@ -181,8 +185,8 @@ class KindOf final : public RecordKind {
 
   void edit(const KindContext& context, int nr) const override { ops.edit(context, *this, nr); }
 
-  void resave(const Settings& settings, int nr) const override {
-    save(nr, kStoreSave,
+  void resave(Console& console, const Settings& settings, int nr) const override {
+    save(console, nr, kStoreSave,
          (ops.read_whole ? ops.read_whole : ops.read)(world, settings, nr, RecordNumber::kReal)
              .get());
   }

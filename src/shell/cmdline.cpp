@@ -17,33 +17,32 @@
 #include "orvocli.h"
 #include "program.h"
 #include "rescue.h"
-#include "termout.h"
 #include "version.h"
 #include "worldload.h"
 
 namespace {
 
 // A mode: the word that selects it (empty for the session, which needs
-// none), what runs it with the words after that word, and the line the usage
-// shows for it.
+// none), what runs it on the console with the words after that word, and the
+// line the usage shows for it.
 struct Mode {
   const char* name;
-  int (*run)(const std::vector<std::string>& args);
+  int (*run)(Console& console, const std::vector<std::string>& args);
   const char* summary;
 };
 
 // The status of a session whose standard output was lost.
 constexpr int kOutputLost = 1;
 
-int run_session(const std::vector<std::string>&) {
-  start_console();
+int run_session(Console& console, const std::vector<std::string>&) {
+  console.start();
   try {
-    run_orvocli();
+    run_orvocli(console);
   } catch (const InputInterrupted&) {
     // A question of start-up that nobody could see: the session never began.
   }
   // Also when only the last of the output could not be written.
-  if (!output_lost()) return 0;
+  if (!console.output_lost()) return 0;
   tell_output_lost();
   return kOutputLost;
 }
@@ -54,11 +53,12 @@ constexpr SessionReaders kSessionReaders{DoConfigFile, [] {
                                            ReadHelpFile(texts);
                                          }};
 
-int run_check(const std::vector<std::string>& args) {
+// Check and map ask nothing: their console only shows world texts safely.
+int run_check(Console&, const std::vector<std::string>& args) {
   return check_command(args, kSessionReaders);
 }
 
-int run_map(const std::vector<std::string>& args) {
+int run_map(Console&, const std::vector<std::string>& args) {
   return map_command(args, kSessionReaders);
 }
 
@@ -148,9 +148,10 @@ int run_command_line(const std::vector<std::string>& args) {
     }
   }
   // Whatever mode runs, world texts printed to a terminal cannot take it over.
-  termout::start();
+  Console console;
   try {
-    return mode->run(std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
+    return mode->run(console,
+                     std::vector<std::string>(args.begin() + static_cast<long>(i), args.end()));
   } catch (ProgramEnded& ended) {
     // A fatal ending comes back here, past what was running, to end the program.
     ended.tell();

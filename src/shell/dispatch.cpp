@@ -52,7 +52,7 @@ void DoCmdLine(SessionState& session, const std::string& line) {
   if (letter_index(first) >= 0) {
     if (const cmd_entry* c = find_command(first, word.c_str())) {
       std::optional<PagedOutput> paged;
-      if (c->pages) paged.emplace();
+      if (c->pages) paged.emplace(session.console.output());
       c->run(session, std::string_view(line).substr(end));
     } else
       unknown_command(word);

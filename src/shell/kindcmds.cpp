@@ -26,22 +26,24 @@ int resolve_or_report(const RecordKind& k, const std::string& word) {
 // it. The count runs while the file is written when it reads other files
 // (it costs about what the write does), else once the file is replaced,
 // since a file written in place is half written meanwhile.
-void purge_warning_of_names(const WorldFiles& world, const RecordKind& k, int nr) {
+void purge_warning_of_names(Console& console, const WorldFiles& world, const RecordKind& k,
+                            int nr) {
   if (!k.referenced_as) {
-    k.purge(nr);
+    k.purge(console, nr);
     return;
   }
   ReferenceWarning warning;  // its line comes after everything the purge says
   const Kind kind = *k.referenced_as;
   const int16_t virt = k.world.virtual_at(nr);
   const bool reads_own_file = counting_reads(kind, k.world, world);
-  k.purge(nr, {[&] {
-                 if (!reads_own_file) warning.start(world, kind, virt);
-               },
-               [&] {
-                 if (reads_own_file) warning.start(world, kind, virt);
-                 warning.deleted();
-               }});
+  k.purge(console, nr,
+          {[&] {
+             if (!reads_own_file) warning.start(world, kind, virt);
+           },
+           [&] {
+             if (reads_own_file) warning.start(world, kind, virt);
+             warning.deleted();
+           }});
 }
 
 }  // namespace
@@ -59,14 +61,14 @@ void kind_clone(SessionState& session, const cmd_entry& cmd, std::string_view ar
     return;
   }
   int nr = resolve_or_report(k, w[0]);
-  if (nr >= 0) k.clone(session.settings, nr, static_cast<int16_t>(target));
+  if (nr >= 0) k.clone(session.console, session.settings, nr, static_cast<int16_t>(target));
 }
 
 void kind_create(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   const RecordKind& k = session.kind(*cmd.kind);
   std::vector<std::string> w = split_words(args);
   if (!w.empty() && is_number(w[0]))
-    k.clone(session.settings, -1, word_value(w[0]));
+    k.clone(session.console, session.settings, -1, word_value(w[0]));
   else if (!w.empty() && beyond_record_numbers(w[0]))
     dc_NumberOutOfRange();
   else
@@ -84,7 +86,8 @@ void kind_edit(SessionState& session, const cmd_entry& cmd, std::string_view arg
     int16_t virt = word_value(w[0]);
     int nr = k.world.real_number(virt);
     if (nr < 0) {
-      k.clone(session.settings, -1, virt);  // a missing record is made from the default one first
+      k.clone(session.console, session.settings, -1,
+              virt);  // a missing record is made from the default one first
       nr = k.world.real_number(virt);
       if (nr < 0) return;
     }
@@ -123,7 +126,7 @@ void kind_purge(SessionState& session, const cmd_entry& cmd, std::string_view ar
   if (nr < 0)
     dc_NotFound();
   else
-    purge_warning_of_names(session.files, k, nr);
+    purge_warning_of_names(session.console, session.files, k, nr);
 }
 
 void kind_show(SessionState& session, const cmd_entry& cmd, std::string_view args) {

@@ -41,12 +41,12 @@ void run_command(SessionState& session, const std::string& line) {
 // question of shut-down, and there is nobody once standard output is lost: a
 // changed active zone then goes to a rescue file, and so it does when that
 // question is interrupted.
-void offer_active_zone(ActiveZone& active) {
-  const bool answerable =
-      !output_lost() && (!end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO)));
+void offer_active_zone(Console& console, ActiveZone& active) {
+  const bool answerable = !console.output_lost() &&
+                          (!end_requested() || (end_signal() != SIGHUP && isatty(STDIN_FILENO)));
   try {
     if (answerable) {
-      ze_saveactive(active);
+      ze_saveactive(console, active);
       return;
     }
   } catch (const InputInterrupted&) {
@@ -61,19 +61,21 @@ void SimulateOrvoCli(SessionState& session) {
   std::printf(" --- ORVO STYLE CLI V1.1 --- \n\n");
   const std::string& mud_name = session.settings.mud_name;
   if (!mud_name.empty()) std::printf("Running with database for %s.\n\n", mud_name.c_str());
-  sim_DoLook(session.world, session.files.rooms.real_number(session.world.place.room));
+  sim_DoLook(session.console, session.world,
+             session.files.rooms.real_number(session.world.place.room));
   std::printf("\n");
-  set_completer([&session](std::string_view before_cursor, size_t& word_start) {
+  session.console.set_completer([&session](std::string_view before_cursor, size_t& word_start) {
     return complete_command_line(session, before_cursor, word_start);
   });
   // Only the tool's own interactive run catches interrupts.
   std::optional<InterruptHandlers> interrupts;
-  if (console_started()) interrupts.emplace();
+  if (session.console.started()) interrupts.emplace();
   std::string line;
-  while (!session.quit && !session_ending()) {
+  while (!session.quit && !session.console.session_ending()) {
     // At a terminal the prompt marks an active zone with unsaved changes.
-    std::printf(console_on_terminal() && session.world.zone.changes_pending() ? "*> " : "> ");
-    LineResult got = read_command_line(line, 254);
+    std::printf(session.console.on_terminal() && session.world.zone.changes_pending() ? "*> "
+                                                                                      : "> ");
+    LineResult got = session.console.read_command_line(line, 254);
     // End of input ends the loop as a confirmed quit would, so shut-down still runs.
     if (got == LineResult::kEnd) break;
     if (got == LineResult::kInterrupted) {
@@ -85,11 +87,11 @@ void SimulateOrvoCli(SessionState& session) {
     run_command(session, line);
     std::printf("\n");
   }
-  offer_active_zone(session.world.zone);
-  set_completer(nullptr);  // the session it completes for ends
+  offer_active_zone(session.console, session.world.zone);
+  session.console.set_completer(nullptr);  // the session it completes for ends
 }
 
 void dc_quit(SessionState& session, const cmd_entry&, std::string_view) {
   std::printf("Are you sure (yes/NO)? ");
-  if (AskYesNo("yes")) session.quit = true;
+  if (AskYesNo(session.console, "yes")) session.quit = true;
 }

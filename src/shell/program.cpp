@@ -47,10 +47,10 @@ void run_session(SessionState& session) {
   } early_indexing{session.files};
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
-  ie_InitIEdit(defs.items, defs.taken_from_install);
-  me_InitMEdit(session.files.mobiles, defs.mobiles, defs.taken_from_install);
-  re_InitREdit(session.files.rooms, defs.rooms, defs.taken_from_install);
-  ze_InitZEdit(session.world.zone, defs.zones, defs.taken_from_install);
+  ie_InitIEdit(session.console, defs.items, defs.taken_from_install);
+  me_InitMEdit(session.console, session.files.mobiles, defs.mobiles, defs.taken_from_install);
+  re_InitREdit(session.console, session.files.rooms, defs.rooms, defs.taken_from_install);
+  ze_InitZEdit(session.console, session.world.zone, defs.zones, defs.taken_from_install);
   report_installed_defs(defs.taken_from_install);
   sim_InitOrvoSim(session.world);
   ReadHelpFile(session.help);
@@ -60,9 +60,9 @@ void run_session(SessionState& session) {
 
 }  // namespace
 
-void run_orvocli() {
+void run_orvocli(Console& console) {
   // Made before anything can end the session, so that an ending finds it whole.
-  SessionState session;
+  SessionState session{console};
   try {
     run_session(session);
   } catch (const SessionEnds& ended) {
@@ -86,5 +86,5 @@ void shut_down(SessionState& session) {
   ie_CloseIEdit();
   me_CloseMEdit(session.files.mobiles);
   re_CloseREdit(session.files.rooms);
-  ze_CloseZEdit(session.world.zone);
+  ze_CloseZEdit(session.console, session.world.zone);
 }

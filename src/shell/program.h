@@ -2,9 +2,11 @@
 // by main and by the fuzzing harness that runs it many times in one process.
 #pragma once
 
-// Starts the databases, runs the command loop until quit or end of input,
-// then shuts down.
-void run_orvocli();
+class Console;
+
+// Starts the databases, runs the command loop on `console` until quit or end
+// of input, then shuts down.
+void run_orvocli(Console& console);
 struct SessionEnds;
 struct SessionState;
 // Ends the program as a step that ended the session asks.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "definitions.h"
 #include "kinds.h"
 #include "medit.h"
@@ -20,6 +21,9 @@ struct HelpTexts {
 };
 
 struct SessionState {
+  explicit SessionState(Console& console) : console(console) {}
+
+  Console& console;  // the builder's terminal, the command line's
   WorldFiles files;  // what it works on
   // The kinds' descriptors, over the files.
   const KindOf<mob_data> mobile_kind = make_mobile_kind(files.mobiles);
@@ -32,7 +36,7 @@ struct SessionState {
   Definitions defs;              // of the definition files
 
   // What the kinds' displays and editors read of the session.
-  KindContext kinds() const { return {settings, defs}; }
+  KindContext kinds() const { return {settings, defs, console}; }
   // The descriptor of `kind`.
   const RecordKind& kind(Kind kind) const;
 };

@@ -93,7 +93,8 @@ int current_real_room(const World& world) {
   return world.files.rooms.real_number(world.place.room);
 }
 
-void walk(World& world, int dir) {
+void walk(SessionState& session, int dir) {
+  World& world = session.world;
   int16_t target = sim_GetExit(world, current_real_room(world), dir);
   if (target == -1) {
     std::printf("No exit in this direction.\n");
@@ -103,7 +104,7 @@ void walk(World& world, int dir) {
   if (nr < 0)
     dc_NotFound();
   else
-    sim_DoGoto(world, nr);
+    sim_DoGoto(session.console, world, nr);
 }
 
 // The direction a word names, or -1.
@@ -183,14 +184,14 @@ void dc_goto(SessionState& session, const cmd_entry& cmd, std::string_view args)
   if (nr < 0)
     dc_NotFound();
   else
-    sim_DoGoto(session.world, nr);
+    sim_DoGoto(session.console, session.world, nr);
 }
 
 void dc_look(SessionState& session, const cmd_entry& cmd, std::string_view args) {
   World& world = session.world;
   std::vector<std::string> w = split_words(args);
   if (w.empty()) {
-    sim_DoLook(world, current_real_room(world));
+    sim_DoLook(session.console, world, current_real_room(world));
     return;
   }
   const int at_or_in = argument_word(Arg::kLookAt, w[0]);
@@ -215,22 +216,22 @@ void dc_exits(SessionState& session, const cmd_entry& cmd, std::string_view args
 }
 
 void dc_north(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 0);
+  walk(session, 0);
 }
 void dc_east(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 1);
+  walk(session, 1);
 }
 void dc_south(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 2);
+  walk(session, 2);
 }
 void dc_west(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 3);
+  walk(session, 3);
 }
 void dc_up(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 4);
+  walk(session, 4);
 }
 void dc_down(SessionState& session, const cmd_entry&, std::string_view) {
-  walk(session.world, 5);
+  walk(session, 5);
 }
 
 // ---------------------------------------------------------------- changing the active zone
@@ -268,9 +269,9 @@ void dc_load(SessionState& session, const cmd_entry& cmd, std::string_view args)
   int nr;
   if (!in_file(session.world, kind, w[1], nr)) return;
   const ZoneChange change(session);
-  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.world.zone, session.files.rooms,
-                                              session.world.place.room, static_cast<int16_t>(nr),
-                                              *maxexist);
+  (kind == 'M' ? ze_LoadMobile : ze_LoadItem)(session.console, session.world.zone,
+                                              session.files.rooms, session.world.place.room,
+                                              static_cast<int16_t>(nr), *maxexist);
   change.done();
 }
 
@@ -355,7 +356,8 @@ void dc_doorstate(SessionState& session, const cmd_entry& cmd, std::string_view 
     return;
   }
   const ZoneChange change(session);
-  ze_DoorState(session.world.zone, session.files.rooms, session.world.place.room, dir, state);
+  ze_DoorState(session.console, session.world.zone, session.files.rooms, session.world.place.room,
+               dir, state);
   change.done();
   note_door(session.world.views, session.defs.zones, session.world.place.room, dir, state);
 }

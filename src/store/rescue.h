@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,10 @@ std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Sa
 void tell_output_lost();
 
 // Whether standard output is lost, and the system's reason for it, as the
-// console (a layer above) tells: it installs them as the program loads (null:
+// console (a layer above) tells: it installs them while it lives (empty:
 // standard output is never lost).
 struct OutputWatch {
-  bool (*lost)() = nullptr;
-  int (*error)() = nullptr;
+  std::function<bool()> lost;
+  std::function<int()> error;
 };
 void watch_output_for_rescue(const OutputWatch& watch);

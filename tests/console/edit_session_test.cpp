@@ -46,7 +46,8 @@ Answered answer(const std::string& answers, void (*edit)(EditSession&, Fields&))
   close(fd);
   EXPECT_NE(std::freopen(path, "r", stdin), nullptr);
   Fields f;
-  EditSession s;
+  Console console;
+  EditSession s(console);
   testing::internal::CaptureStdout();
   edit(s, f);
   std::fflush(stdout);

@@ -57,16 +57,29 @@ std::string with_stdin(const std::string& input, Fn fn) {
 
 TEST(Prompt, AskYesNo) {
   for (const char* yes : {"n\n", "N\n", "no\n", "nO\n", "NO\n", "no"})
-    EXPECT_EQ(with_stdin(yes, [] { return std::to_string(AskYesNo("no")); }), "1") << yes;
+    EXPECT_EQ(with_stdin(yes,
+                         [] {
+                           Console console;
+                           return std::to_string(AskYesNo(console, "no"));
+                         }),
+              "1")
+        << yes;
   for (const char* other : {"nope\n", "nob\n", " n\n", "yes\n", "x\n", "\n", ""})
-    EXPECT_EQ(with_stdin(other, [] { return std::to_string(AskYesNo("no")); }), "0") << other;
+    EXPECT_EQ(with_stdin(other,
+                         [] {
+                           Console console;
+                           return std::to_string(AskYesNo(console, "no"));
+                         }),
+              "0")
+        << other;
 }
 
 TEST(Prompt, MultiLineTexts) {
   auto shown = [](const Text& t) { return t ? "[" + *t + "]" : std::string("absent"); };
   auto read = [shown] {
     try {
-      return shown(read_multi_string(std::nullopt));
+      Console console;
+      return shown(read_multi_string(console, std::nullopt));
     } catch (const TextCutOff& cut) {
       return "cut off: " + shown(cut.typed);
     }
@@ -86,12 +99,13 @@ TEST(Prompt, MultiLineTexts) {
 // refused, and the rest of it, up to its ~ line, read and dropped.
 TEST(Prompt, MultiLineTextsAtTheLimit) {
   auto typed_length = [] {
+    Console console;
     try {
-      Text t = read_multi_string(std::nullopt);
+      Text t = read_multi_string(console, std::nullopt);
       return std::to_string(t ? t->size() : 0);
     } catch (const TextRefused&) {
       std::string next;
-      read_line(next, 80);
+      console.read_line(next, 80);
       return "refused, then " + next;
     }
   };

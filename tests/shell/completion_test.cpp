@@ -38,7 +38,8 @@ class Completion : public testing::Test {
     return words;
   }
 
-  SessionState session;
+  Console console;
+  SessionState session{console};
 };
 
 TEST_F(Completion, CommandNamesThenTheWordsTheirArgumentsTake) {
@@ -93,11 +94,11 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
   const std::string items =
       replaced(fixture_file("tobj.obj"), "#3012\nskin water~", "#3012\nskin wa\033[2Jter~");
   OpenWorldFile item_file(ie_world, "tobj.obj", "ietemp.obj", items,
-                          [](WorldFile&) { OpenObjFile(); });
+                          [](Console& console, WorldFile&) { OpenObjFile(console); });
   OpenWorldFile mob_file(session.files.mobiles, "tmob.mob", "metemp.mob", fixture_file("tmob.mob"),
-                         [](WorldFile& wf) { OpenMobFile(wf); });
+                         [](Console& console, WorldFile& wf) { OpenMobFile(console, wf); });
   OpenWorldFile room_file(session.files.rooms, "twld.wld", "retemp.wld", fixture_file("twld.wld"),
-                          [](WorldFile& wf) { OpenRoomFile(wf); });
+                          [](Console& console, WorldFile& wf) { OpenRoomFile(console, wf); });
   struct Case {
     const char* line;
     std::vector<Candidate> candidates;

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "console.h"
 #include "iedit.h"
 #include "index.h"
 #include "item_files.h"
@@ -88,11 +89,11 @@ struct StoreCase {
   std::vector<int> after;
 };
 
-void apply(const StoreCase& c) {
+void apply(Console& console, const StoreCase& c) {
   switch (c.op) {
     case kCreate: {
       obj_data o = item(c.virt, "thing");
-      change_item_record(ie_world.insertion_position(c.virt), kStoreCreate, &o);
+      change_item_record(console, ie_world.insertion_position(c.virt), kStoreCreate, &o);
       break;
     }
     case kSave: {
@@ -100,11 +101,11 @@ void apply(const StoreCase& c) {
           read_object(ie_world, Settings(), ie_world.real_number(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
-      change_item_record(ie_world.real_number(c.virt), kStoreSave, o.get());
+      change_item_record(console, ie_world.real_number(c.virt), kStoreSave, o.get());
       break;
     }
     case kDelete:
-      change_item_record(ie_world.real_number(c.virt), kStoreDelete, nullptr);
+      change_item_record(console, ie_world.real_number(c.virt), kStoreDelete, nullptr);
       break;
   }
 }
@@ -129,7 +130,7 @@ TEST(Store, IndexFollowsEveryChange) {
     SCOPED_TRACE(c.name);
     ItemFile f(file_of(c.before));
     f.answer(c.op == kDelete ? "y\n" : "\n");
-    apply(c);
+    apply(f.console, c);
     std::map<int, std::string> names;
     if (c.op == kSave) names[c.virt] = c.new_name;
     EXPECT_EQ(f.contents(), file_of(c.after, names));
@@ -185,11 +186,11 @@ TEST(Store, ChangesInARowKeepTheIndex) {
   // Each change must start from the index the one before left.
   ItemFile f(file_of({10, 20, 30}));
   f.answer("y\n\n\n");
-  change_item_record(1, kStoreDelete, nullptr);
+  change_item_record(f.console, 1, kStoreDelete, nullptr);
   obj_data o = item(15, "thing");
-  change_item_record(ie_world.insertion_position(15), kStoreCreate, &o);
+  change_item_record(f.console, ie_world.insertion_position(15), kStoreCreate, &o);
   o = item(30, "renamed thing");
-  change_item_record(ie_world.real_number(30), kStoreSave, &o);
+  change_item_record(f.console, ie_world.real_number(30), kStoreSave, &o);
   EXPECT_EQ(f.contents(), file_of({10, 15, 30}, {{30, "renamed thing"}}));
   expect_index_matches_file();
 }
@@ -316,7 +317,7 @@ TEST(Store, RefusedQuestionChangesNothing) {
     const std::vector<Entry> before = entries(ie_world.index);
     f.answer(c.answer);
     testing::internal::CaptureStdout();
-    apply({"", {}, c.op, c.virt, "other", {}});
+    apply(f.console, {"", {}, c.op, c.virt, "other", {}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.prompt) + "Not Done.\n");
     EXPECT_EQ(f.contents(), file_of({10, 20}));
     EXPECT_EQ(entries(ie_world.index), before);
@@ -392,7 +393,8 @@ TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
   f.answer("\n");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_THROW(change_item_record(ie_world.insertion_position(15), kStoreCreate, &o), SessionEnds);
+  EXPECT_THROW(change_item_record(f.console, ie_world.insertion_position(15), kStoreCreate, &o),
+               SessionEnds);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Do you really want to CREATE/CLONE the item (YES/no)? Can't open temporary file!!!\n");
   const std::string err = testing::internal::GetCapturedStderr();
@@ -408,6 +410,7 @@ TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
 // Opening a world file goes step by step, each returning what it has to say;
 // the kinds' opener prints it and ends the session where a step was not done.
 TEST(WorldFile, OpeningStepsReturnWhatTheySay) {
+  Console console;
   std::string dir = (std::filesystem::temp_directory_path() / "orvo-open-XXXXXX").string();
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
   WorldFile wf{dir + "/tobj.obj", dir + "/ietemp.obj"};
@@ -443,7 +446,7 @@ TEST(WorldFile, OpeningStepsReturnWhatTheySay) {
   ASSERT_EQ(flock(holder, LOCK_EX), 0);
   testing::internal::CaptureStdout();
   try {
-    open_world_file(wf, nullptr);
+    open_world_file(console, wf, nullptr);
     ADD_FAILURE() << "the session went on";
   } catch (const SessionEnds& ended) {
     EXPECT_EQ(ended.status, 1);

@@ -12,7 +12,7 @@ class ItemFile : public OpenWorldFile {
  public:
   explicit ItemFile(const std::string& contents)
       : OpenWorldFile(ie_world, "tobj.obj", "ietemp.obj", contents,
-                      [](WorldFile&) { OpenObjFile(); }) {}
+                      [](Console& console, WorldFile&) { OpenObjFile(console); }) {}
 };
 
 // A record of the file as the item writer writes it.

@@ -20,14 +20,14 @@ std::string slurp(const std::string& path) {
 
 OpenWorldFile::OpenWorldFile(WorldFile& world, const std::string& name,
                              const std::string& temp_name, const std::string& contents,
-                             void (*open)(WorldFile& world))
+                             void (*open)(Console& console, WorldFile& world))
     : world_(world) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "orvo-world-XXXXXX").string();
   dir_ = mkdtemp(tmpl.data());
   write(name, contents);
   world_.path = dir_ + "/" + name;
   world_.temp_path = dir_ + "/" + temp_name;
-  open(world_);
+  open(console, world_);
 }
 
 OpenWorldFile::~OpenWorldFile() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console.h"
 #include "store.h"
 
 class OpenWorldFile {
@@ -14,7 +15,7 @@ class OpenWorldFile {
   // in a new scratch directory, then opens it as `world` with `open`, the
   // kind's opener.
   OpenWorldFile(WorldFile& world, const std::string& name, const std::string& temp_name,
-                const std::string& contents, void (*open)(WorldFile& world));
+                const std::string& contents, void (*open)(Console& console, WorldFile& world));
   ~OpenWorldFile();
   OpenWorldFile(const OpenWorldFile&) = delete;
   OpenWorldFile& operator=(const OpenWorldFile&) = delete;
@@ -27,6 +28,9 @@ class OpenWorldFile {
   // Record `nr` (a real number) as it stands in the file.
   std::string stored(int nr) const;
   const std::string& dir() const { return dir_; }
+
+  // Where the kind's questions are asked.
+  Console console;
 
  private:
   void write(const std::string& name, const std::string& text) const;

@@ -41,7 +41,8 @@ void PrintAffects(const ItemDefinitions& defs, uint32_t waff);
 void PrintContainer(const ItemDefinitions& defs, uint32_t wcont);
 
 // Start-up and shut-down of the item database.
-void ie_InitIEdit(ItemDefinitions& defs, std::vector<std::string>& taken_from_install);
+void ie_InitIEdit(Console& console, ItemDefinitions& defs,
+                  std::vector<std::string>& taken_from_install);
 void ie_CloseIEdit();
 
 // ---------------------------------------------------------------- items
@@ -92,7 +93,7 @@ struct obj_data {
 extern const obj_data ie_defaultitem;
 
 // Opens (or offers to create) the item file and indexes it.
-int16_t OpenObjFile();
+int16_t OpenObjFile(Console& console);
 // Reads an item of `wf`, its B section as `settings` say; none when no item
 // has the virtual number.
 std::unique_ptr<obj_data> read_object(const WorldFile& wf, const Settings& settings, int nr,
@@ -110,7 +111,7 @@ Text ie_ReadSDesc(int16_t nr);
 Text ie_ReadLDesc(int16_t nr);
 // Changes the item file after the question (ie_kind.save): deletes item `nr`,
 // replaces it by `wobj`, or inserts `wobj` at `nr`. True when the file changed.
-bool change_item_record(int nr, StoreMode mode, const obj_data* wobj);
+bool change_item_record(Console& console, int nr, StoreMode mode, const obj_data* wobj);
 
 // ---------------------------------------------------------------- lookup, display, clone
 

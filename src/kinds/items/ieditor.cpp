@@ -40,8 +40,8 @@ void ie_EditApply(RecordEditSession& s, obj_data& wobj) {
   for (int i = 0; i < 2; ++i) {
     obj_affected_type& slot = wobj.affected[i];
     std::printf("Which %d. apply (%s): ", i + 1, ie_NameOrUnknown(applies, slot.location));
-    std::optional<int64_t> v =
-        ask_number_in(0, std::min<int64_t>(applies.max, INT8_MAX), std::to_string(slot.location));
+    std::optional<int64_t> v = ask_number_in(s.console, 0, std::min<int64_t>(applies.max, INT8_MAX),
+                                             std::to_string(slot.location));
     if (!v) {
       std::printf("Apply unchanged.\n");
       v = slot.location;
@@ -55,7 +55,7 @@ void ie_EditApply(RecordEditSession& s, obj_data& wobj) {
     if (*v != slot.location) s.note_change();
     slot.location = static_cast<int8_t>(*v);
     std::printf("Which modifier (%d): ", slot.modifier);
-    int64_t m = leading_value(read_answer(std::to_string(slot.modifier)));
+    int64_t m = leading_value(s.console.read_answer(std::to_string(slot.modifier)));
     if (m != 0 && m >= INT16_MIN && m <= INT16_MAX) {
       slot.modifier = static_cast<int16_t>(m);
       s.note_change();
@@ -135,8 +135,8 @@ void ie_EditItem(const KindContext& context, const KindOf<obj_data>& kind, int n
       .menu = {ie_edit, static_cast<int>(std::size(ie_edit)), print_obj, ask_menu_number},
       // An item the file holds under no number stays unsaved.
       .store =
-          [&kind](int at, StoreMode mode, const obj_data& o) {
-            if (at >= 0) kind.save(at, mode, &o);
+          [&kind](Console& console, int at, StoreMode mode, const obj_data& o) {
+            if (at >= 0) kind.save(console, at, mode, &o);
           },
   };
   edit_record(editing, context, nr);

@@ -34,8 +34,8 @@ char section_word(RecordReader& in, long& at) {
 
 const obj_data ie_defaultitem = make_default_item();
 
-int16_t OpenObjFile() {
-  open_world_file(ie_world, [](FILE* f) {
+int16_t OpenObjFile(Console& console) {
+  open_world_file(console, ie_world, [](FILE* f) {
     write_object(f, ie_defaultitem);
     std::fputs("#19999\n$~\n", f);
   });

@@ -24,6 +24,6 @@ const KindOf<obj_data> ie_kind{
     {ie_defaultitem, read_object, write_object, print_obj, ie_EditItem},
 };
 
-bool change_item_record(int nr, StoreMode mode, const obj_data* wobj) {
-  return ie_kind.save(nr, mode, wobj);
+bool change_item_record(Console& console, int nr, StoreMode mode, const obj_data* wobj) {
+  return ie_kind.save(console, nr, mode, wobj);
 }

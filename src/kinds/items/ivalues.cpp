@@ -80,7 +80,7 @@ void edit_container(RecordEditSession& s, int32_t& value, const char* label) {
     PrintContainer(defs, static_cast<uint32_t>(value));
     std::printf(").\n");
     std::printf("Enter 0 to quit or the Number to toggle :");
-    int32_t n = ask_menu_number();
+    int32_t n = ask_menu_number(s.console);
     if (n == 0) return;
     if (n >= 1 && n <= defs.containers.max) {
       // A value has 32 bits; a name beyond them toggles nothing.

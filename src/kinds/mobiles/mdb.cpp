@@ -14,10 +14,10 @@ void me_LoadDefs(const std::string& dbpath, MobileDefinitions& defs,
     if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void me_InitMEdit(WorldFile& wf, MobileDefinitions& defs,
+void me_InitMEdit(Console& console, WorldFile& wf, MobileDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
   me_LoadDefs(wf.dbpath, defs, taken_from_install);
-  OpenMobFile(wf);
+  OpenMobFile(console, wf);
 }
 
 void me_CloseMEdit(WorldFile& wf) {

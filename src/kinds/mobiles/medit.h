@@ -22,7 +22,7 @@ void me_LoadDefs(const std::string& dbpath, MobileDefinitions& defs,
                  std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the mobile database over the mobile file `wf`
 // (its path, scratch file and definition-file prefix set).
-void me_InitMEdit(WorldFile& wf, MobileDefinitions& defs,
+void me_InitMEdit(Console& console, WorldFile& wf, MobileDefinitions& defs,
                   std::vector<std::string>& taken_from_install);
 void me_CloseMEdit(WorldFile& wf);
 
@@ -78,7 +78,7 @@ using MobPtr = std::unique_ptr<mob_data>;
 extern const mob_data me_defaultmob;
 
 // Opens the mobile file (offering to create it) and builds its index; 0.
-int OpenMobFile(WorldFile& wf);
+int OpenMobFile(Console& console, WorldFile& wf);
 // Reads a mobile; none when no mobile has the virtual number.
 MobPtr read_mobile(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a mobile in the layout of its form, starting with its # line.

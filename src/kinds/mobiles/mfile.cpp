@@ -170,8 +170,8 @@ void write_mobile(FILE* fl, const mob_data& m) {
   std::fputs(m.faults.unread.c_str(), fl);
 }
 
-int OpenMobFile(WorldFile& wf) {
-  open_world_file(wf, [](FILE* fl) {
+int OpenMobFile(Console& console, WorldFile& wf) {
+  open_world_file(console, wf, [](FILE* fl) {
     write_mobile(fl, me_defaultmob);
     std::fprintf(fl, "#19999\n$~\n");
   });

@@ -13,10 +13,10 @@ void re_LoadDefs(const std::string& dbpath, RoomDefinitions& defs,
     if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void re_InitREdit(WorldFile& wf, RoomDefinitions& defs,
+void re_InitREdit(Console& console, WorldFile& wf, RoomDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
   re_LoadDefs(wf.dbpath, defs, taken_from_install);
-  OpenRoomFile(wf);
+  OpenRoomFile(console, wf);
 }
 
 void re_CloseREdit(WorldFile& wf) {

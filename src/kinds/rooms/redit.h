@@ -32,7 +32,7 @@ void re_LoadDefs(const std::string& dbpath, RoomDefinitions& defs,
                  std::vector<std::string>& taken_from_install);
 // Start-up and shut-down of the room database over the room file `wf` (its
 // path, scratch file and definition-file prefix set).
-void re_InitREdit(WorldFile& wf, RoomDefinitions& defs,
+void re_InitREdit(Console& console, WorldFile& wf, RoomDefinitions& defs,
                   std::vector<std::string>& taken_from_install);
 void re_CloseREdit(WorldFile& wf);
 
@@ -87,7 +87,7 @@ extern const room_data re_defaultroom;
 
 // ---------------------------------------------------------------- the room file
 
-void OpenRoomFile(WorldFile& wf);
+void OpenRoomFile(Console& console, WorldFile& wf);
 // Reads a room; none when no room has the virtual number.
 std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber by);
 // Writes a room record, starting with its # line.
@@ -123,7 +123,7 @@ void print_door(const RoomDefinitions& defs, const room_data& wroom, int idir);
 // After the save of `written`, on a terminal: offers, for each exit it has
 // that `as_read` had not, the opposite exit of the room it leads to when that
 // one is free, and saves that room when the builder takes it.
-void re_OfferWaysBack(const KindOf<room_data>& rooms, const room_data& as_read,
+void re_OfferWaysBack(Console& console, const KindOf<room_data>& rooms, const room_data& as_read,
                       const room_data& written);
 
 // The description field of the room, of its exits and of its extra

@@ -18,7 +18,7 @@ void print_line_or_unset(const Text& t) {
 
 void red_Purge(RecordEditSession& s, room_data& wroom, int idir) {
   std::printf("Do you really want to purge this exit (YES/no) ? ");
-  if (AskYesNo("no")) {
+  if (AskYesNo(s.console, "no")) {
     std::printf("Not purged");
     return;
   }
@@ -82,14 +82,14 @@ void re_EditDoor(RecordEditSession& s, room_data& wroom, int idir) {
   room_exit& d = wroom.exits[idir];
   if (d.isset != 1) {
     std::printf("Do You want to open this exit (YES/no) ?");
-    if (AskYesNo("no")) return;
+    if (AskYesNo(s.console, "no")) return;
     d.isset = 1;
     s.note_change();
   }
   print_door(s.context.defs.rooms, wroom, idir);
   for (;;) {
     std::printf("Enter: 0 to quit, 1-%d to edit.\n", kExitFields);
-    int16_t n = ask_menu_number16();
+    int16_t n = ask_menu_number16(s.console);
     if (n == 0) return;
     if (n >= 1 && n <= kExitFields) {
       red_edit[n - 1](s, wroom, idir);

@@ -115,8 +115,8 @@ void write_new_file(FILE* fl) {
 
 }  // namespace
 
-void OpenRoomFile(WorldFile& wf) {
-  open_world_file(wf, write_new_file);
+void OpenRoomFile(Console& console, WorldFile& wf) {
+  open_world_file(console, wf, write_new_file);
   report_duplicate_numbers(wf.path.c_str(), wf.index, wf.top, wf.f);
 }
 

@@ -17,16 +17,17 @@ namespace {
 
 // The question is the tool's own, beside the file's dialogue on standard
 // output: standard error, as the tool's other words at a terminal.
-bool way_back_wanted(int16_t from_room, int back) {
+bool way_back_wanted(Console& console, int16_t from_room, int back) {
   std::fprintf(stderr, "Make the way back from room %d (%s)? (y/N) ", from_room,
                kDirectionWords[back]);
   std::fflush(stderr);
   std::string answer;
-  read_unedited_line(answer, 127);
+  console.read_unedited_line(answer, 127);
   return is_answer_for(answer, "yes");
 }
 
-void offer_way_back(const KindOf<room_data>& rooms, const room_data& room, int dir) {
+void offer_way_back(Console& console, const KindOf<room_data>& rooms, const room_data& room,
+                    int dir) {
   const room_exit& out = room.exits[dir];
   if (out.toroomno < 0) return;
   const int at = rooms.world.real_number(out.toroomno);
@@ -35,7 +36,7 @@ void offer_way_back(const KindOf<room_data>& rooms, const room_data& room, int d
   std::unique_ptr<room_data> there = read_room(rooms.world, at, RecordNumber::kReal);
   const int back = kReverseDirection[dir];
   room_exit& in = there->exits[back];
-  if (in.isset == 1 || !way_back_wanted(out.toroomno, back)) return;
+  if (in.isset == 1 || !way_back_wanted(console, out.toroomno, back)) return;
   // A door is the same door from either side; what is seen through it is not.
   in = room_exit{.isset = 1,
                  .gen_desc = std::nullopt,
@@ -43,16 +44,16 @@ void offer_way_back(const KindOf<room_data>& rooms, const room_data& room, int d
                  .doorflag = out.doorflag,
                  .keynumber = out.keynumber,
                  .toroomno = room.virt_number};
-  rooms.save(at, kStoreSave, there.get());
+  rooms.save(console, at, kStoreSave, there.get());
 }
 
 }  // namespace
 
-void re_OfferWaysBack(const KindOf<room_data>& rooms, const room_data& as_read,
+void re_OfferWaysBack(Console& console, const KindOf<room_data>& rooms, const room_data& as_read,
                       const room_data& written) {
   // Piped input is a script written for the file's dialogue alone.
-  if (!console_on_terminal()) return;
+  if (!console.on_terminal()) return;
   for (int dir = 0; dir < kDirections; ++dir)
     if (as_read.exits[dir].isset != 1 && written.exits[dir].isset == 1)
-      offer_way_back(rooms, written, dir);
+      offer_way_back(console, rooms, written, dir);
 }

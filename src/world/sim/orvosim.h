@@ -11,6 +11,8 @@
 #include "gameview.h"
 #include "simplace.h"
 
+class Console;
+
 // A session's simulation: its place, its active zone and the game's view,
 // which reads both. A mode that reads the world makes one of its own.
 struct World {
@@ -34,9 +36,9 @@ struct ZoneRoom;
 const ZoneRoom* sim_current_zone_room(const World& world);
 
 // Makes room `nr` (real) the current room and shows it.
-void sim_DoGoto(World& world, int nr);
+void sim_DoGoto(Console& console, World& world, int nr);
 // The full look at room `nr` (real); a room of another zone makes that zone active.
-void sim_DoLook(World& world, int nr);
+void sim_DoLook(Console& console, World& world, int nr);
 void sim_DoExits(const World& world, int nr);
 // Where exit `dir` of room `nr` (real) leads (a virtual number), or -1.
 int16_t sim_GetExit(const World& world, int nr, int dir);

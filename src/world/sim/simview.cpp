@@ -96,14 +96,14 @@ void sim_exits(const room_data& room) {
 
 }  // namespace
 
-void sim_DoLook(World& world, int nr) {
+void sim_DoLook(Console& console, World& world, int nr) {
   if (nr < 0) {
     no_such_room(world);
     return;
   }
   std::unique_ptr<room_data> room = read_room(world.files.rooms, nr, RecordNumber::kReal);
   if (room->zone_nr != world.place.shown_zone) {
-    ze_make_active(world.zone, room->zone_nr);
+    ze_make_active(console, world.zone, room->zone_nr);
     world.place.shown_zone = room->zone_nr;
     note_zone_entered(world.views, room->zone_nr);
   }
@@ -111,9 +111,9 @@ void sim_DoLook(World& world, int nr) {
   sim_look(world, *room);
 }
 
-void sim_DoGoto(World& world, int nr) {
+void sim_DoGoto(Console& console, World& world, int nr) {
   world.place.room = world.files.rooms.virtual_at(nr);
-  sim_DoLook(world, nr);
+  sim_DoLook(console, world, nr);
 }
 
 void sim_DoExits(const World& world, int nr) {

@@ -11,6 +11,8 @@
 
 #include "zedit.h"
 
+class Console;
+
 class ActiveZone {
  public:
   ActiveZone() = default;
@@ -92,7 +94,7 @@ class ZoneUndoPoint {
 
 // Offers to save the active zone when it holds unsaved changes; afterwards
 // the changes count as offered, whatever the answer.
-void ze_saveactive(ActiveZone& active);
+void ze_saveactive(Console& console, ActiveZone& active);
 // Writes the active zone with its model, as its record would be saved, to a
 // rescue file named on standard error, for an ending that cannot ask; then
 // its changes count as taken. Nothing is written when no zone is active or
@@ -100,7 +102,7 @@ void ze_saveactive(ActiveZone& active);
 void ze_RescueActiveZone(ActiveZone& active);
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
-void ze_make_active(ActiveZone& active, int16_t nr);
+void ze_make_active(Console& console, ActiveZone& active, int16_t nr);
 // The unified diff of the zone file against what saving the active zone now
 // would write; empty when there is no active zone or a save changes nothing.
 std::string ze_active_diff(const ActiveZone& active);
@@ -113,9 +115,9 @@ void ze_RoomDeleted(ActiveZone& active, int16_t vnum);
 // kind and the zone kind reach `active`: a deleted room is forgotten, a
 // deleted zone record drops it, the zone header editor saves its header with
 // its model. Shut-down offers to save a changed active zone first.
-void ze_InitZEdit(ActiveZone& active, ZoneDefinitions& defs,
+void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
                   std::vector<std::string>& taken_from_install);
-void ze_CloseZEdit(ActiveZone& active);
+void ze_CloseZEdit(Console& console, ActiveZone& active);
 // Takes away what ze_InitZEdit bound, for an ending that skips shut-down:
 // the active zone it reaches is gone.
 void ze_unbind_active_zone();
@@ -148,17 +150,18 @@ void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zo
 // Place a mobile (item) in the room with max-exist `maxexist`, creating the
 // room's zone, as `rooms` (the room file) gives it, first when none is active.
 inline constexpr int16_t kLoadedMaxExist = 99;
-void ze_LoadMobile(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
-                   int16_t maxexist = kLoadedMaxExist);
-void ze_LoadItem(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
-                 int16_t maxexist = kLoadedMaxExist);
+void ze_LoadMobile(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                   int16_t nr, int16_t maxexist = kLoadedMaxExist);
+void ze_LoadItem(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                 int16_t nr, int16_t maxexist = kLoadedMaxExist);
 // Give, wear and put: `mob` and `obj2` are positions in the room's node.
 void ze_GiveItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob);
 void ze_WearItemMob(ActiveZone& active, int16_t room, int16_t obj, int mob, int16_t pos);
 void ze_GiveItemItem(ActiveZone& active, int16_t room, int16_t obj, int obj2);
 // Sets a door of the room (`state` indexes ZoneDefinitions::doors),
 // creating the room's zone first when none is active.
-void ze_DoorState(ActiveZone& active, const WorldFile& rooms, int16_t room, int dir, int16_t state);
+void ze_DoorState(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                  int dir, int16_t state);
 // Remove the first placed mobile (item) of number `nr` from the room; when
 // that one was read from the file and the simulation placed one of that
 // number too, neither holding anything, the last one placed goes instead, so

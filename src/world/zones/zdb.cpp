@@ -32,8 +32,8 @@ void write_new_zone_file(FILE* out) {
 
 // Opens the zone file, creating it after a question when it is missing, and
 // builds its index.
-void open_zone_file() {
-  open_world_file(ze_world, write_new_zone_file);
+void open_zone_file(Console& console) {
+  open_world_file(console, ze_world, write_new_zone_file);
   report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
 }
 
@@ -47,10 +47,10 @@ void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_ins
     if (GetADef(name, from, *list)) cant_open_def(name, from);
 }
 
-void ze_InitZEdit(ActiveZone& active, ZoneDefinitions& defs,
+void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
   ze_LoadDefs(defs, taken_from_install);
-  open_zone_file();
+  open_zone_file(console);
   re_SetRoomDeletedHook([&active](int16_t vnum) { ze_RoomDeleted(active, vnum); });
   ze_set_kind_hooks({
       [&active](const KindContext& context, const KindOf<zone_data>& kind, int nr) {
@@ -60,8 +60,8 @@ void ze_InitZEdit(ActiveZone& active, ZoneDefinitions& defs,
   });
 }
 
-void ze_CloseZEdit(ActiveZone& active) {
-  ze_saveactive(active);
+void ze_CloseZEdit(Console& console, ActiveZone& active) {
+  ze_saveactive(console, active);
   ze_unbind_active_zone();
   ze_world.close();
   active.take(nullptr);

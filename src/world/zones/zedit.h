@@ -200,7 +200,7 @@ int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room);
 // Deletes, replaces or inserts zone `nr` (real) in the zone file after the
 // question (ze_kind.save); `wzon` is written with its model. Deleting the
 // active zone releases it. True when the file changed.
-bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon);
+bool change_zone_record(Console& console, int nr, StoreMode mode, const zone_data* wzon);
 // Writes a zone's record: its header, its command lines in their order, the
 // S line and what follows it.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);

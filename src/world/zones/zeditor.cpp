@@ -54,14 +54,14 @@ zone_data* active_with_header(ActiveZone& active, const zone_data& wzon) {
   return active.get();
 }
 
-void save_header(const KindOf<zone_data>& kind, ActiveZone& active, int nr, StoreMode mode,
-                 const zone_data& wzon) {
+void save_header(Console& console, const KindOf<zone_data>& kind, ActiveZone& active, int nr,
+                 StoreMode mode, const zone_data& wzon) {
   if (zone_data* zone = active_with_header(active, wzon)) {
-    kind.save(nr, mode, zone);
+    kind.save(console, nr, mode, zone);
     active.changes_taken();
     active.forget_undo();
   } else {
-    kind.save(nr, mode, &wzon);
+    kind.save(console, nr, mode, &wzon);
   }
 }
 
@@ -85,8 +85,8 @@ void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zo
       .tells_read_faults = false,
       .menu = {ze_edit, static_cast<int>(std::size(ze_edit)), print_zon, ask_menu_number16},
       .store = [&kind, &active](
-                   int at, StoreMode mode,
-                   const zone_data& wzon) { save_header(kind, active, at, mode, wzon); },
+                   Console& console, int at, StoreMode mode,
+                   const zone_data& wzon) { save_header(console, kind, active, at, mode, wzon); },
       .keep = [&kind, &active](const zone_data& wzon) { keep_header(kind, active, wzon); },
       .read =
           [&kind, &active](int at) {

@@ -79,6 +79,6 @@ void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr) {
   if (active && wf.real_number(active->virt_number) == nr) active.take(nullptr);
 }
 
-bool change_zone_record(int nr, StoreMode mode, const zone_data* wzon) {
-  return ze_kind.save(nr, mode, wzon);
+bool change_zone_record(Console& console, int nr, StoreMode mode, const zone_data* wzon) {
+  return ze_kind.save(console, nr, mode, wzon);
 }

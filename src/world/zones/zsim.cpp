@@ -38,10 +38,10 @@ int16_t unclaimed_top(const WorldFile& room_file, int at) {
 
 // Zone `wint` for a room that finds no zone active: created from the
 // template after its question, and given with its model; or none.
-std::unique_ptr<zone_data> zone_for_room(const ActiveZone& active, const WorldFile& rooms,
-                                         int16_t wint) {
+std::unique_ptr<zone_data> zone_for_room(Console& console, const ActiveZone& active,
+                                         const WorldFile& rooms, int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
-  ze_kind.clone_from(ze_defaultzone, wint,
+  ze_kind.clone_from(console, ze_defaultzone, wint,
                      [&rooms](zone_data& z, int at) { z.top = unclaimed_top(rooms, at); });
   // A zone that was there already comes with its reset commands.
   return ze_world.real_number(wint) == -1
@@ -52,11 +52,11 @@ std::unique_ptr<zone_data> zone_for_room(const ActiveZone& active, const WorldFi
 // The node of `room`, created if needed, in the active zone; when no zone is
 // active the room's zone is created first. None (after printing `no_zone`)
 // when there is still no zone. A success marks the zone changed.
-ZoneRoom* node_for_change(ActiveZone& active, const WorldFile& rooms, int16_t room,
-                          const char* no_zone) {
+ZoneRoom* node_for_change(Console& console, ActiveZone& active, const WorldFile& rooms,
+                          int16_t room, const char* no_zone) {
   // A room missing from the room file has no zone to create.
   if (!active && rooms.real_number(room) >= 0)
-    active.take(zone_for_room(active, rooms, re_RoomZone(rooms, room)));
+    active.take(zone_for_room(console, active, rooms, re_RoomZone(rooms, room)));
   if (!active) {
     std::printf("%s", no_zone);
     return nullptr;
@@ -157,17 +157,19 @@ void change_entry(ActiveZone& active, int16_t room, std::vector<Entry> ZoneRoom:
 
 }  // namespace
 
-void ze_LoadMobile(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
-                   int16_t maxexist) {
-  if (ZoneRoom* node = node_for_change(active, rooms, room, "No Item loaded (No valid zone)\n")) {
+void ze_LoadMobile(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                   int16_t nr, int16_t maxexist) {
+  if (ZoneRoom* node =
+          node_for_change(console, active, rooms, room, "No Item loaded (No valid zone)\n")) {
     ze_add_mob(*active, *node, maxexist, nr);
     std::printf("Mobile loaded\n");
   }
 }
 
-void ze_LoadItem(ActiveZone& active, const WorldFile& rooms, int16_t room, int16_t nr,
-                 int16_t maxexist) {
-  if (ZoneRoom* node = node_for_change(active, rooms, room, "No Item loaded (No valid zone)\n")) {
+void ze_LoadItem(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                 int16_t nr, int16_t maxexist) {
+  if (ZoneRoom* node =
+          node_for_change(console, active, rooms, room, "No Item loaded (No valid zone)\n")) {
     ze_add_obj(*active, *node, maxexist, nr);
     std::printf("Item loaded\n");
   }
@@ -188,9 +190,10 @@ void ze_GiveItemItem(ActiveZone& active, int16_t room, int16_t obj, int obj2) {
                [obj](zone_data& z, ze_obj& o) { ze_putobj(z, o, obj); });
 }
 
-void ze_DoorState(ActiveZone& active, const WorldFile& rooms, int16_t room, int dir,
-                  int16_t state) {
-  if (ZoneRoom* node = node_for_change(active, rooms, room, "No DoorState set (No valid zone)\n")) {
+void ze_DoorState(Console& console, ActiveZone& active, const WorldFile& rooms, int16_t room,
+                  int dir, int16_t state) {
+  if (ZoneRoom* node =
+          node_for_change(console, active, rooms, room, "No DoorState set (No valid zone)\n")) {
     ze_setdoorstate(*active, *node, static_cast<int16_t>(dir), state);
     std::printf("DoorState set\n");
   }

@@ -26,7 +26,7 @@ class MobFile : private MobileWorld, public OpenWorldFile {
  public:
   explicit MobFile(const std::string& contents)
       : OpenWorldFile(files.mobiles, "tmob.mob", "metemp.mob", contents,
-                      [](WorldFile& wf) { OpenMobFile(wf); }) {}
+                      [](Console& console, WorldFile& wf) { OpenMobFile(console, wf); }) {}
   WorldFile& file() { return files.mobiles; }
 };
 

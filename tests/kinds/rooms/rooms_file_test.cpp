@@ -24,7 +24,7 @@ class RoomFile : private RoomWorld, public OpenWorldFile {
  public:
   explicit RoomFile(const std::string& contents)
       : OpenWorldFile(files.rooms, "twld.wld", "retemp.wld", contents,
-                      [](WorldFile& wf) { OpenRoomFile(wf); }) {}
+                      [](Console& console, WorldFile& wf) { OpenRoomFile(console, wf); }) {}
   const WorldFile& file() const { return files.rooms; }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activezone.h"
+#include "console.h"
 #include "fatal.h"
 #include "index.h"
 #include "kinds.h"
@@ -46,10 +47,10 @@ void spit(const fs::path& p, const std::string& contents) {
 // Starts the zone database as the session does, with `active` its active
 // zone; the definition lists it reads go with the session, which these tests
 // do not keep.
-void start_zones(ActiveZone& active) {
+void start_zones(Console& console, ActiveZone& active) {
   ZoneDefinitions defs;
   std::vector<std::string> taken_from_install;
-  ze_InitZEdit(active, defs, taken_from_install);
+  ze_InitZEdit(console, active, defs, taken_from_install);
 }
 
 // A scratch directory with a zone file (or none); the zone database's settings
@@ -222,10 +223,11 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
        "3099\n  15\n2\n"},
   };
   auto load_and_save = [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
+    start_zones(console, zone);
     std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
-    change_zone_record(0, kStoreSave, z.get());
+    change_zone_record(console, 0, kStoreSave, z.get());
     return std::string();
   };
   for (const RoundTripCase& c : cases) {
@@ -280,8 +282,9 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   for (const auto& [room, items] : nodes) want += std::to_string(room) + ":" + items + "\n";
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
+    start_zones(console, zone);
     std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
     std::string got;
     for (const ZoneRoom& node : z->rooms) {
@@ -302,10 +305,11 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   const std::string zone31 = "#31\nThe Annex~\n3199 10 1\nO 0 3020 1 3100\nS\n";
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
+    start_zones(console, zone);
     std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
-    change_zone_record(0, kStoreSave, z.get());
+    change_zone_record(console, 0, kStoreSave, z.get());
     return std::string();
   });
   EXPECT_EQ(r.out, "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n" +
@@ -316,13 +320,14 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
 TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
+    start_zones(console, zone);
     const Settings settings;
-    ze_kind.clone(settings, -1, 15);  // before zone 30
-    ze_kind.clone(settings, ze_world.real_number(30),
-                  100);               // after the last zone, before the end marker
-    ze_kind.clone(settings, -1, 31);  // taken: no question
+    ze_kind.clone(console, settings, -1, 15);  // before zone 30
+    ze_kind.clone(console, settings, ze_world.real_number(30),
+                  100);                        // after the last zone, before the end marker
+    ze_kind.clone(console, settings, -1, 31);  // taken: no question
     return std::to_string(ze_world.top);
   });
   EXPECT_EQ(r.out,
@@ -386,8 +391,9 @@ TEST(ZoneModel, EmptyingARoom) {
 TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
+    start_zones(console, zone);
     std::unique_ptr<zone_data> z = read_zone_header(ze_world, 1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
@@ -422,8 +428,9 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
   for (const NewFileCase& c : cases) {
     ZoneDir d(std::nullopt);
     ChildRun r = in_child(d, c.answer, [] {
+      Console console;
       ActiveZone zone;
-      start_zones(zone);
+      start_zones(console, zone);
       return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
              std::to_string(ze_world.real_number(0)) + ", 99 at " +
              std::to_string(ze_world.real_number(99));
@@ -440,9 +447,9 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
 // ---------------------------------------------------------------- the active zone
 
 // Makes zone 30 active and gives it a mobile with an item in room 3002.
-void change_zone_30(ActiveZone& active) {
-  start_zones(active);
-  ze_make_active(active, 30);
+void change_zone_30(Console& console, ActiveZone& active) {
+  start_zones(console, active);
+  ze_make_active(console, active, 30);
   zone_data& z = *active;
   ze_giveobj(z, ze_add_mob(z, ze_find_or_add_room(z, 3002), 99, 3005), 3011);
   active.note_change();
@@ -457,7 +464,7 @@ const std::string kChanged30 = [] {
 struct LeaveCase {
   const char* name;
   const char* answer;
-  std::function<std::string(ActiveZone&)> leave;  // runs after change_zone_30
+  std::function<std::string(Console&, ActiveZone&)> leave;  // runs after change_zone_30
   std::string out;
   std::string file;
   std::string probe;
@@ -465,13 +472,13 @@ struct LeaveCase {
 
 TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
   auto go_to = [](int16_t nr) {
-    return [nr](ActiveZone& active) {
-      ze_make_active(active, nr);
+    return [nr](Console& console, ActiveZone& active) {
+      ze_make_active(console, active, nr);
       return active_state(active);
     };
   };
-  auto shut_down = [](ActiveZone& active) {
-    ze_CloseZEdit(active);
+  auto shut_down = [](Console& console, ActiveZone& active) {
+    ze_CloseZEdit(console, active);
     return active_state(active);
   };
   const LeaveCase cases[] = {
@@ -486,9 +493,10 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
   for (const LeaveCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
+      Console console;
       ActiveZone active;
-      change_zone_30(active);
-      return c.leave(active);
+      change_zone_30(console, active);
+      return c.leave(console, active);
     });
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(d.zone_file(), c.file) << c.name;
@@ -499,13 +507,14 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
 TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
-    ze_make_active(zone, 30);
+    start_zones(console, zone);
+    ze_make_active(console, zone, 30);
     std::string p = active_state(zone) + " " + std::to_string(zone->rooms.size());
-    ze_make_active(zone, 31);
+    ze_make_active(console, zone, 31);
     p += ", " + active_state(zone);
-    ze_CloseZEdit(zone);
+    ze_CloseZEdit(console, zone);
     return p + ", " + active_state(zone);
   });
   EXPECT_EQ(r.out, "");
@@ -518,17 +527,18 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
 TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
+    Console console;
     ActiveZone active;
     auto placed_in_3002 = [&active] {
       const ZoneRoom* node = ze_find_room(active.get(), 3002);
       return std::to_string(node ? node->mobs.size() : 0) + " " + active_state(active);
     };
-    change_zone_30(active);
+    change_zone_30(console, active);
     active.changes_taken();
     std::string p = placed_in_3002();
     re_RoomDeleted(3002);
     p += ", " + placed_in_3002();
-    ze_CloseZEdit(active);
+    ze_CloseZEdit(console, active);
     active.take(std::make_unique<zone_data>());
     active->virt_number = 30;
     ze_add_mob(*active, ze_find_or_add_room(*active, 3002), 99, 3005);
@@ -544,19 +554,20 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
 TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
-    ze_make_active(zone, 30);
+    start_zones(console, zone);
+    ze_make_active(console, zone, 30);
     const WorldFiles files;  // no room file: the zone is active already
-    ze_LoadMobile(zone, files.rooms, 3002, 3005, 7);
+    ze_LoadMobile(console, zone, files.rooms, 3002, 3005, 7);
     ze_WearItemMob(zone, 3002, 3010, 0, 5);
-    ze_LoadItem(zone, files.rooms, 3002, 3022);
+    ze_LoadItem(console, zone, files.rooms, 3002, 3022);
     ze_GiveItemItem(zone, 3002, 3023, 0);
-    ze_DoorState(zone, files.rooms, 3002, 1, 2);
+    ze_DoorState(console, zone, files.rooms, 3002, 1, 2);
     ze_PurgeMobile(zone, 3001, 3000);
     // The room holds no such item: the shell's purge says so.
     if (!ze_PurgeItem(zone, 3002, 3020)) dc_NotFound();
-    ze_CloseZEdit(zone);
+    ze_CloseZEdit(console, zone);
     return active_state(zone);
   });
   EXPECT_EQ(r.out, std::string("Mobile loaded\nItem loaded\nDoorState set\nMobile purged.\n") +
@@ -590,9 +601,10 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
   for (const DeleteCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
+      Console console;
       ActiveZone active;
-      change_zone_30(active);
-      change_zone_record(ze_world.real_number(c.zone), kStoreDelete, nullptr);
+      change_zone_30(console, active);
+      change_zone_record(console, ze_world.real_number(c.zone), kStoreDelete, nullptr);
       return active_state(active) + ", 31 at " + std::to_string(ze_world.real_number(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
@@ -619,12 +631,13 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
   for (const HeaderEditCase& c : cases) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
+      Console console;
       ActiveZone active;
-      change_zone_30(active);
+      change_zone_30(console, active);
       const Settings settings;
       Definitions defs;
       ze_LoadDefs(defs.zones, defs.taken_from_install);
-      ze_EditZone(active, {settings, defs}, ze_kind, ze_world.real_number(30));
+      ze_EditZone(active, {settings, defs, console}, ze_kind, ze_world.real_number(30));
       return active_state(active) + " " + txt(active->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
@@ -636,9 +649,10 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
 TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {
+    Console console;
     ActiveZone zone;
-    start_zones(zone);
-    change_zone_record(0, kStoreDelete, nullptr);
+    start_zones(console, zone);
+    change_zone_record(console, 0, kStoreDelete, nullptr);
     return std::to_string(ze_world.top) + " " + std::to_string(ze_world.real_number(0)) + " " +
            std::to_string(ze_world.real_number(99));
   });
