@@ -44,17 +44,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::vector<std::string> taken_from_install;
   if (GetADef("itypes.def", {sample, taken_from_install}, sample_types.types) != 0)
     fuzz_failed("itypes.def", __FILE__, __LINE__);
-  ie_world.dbpath = scratch_dir() + "/";
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Reader& r = kReaders[data[0] % 4];
-  write_file(ie_world.dbpath + r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
+  const std::string dbpath = scratch_dir() + "/";
+  write_file(dbpath + r.file, {reinterpret_cast<const char*>(data + 1), size - 1});
   ItemDefinitions defs = sample_types;
   std::vector<std::string> taken_from_install;
-  const DefSource from{ie_world.dbpath, taken_from_install};
+  const DefSource from{dbpath, taken_from_install};
   completes([&] { r.load_and_show(from, defs); });
   return 0;
 }

@@ -90,9 +90,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   WorldFiles files;
+  const KindOf<obj_data> items = make_item_kind(files.items);
   const KindOf<mob_data> mobiles = make_mobile_kind(files.mobiles);
   const KindOf<room_data> rooms = make_room_kind(files.rooms);
-  const RecordKind* const kinds[kKinds] = {&ie_kind, &mobiles, &rooms, &ze_kind};
+  const RecordKind* const kinds[kKinds] = {&items, &mobiles, &rooms, &ze_kind};
   const int k = data[0] % kKinds;
   const RecordKind& kind = *kinds[k];
   Settings settings;

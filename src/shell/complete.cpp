@@ -111,7 +111,7 @@ const WorldFile* kind_file(const WorldFiles& files, std::string_view kind_word) 
     case kMobWord:
       return &files.mobiles;
     case kObjWord:
-      return &ie_world;
+      return &files.items;
     default:
       return nullptr;
   }
@@ -134,7 +134,7 @@ Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd
       add_records(out, session.files.rooms, typed);
       break;
     case Arg::kItem:
-      add_records(out, ie_world, typed);
+      add_records(out, session.files.items, typed);
       break;
     case Arg::kMobOrObj:
     case Arg::kMobObjOrAll:
@@ -153,7 +153,8 @@ Candidates argument_candidates(const SessionState& session, const cmd_entry& cmd
       break;
     case Arg::kPlacedItem:
       if (const ZoneRoom* here = sim_current_zone_room(session.world))
-        add_placed(out, here->objs, ie_ReadName, typed);
+        add_placed(
+            out, here->objs, [&](int16_t v) { return ie_ReadName(session.files.items, v); }, typed);
       break;
     case Arg::kCommand:
       add_command_names(out, typed);

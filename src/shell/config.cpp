@@ -18,7 +18,7 @@ void dc_CMudName(Settings& settings, WorldFiles&, const char* value) {
 }
 
 void dc_CDataBPath(Settings&, WorldFiles& files, const char* value) {
-  for (WorldFile* wf : {&ie_world, &files.mobiles, &files.rooms, &ze_world})
+  for (WorldFile* wf : {&files.items, &files.mobiles, &files.rooms, &ze_world})
     wf->dbpath = setting_value(value);
 }
 
@@ -48,8 +48,8 @@ struct ConfigVar {
 void config_line(Settings& settings, WorldFiles& files, char* line) {
   const ConfigVar dc_conf[] = {
       {"MudName", dc_CMudName},
-      {"ItemFile", nullptr, &ie_world, &WorldFile::path},
-      {"ItemTempFile", nullptr, &ie_world, &WorldFile::temp_path},
+      {"ItemFile", nullptr, &files.items, &WorldFile::path},
+      {"ItemTempFile", nullptr, &files.items, &WorldFile::temp_path},
       {"MobileFile", nullptr, &files.mobiles, &WorldFile::path},
       {"MobileTempFile", nullptr, &files.mobiles, &WorldFile::temp_path},
       {"RoomFile", nullptr, &files.rooms, &WorldFile::path},

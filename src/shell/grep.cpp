@@ -86,11 +86,11 @@ bool search_kind(const std::string& pattern, const WorldFile& wf, const char* ki
   return found;
 }
 
-bool search_items(const WorldFiles&, const Settings& settings, const std::string& pattern) {
+bool search_items(const WorldFiles& files, const Settings& settings, const std::string& pattern) {
   const auto read = [&settings](const WorldFile& wf, int nr, RecordNumber by) {
     return read_object(wf, settings, nr, by);
   };
-  return search_kind(pattern, ie_world, "item", read, [](RecordSearch& s, const obj_data& item) {
+  return search_kind(pattern, files.items, "item", read, [](RecordSearch& s, const obj_data& item) {
     s.text("names", item.name);
     s.text("description", item.description);
     s.text("short description", item.short_description);

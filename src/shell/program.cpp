@@ -34,7 +34,7 @@ void run_session(SessionState& session) {
   // goes on to read what each zone can reach, for the simulator's first view.
   GameFileReach& reach = session.world.views.file_reach;
   start_early_indexing(
-      {{&ie_world},
+      {{&session.files.items},
        {&session.files.mobiles},
        {&session.files.rooms},
        {&ze_world, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
@@ -43,11 +43,11 @@ void run_session(SessionState& session) {
   // However the session ends, no thread writes into it any more.
   struct Stopped {
     WorldFiles& files;
-    ~Stopped() { stop_early_indexing({&ie_world, &files.mobiles, &files.rooms, &ze_world}); }
+    ~Stopped() { stop_early_indexing({&files.items, &files.mobiles, &files.rooms, &ze_world}); }
   } early_indexing{session.files};
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
-  ie_InitIEdit(session.console, defs.items, defs.taken_from_install);
+  ie_InitIEdit(session.console, session.files.items, defs.items, defs.taken_from_install);
   me_InitMEdit(session.console, session.files.mobiles, defs.mobiles, defs.taken_from_install);
   re_InitREdit(session.console, session.files.rooms, defs.rooms, defs.taken_from_install);
   ze_InitZEdit(session.console, session.world.zone, defs.zones, defs.taken_from_install);
@@ -83,7 +83,7 @@ void end_session(const SessionEnds& ended) {
 }
 
 void shut_down(SessionState& session) {
-  ie_CloseIEdit();
+  ie_CloseIEdit(session.files.items);
   me_CloseMEdit(session.files.mobiles);
   re_CloseREdit(session.files.rooms);
   ze_CloseZEdit(session.console, session.world.zone);

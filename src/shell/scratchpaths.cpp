@@ -22,7 +22,7 @@ struct ScratchOf {
 };
 
 std::array<ScratchOf, kKinds> scratches_of(WorldFiles& files) {
-  return {{{"ItemTempFile", "item", &ie_world},
+  return {{{"ItemTempFile", "item", &files.items},
            {"MobileTempFile", "mobile", &files.mobiles},
            {"RoomTempFile", "room", &files.rooms},
            {"ZoneTempFile", "zone", &ze_world}}};

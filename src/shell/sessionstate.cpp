@@ -1,13 +1,12 @@
 // The session's kind descriptors, by kind.
 #include "sessionstate.h"
 
-#include "iedit.h"
 #include "zedit.h"
 
 const RecordKind& SessionState::kind(Kind kind) const {
   switch (kind) {
     case kItems:
-      return ie_kind;
+      return item_kind;
     case kMobiles:
       return mobile_kind;
     case kRooms:

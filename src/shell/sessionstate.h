@@ -7,6 +7,7 @@
 
 #include "console.h"
 #include "definitions.h"
+#include "iedit.h"
 #include "kinds.h"
 #include "medit.h"
 #include "orvosim.h"
@@ -26,6 +27,7 @@ struct SessionState {
   Console& console;  // the builder's terminal, the command line's
   WorldFiles files;  // what it works on
   // The kinds' descriptors, over the files.
+  const KindOf<obj_data> item_kind = make_item_kind(files.items);
   const KindOf<mob_data> mobile_kind = make_mobile_kind(files.mobiles);
   const KindOf<room_data> room_kind = make_room_kind(files.rooms);
   std::string last_command;  // what `!` repeats

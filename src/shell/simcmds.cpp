@@ -30,8 +30,8 @@ int record_in_file(const WorldFile& wf, const std::string& word) {
 }
 
 // Each resolver below finds a word in the session's world.
-int item_in_file(World&, const std::string& word) {
-  return record_in_file(ie_world, word);
+int item_in_file(World& world, const std::string& word) {
+  return record_in_file(world.files.items, word);
 }
 int mobile_in_file(World& world, const std::string& word) {
   return record_in_file(world.files.mobiles, word);
@@ -67,7 +67,9 @@ int item_in_room(World& world, const std::string& word) {
   const ZoneRoom* node = sim_current_zone_room(world);
   return resolve_word(
       word, [node](int16_t v) { return ze_FindNrItemRoom(1, v, node); },
-      [node](int n, const char* p) { return ze_FindItemRoom(n, p, node); });
+      [&world, node](int n, const char* p) {
+        return ze_FindItemRoom(world.files.items, n, p, node);
+      });
 }
 
 using Resolver = int (*)(World& world, const std::string& word);

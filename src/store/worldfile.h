@@ -81,6 +81,7 @@ struct WorldFile {
 // they have until the configuration names others. A mode or a test that
 // reads a world makes its own.
 struct WorldFiles {
+  WorldFile items{"tobj.obj", "ietemp.obj"};
   WorldFile mobiles{"tmob.mob", "metemp.mob"};
   WorldFile rooms{"twld.wld", "retemp.wld"};
 };

@@ -93,8 +93,8 @@ TEST_F(Completion, RecordNumbersAndNameWords) {
   // An item whose name holds an escape: the line editor would draw that word as it is.
   const std::string items =
       replaced(fixture_file("tobj.obj"), "#3012\nskin water~", "#3012\nskin wa\033[2Jter~");
-  OpenWorldFile item_file(ie_world, "tobj.obj", "ietemp.obj", items,
-                          [](Console& console, WorldFile&) { OpenObjFile(console); });
+  OpenWorldFile item_file(session.files.items, "tobj.obj", "ietemp.obj", items,
+                          [](Console& console, WorldFile& wf) { OpenObjFile(console, wf); });
   OpenWorldFile mob_file(session.files.mobiles, "tmob.mob", "metemp.mob", fixture_file("tmob.mob"),
                          [](Console& console, WorldFile& wf) { OpenMobFile(console, wf); });
   OpenWorldFile room_file(session.files.rooms, "twld.wld", "retemp.wld", fixture_file("twld.wld"),

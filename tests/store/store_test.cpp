@@ -62,19 +62,19 @@ std::vector<Entry> entries(const std::vector<index_data>& index) {
 }
 
 // Indexes the world file afresh and compares with what the store holds.
-void expect_index_matches_file() {
-  FILE* f = std::fopen(ie_world.path.c_str(), "r");
+void expect_index_matches_file(const WorldFile& wf) {
+  FILE* f = std::fopen(wf.path.c_str(), "r");
   ASSERT_NE(f, nullptr);
   int16_t top;
   std::vector<index_data> fresh = generate_indices(f, &top);
   std::fclose(f);
-  EXPECT_EQ(entries(ie_world.index), entries(fresh));
-  EXPECT_EQ(ie_world.top, top);
+  EXPECT_EQ(entries(wf.index), entries(fresh));
+  EXPECT_EQ(wf.top, top);
 }
 
-std::vector<int> record_numbers() {
+std::vector<int> record_numbers(const WorldFile& wf) {
   std::vector<int> v;
-  for (int nr = 0; nr <= ie_world.top; ++nr) v.push_back(ie_world.virtual_at(nr));
+  for (int nr = 0; nr <= wf.top; ++nr) v.push_back(wf.virtual_at(nr));
   return v;
 }
 
@@ -89,23 +89,23 @@ struct StoreCase {
   std::vector<int> after;
 };
 
-void apply(Console& console, const StoreCase& c) {
+void apply(ItemFile& f, const StoreCase& c) {
   switch (c.op) {
     case kCreate: {
       obj_data o = item(c.virt, "thing");
-      change_item_record(console, ie_world.insertion_position(c.virt), kStoreCreate, &o);
+      f.item_kind().save(f.console, f.file().insertion_position(c.virt), kStoreCreate, &o);
       break;
     }
     case kSave: {
       std::unique_ptr<obj_data> o =
-          read_object(ie_world, Settings(), ie_world.real_number(c.virt), RecordNumber::kReal);
+          read_object(f.file(), Settings(), f.file().real_number(c.virt), RecordNumber::kReal);
       o->name = c.new_name;
       o->short_description = "a " + c.new_name;
-      change_item_record(console, ie_world.real_number(c.virt), kStoreSave, o.get());
+      f.item_kind().save(f.console, f.file().real_number(c.virt), kStoreSave, o.get());
       break;
     }
     case kDelete:
-      change_item_record(console, ie_world.real_number(c.virt), kStoreDelete, nullptr);
+      f.item_kind().save(f.console, f.file().real_number(c.virt), kStoreDelete, nullptr);
       break;
   }
 }
@@ -130,12 +130,12 @@ TEST(Store, IndexFollowsEveryChange) {
     SCOPED_TRACE(c.name);
     ItemFile f(file_of(c.before));
     f.answer(c.op == kDelete ? "y\n" : "\n");
-    apply(f.console, c);
+    apply(f, c);
     std::map<int, std::string> names;
     if (c.op == kSave) names[c.virt] = c.new_name;
     EXPECT_EQ(f.contents(), file_of(c.after, names));
-    EXPECT_EQ(record_numbers(), c.after);
-    expect_index_matches_file();
+    EXPECT_EQ(record_numbers(f.file()), c.after);
+    expect_index_matches_file(f.file());
   }
 }
 
@@ -186,13 +186,13 @@ TEST(Store, ChangesInARowKeepTheIndex) {
   // Each change must start from the index the one before left.
   ItemFile f(file_of({10, 20, 30}));
   f.answer("y\n\n\n");
-  change_item_record(f.console, 1, kStoreDelete, nullptr);
+  f.item_kind().save(f.console, 1, kStoreDelete, nullptr);
   obj_data o = item(15, "thing");
-  change_item_record(f.console, ie_world.insertion_position(15), kStoreCreate, &o);
+  f.item_kind().save(f.console, f.file().insertion_position(15), kStoreCreate, &o);
   o = item(30, "renamed thing");
-  change_item_record(f.console, ie_world.real_number(30), kStoreSave, &o);
+  f.item_kind().save(f.console, f.file().real_number(30), kStoreSave, &o);
   EXPECT_EQ(f.contents(), file_of({10, 15, 30}, {{30, "renamed thing"}}));
-  expect_index_matches_file();
+  expect_index_matches_file(f.file());
 }
 
 TEST(WorldFile, ReadsRecordsInAnyOrder) {
@@ -208,9 +208,9 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
   ItemFile f(s + kEnd);
   const int order[] = {0, 1, 2, 39, 3, 3, 2, 38, 4, 5, 0, 36, 37, 39};
   for (int nr : order)
-    EXPECT_EQ(ie_world.first_string(nr), Text("thing" + std::to_string(nr))) << nr;
+    EXPECT_EQ(f.file().first_string(nr), Text("thing" + std::to_string(nr))) << nr;
   for (int nr : order)
-    EXPECT_EQ(read_object(ie_world, Settings(), nr, RecordNumber::kReal)->name,
+    EXPECT_EQ(read_object(f.file(), Settings(), nr, RecordNumber::kReal)->name,
               Text("thing" + std::to_string(nr)))
         << nr;
 }
@@ -219,10 +219,10 @@ TEST(WorldFile, ReadsRecordsInAnyOrder) {
 // record through a file that is gone (the game's view asks every kind).
 TEST(WorldFile, AClosedFileHoldsNoRecord) {
   ItemFile f(kHead + written(item(10, "thing")) + kEnd);
-  ASSERT_EQ(ie_world.real_number(10), 0);
-  ie_world.close();
-  EXPECT_EQ(ie_world.real_number(10), -1);
-  EXPECT_EQ(ie_world.real_number(10), -1);
+  ASSERT_EQ(f.file().real_number(10), 0);
+  f.file().close();
+  EXPECT_EQ(f.file().real_number(10), -1);
+  EXPECT_EQ(f.file().real_number(10), -1);
 }
 
 TEST(WorldFile, FirstStringAfterAnyHashLine) {
@@ -281,21 +281,21 @@ TEST(WorldFile, ListsNameByNameAsSingleReadsDo) {
   for (const char* pattern : {"*", "th*", "two", "none"}) {
     std::string want = "Obj-Nr  Name\n-------------------------\n";
     std::vector<int> matches;
-    for (int nr = 0; nr <= ie_world.top; ++nr) {
-      Text name = ie_world.first_string(nr);
+    for (int nr = 0; nr <= f.file().top; ++nr) {
+      Text name = f.file().first_string(nr);
       if (!name || !name_list_matches(pattern, *name)) continue;
       matches.push_back(nr);
       char num[16];
-      std::snprintf(num, sizeof num, "[%4.4d] ", ie_world.virtual_at(nr));
+      std::snprintf(num, sizeof num, "[%4.4d] ", f.file().virtual_at(nr));
       want += num + *name + "\n";
     }
     testing::internal::CaptureStdout();
-    ie_world.list_matches("Obj-Nr  Name", pattern);
+    f.file().list_matches("Obj-Nr  Name", pattern);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), want) << pattern;
     // The first, a middle, the last and one past the last match.
     for (size_t n : {size_t{1}, matches.size() / 2 + 1, matches.size(), matches.size() + 1}) {
       if (n == 0) continue;
-      EXPECT_EQ(ie_world.find_nth(static_cast<int>(n), pattern),
+      EXPECT_EQ(f.file().find_nth(static_cast<int>(n), pattern),
                 n <= matches.size() ? matches[n - 1] : -1);
     }
   }
@@ -314,13 +314,13 @@ TEST(Store, RefusedQuestionChangesNothing) {
   };
   for (const auto& c : cases) {
     ItemFile f(file_of({10, 20}));
-    const std::vector<Entry> before = entries(ie_world.index);
+    const std::vector<Entry> before = entries(f.file().index);
     f.answer(c.answer);
     testing::internal::CaptureStdout();
-    apply(f.console, {"", {}, c.op, c.virt, "other", {}});
+    apply(f, {"", {}, c.op, c.virt, "other", {}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.prompt) + "Not Done.\n");
     EXPECT_EQ(f.contents(), file_of({10, 20}));
-    EXPECT_EQ(entries(ie_world.index), before);
+    EXPECT_EQ(entries(f.file().index), before);
   }
 }
 
@@ -350,22 +350,22 @@ TEST(Store, StepsReturnWhatTheySay) {
   ItemFile f(file_of({10, 20, 30}));
   const obj_data o = item(15, "thing");
   const StoredRecord record{15, o.faults, written(o)};
-  const StoreChange create{ie_world.insertion_position(15), kStoreCreate, &record};
-  const StoreChange deletion{ie_world.real_number(20), kStoreDelete, nullptr};
+  const StoreChange create{f.file().insertion_position(15), kStoreCreate, &record};
+  const StoreChange deletion{f.file().real_number(20), kStoreDelete, nullptr};
   std::vector<int> indexed_when_written;
-  auto note_index = [&] { indexed_when_written = record_numbers(); };
+  auto note_index = [&] { indexed_when_written = record_numbers(f.file()); };
   const std::string missing = f.dir() + "/no/such/dir/ietemp.obj";
 
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const StoreResult checked = check_change(ie_world, "Item", create);
-  const std::string temp = ie_world.temp_path;
-  ie_world.temp_path = missing;
-  const StoreResult failed = make_change(ie_world, ie_kind.words, create, note_index);
-  ie_world.temp_path = temp;
-  const StoreResult deleted = make_change(ie_world, ie_kind.words, deletion, note_index);
-  std::ofstream(ie_world.path, std::ios::app) << "written by another program\n";
-  const StoreResult outside = check_change(ie_world, "Item", create);
+  const StoreResult checked = check_change(f.file(), "Item", create);
+  const std::string temp = f.file().temp_path;
+  f.file().temp_path = missing;
+  const StoreResult failed = make_change(f.file(), f.item_kind().words, create, note_index);
+  f.file().temp_path = temp;
+  const StoreResult deleted = make_change(f.file(), f.item_kind().words, deletion, note_index);
+  std::ofstream(f.file().path, std::ios::app) << "written by another program\n";
+  const StoreResult outside = check_change(f.file(), "Item", create);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
@@ -377,9 +377,9 @@ TEST(Store, StepsReturnWhatTheySay) {
   // What follows a deletion runs while the index still holds the record.
   EXPECT_EQ(deleted.status, StoreStatus::kDone);
   EXPECT_EQ(indexed_when_written, (std::vector<int>{10, 20, 30}));
-  EXPECT_EQ(record_numbers(), (std::vector<int>{10, 30}));
+  EXPECT_EQ(record_numbers(f.file()), (std::vector<int>{10, 30}));
   EXPECT_EQ(outside.status, StoreStatus::kRefused);
-  EXPECT_EQ(outside.said, (Said{{false, "*** " + ie_world.path +
+  EXPECT_EQ(outside.said, (Said{{false, "*** " + f.file().path +
                                             " was changed outside this session; restart to "
                                             "reload it.\n"}}));
 }
@@ -388,19 +388,19 @@ TEST(Store, StepsReturnWhatTheySay) {
 // session is told to end.
 TEST(Store, AFailedSaveIsToldAndKeptBeforeTheSessionEnds) {
   ItemFile f(file_of({10, 20}));
-  ie_world.temp_path = f.dir() + "/no/such/dir/ietemp.obj";
+  f.file().temp_path = f.dir() + "/no/such/dir/ietemp.obj";
   obj_data o = item(15, "thing");
   f.answer("\n");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_THROW(change_item_record(f.console, ie_world.insertion_position(15), kStoreCreate, &o),
+  EXPECT_THROW(f.item_kind().save(f.console, f.file().insertion_position(15), kStoreCreate, &o),
                SessionEnds);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Do you really want to CREATE/CLONE the item (YES/no)? Can't open temporary file!!!\n");
   const std::string err = testing::internal::GetCapturedStderr();
   const std::string kept = "orvocli: what was not saved is kept in ";
   EXPECT_TRUE(
-      err.starts_with("orvocli: " + ie_world.temp_path + ": No such file or directory\n" + kept))
+      err.starts_with("orvocli: " + f.file().temp_path + ": No such file or directory\n" + kept))
       << err;
   const std::string rescue = err.substr(err.find(kept) + kept.size());
   EXPECT_EQ(file_text(rescue.substr(0, rescue.find('\n'))), written(o));

@@ -7,12 +7,20 @@
 #include "iedit.h"
 #include "world_file_fixture.h"
 
+// The world files an item file is opened among, and the item kind over it.
+struct ItemWorld {
+  WorldFiles files;
+  const KindOf<obj_data> kind = make_item_kind(files.items);
+};
+
 // `contents` opened as the item database's file.
-class ItemFile : public OpenWorldFile {
+class ItemFile : private ItemWorld, public OpenWorldFile {
  public:
   explicit ItemFile(const std::string& contents)
-      : OpenWorldFile(ie_world, "tobj.obj", "ietemp.obj", contents,
-                      [](Console& console, WorldFile&) { OpenObjFile(console); }) {}
+      : OpenWorldFile(files.items, "tobj.obj", "ietemp.obj", contents,
+                      [](Console& console, WorldFile& wf) { OpenObjFile(console, wf); }) {}
+  WorldFile& file() { return files.items; }
+  const KindOf<obj_data>& item_kind() const { return kind; }
 };
 
 // A record of the file as the item writer writes it.

@@ -1,12 +1,12 @@
 // Start-up and shut-down of the item database.
 #include "iedit.h"
 
-void ie_InitIEdit(Console& console, ItemDefinitions& defs,
+void ie_InitIEdit(Console& console, WorldFile& wf, ItemDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
-  ie_LoadDefs(defs, taken_from_install);
-  OpenObjFile(console);
+  ie_LoadDefs(wf.dbpath, defs, taken_from_install);
+  OpenObjFile(console, wf);
 }
 
-void ie_CloseIEdit() {
-  ie_world.close();
+void ie_CloseIEdit(WorldFile& wf) {
+  wf.close();
 }

@@ -81,8 +81,9 @@ int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs) {
   return 0;
 }
 
-void ie_LoadDefs(ItemDefinitions& defs, std::vector<std::string>& taken_from_install) {
-  const DefSource from{ie_world.dbpath, taken_from_install};
+void ie_LoadDefs(const std::string& dbpath, ItemDefinitions& defs,
+                 std::vector<std::string>& taken_from_install) {
+  const DefSource from{dbpath, taken_from_install};
   DefList* lists[] = {&defs.types,   &defs.wears,   &defs.extras,    &defs.affects,
                       &defs.applies, &defs.liquids, &defs.containers};
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",

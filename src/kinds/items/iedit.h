@@ -19,10 +19,6 @@
 #include "store.h"
 #include "text.h"
 
-// The item file, its scratch file and the definition-file prefix
-// (ie_objfile, ie_tempfile, ie_dbpath; obj_f, obj_index, top_of_objt).
-extern WorldFile ie_world;
-
 // ---------------------------------------------------------------- definitions
 
 // Each reads its definition file into its list of `defs`: 0, or non-zero
@@ -32,18 +28,20 @@ int16_t ie_load_weapon_types(const DefSource& from, ItemDefinitions& defs);
 int16_t ie_load_value_meanings(const DefSource& from, ItemDefinitions& defs);
 int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs);
 
-// Loads the item definition files into `defs`.
-void ie_LoadDefs(ItemDefinitions& defs, std::vector<std::string>& taken_from_install);
+// Loads the item definition files, named after `dbpath`, into `defs`.
+void ie_LoadDefs(const std::string& dbpath, ItemDefinitions& defs,
+                 std::vector<std::string>& taken_from_install);
 
 void PrintExtras(const ItemDefinitions& defs, uint32_t wext);
 void PrintWears(const ItemDefinitions& defs, uint32_t wwear);
 void PrintAffects(const ItemDefinitions& defs, uint32_t waff);
 void PrintContainer(const ItemDefinitions& defs, uint32_t wcont);
 
-// Start-up and shut-down of the item database.
-void ie_InitIEdit(Console& console, ItemDefinitions& defs,
+// Start-up and shut-down of the item database over the item file `wf` (its
+// path, scratch file and definition-file prefix set).
+void ie_InitIEdit(Console& console, WorldFile& wf, ItemDefinitions& defs,
                   std::vector<std::string>& taken_from_install);
-void ie_CloseIEdit();
+void ie_CloseIEdit(WorldFile& wf);
 
 // ---------------------------------------------------------------- items
 
@@ -93,7 +91,7 @@ struct obj_data {
 extern const obj_data ie_defaultitem;
 
 // Opens (or offers to create) the item file and indexes it.
-int16_t OpenObjFile(Console& console);
+int16_t OpenObjFile(Console& console, WorldFile& wf);
 // Reads an item of `wf`, its B section as `settings` say; none when no item
 // has the virtual number.
 std::unique_ptr<obj_data> read_object(const WorldFile& wf, const Settings& settings, int nr,
@@ -104,14 +102,11 @@ void clear_object(obj_data& obj);
 // was read with one and has affect bits.
 void write_object(FILE* f, const obj_data& obj);
 
-// The first, second and third string of the item with virtual number `nr`;
-// absent when no item has it.
-Text ie_ReadName(int16_t nr);
-Text ie_ReadSDesc(int16_t nr);
-Text ie_ReadLDesc(int16_t nr);
-// Changes the item file after the question (ie_kind.save): deletes item `nr`,
-// replaces it by `wobj`, or inserts `wobj` at `nr`. True when the file changed.
-bool change_item_record(Console& console, int nr, StoreMode mode, const obj_data* wobj);
+// The first, second and third string of the item of `wf` with virtual
+// number `nr`; absent when no item has it.
+Text ie_ReadName(const WorldFile& wf, int16_t nr);
+Text ie_ReadSDesc(const WorldFile& wf, int16_t nr);
+Text ie_ReadLDesc(const WorldFile& wf, int16_t nr);
 
 // ---------------------------------------------------------------- lookup, display, clone
 
@@ -129,5 +124,6 @@ void ie_EditItem(const KindContext& context, const KindOf<obj_data>& kind, int n
 // Field 13, the four values.
 void ie_EditValues(RecordEditSession& s, obj_data& wobj);
 
-// The item kind's descriptor, for the record commands and the store.
-extern const KindOf<obj_data> ie_kind;
+// The item kind's descriptor over the item file `wf`, for the record
+// commands and the store.
+KindOf<obj_data> make_item_kind(WorldFile& wf);

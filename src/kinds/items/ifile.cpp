@@ -34,12 +34,12 @@ char section_word(RecordReader& in, long& at) {
 
 const obj_data ie_defaultitem = make_default_item();
 
-int16_t OpenObjFile(Console& console) {
-  open_world_file(console, ie_world, [](FILE* f) {
+int16_t OpenObjFile(Console& console, WorldFile& wf) {
+  open_world_file(console, wf, [](FILE* f) {
     write_object(f, ie_defaultitem);
     std::fputs("#19999\n$~\n", f);
   });
-  report_duplicate_numbers(ie_world.path.c_str(), ie_world.index, ie_world.top, ie_world.f);
+  report_duplicate_numbers(wf.path.c_str(), wf.index, wf.top, wf.f);
   return 0;
 }
 
@@ -127,12 +127,12 @@ void write_object(FILE* f, const obj_data& obj) {
   std::fputs(obj.faults.unread.c_str(), f);
 }
 
-Text ie_ReadName(int16_t nr) {
-  return ie_world.string_of(nr, 0);
+Text ie_ReadName(const WorldFile& wf, int16_t nr) {
+  return wf.string_of(nr, 0);
 }
-Text ie_ReadSDesc(int16_t nr) {
-  return ie_world.string_of(nr, 1);
+Text ie_ReadSDesc(const WorldFile& wf, int16_t nr) {
+  return wf.string_of(nr, 1);
 }
-Text ie_ReadLDesc(int16_t nr) {
-  return ie_world.string_of(nr, 2);
+Text ie_ReadLDesc(const WorldFile& wf, int16_t nr) {
+  return wf.string_of(nr, 2);
 }

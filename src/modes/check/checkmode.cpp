@@ -72,10 +72,11 @@ Asked parse(const std::vector<std::string>& args, CheckRequest& req) {
   return Asked::kCheck;
 }
 
-// The definition files beside the world, read for a last ~ without its line
-// end, which the reader runs past into the end of the file.
-void check_definition_files(Findings& out) {
-  const std::string dir = ie_world.dbpath.empty() ? "." : ie_world.dbpath;
+// The definition files beside the world (named after `dbpath`), read for a
+// last ~ without its line end, which the reader runs past into the end of
+// the file.
+void check_definition_files(const std::string& dbpath, Findings& out) {
+  const std::string dir = dbpath.empty() ? "." : dbpath;
   std::vector<std::string> names;
   if (DIR* d = opendir(dir.c_str())) {
     while (dirent* e = readdir(d)) {
@@ -88,7 +89,7 @@ void check_definition_files(Findings& out) {
   std::sort(names.begin(), names.end());
   for (const std::string& n : names) {
     WorldText t;
-    if (t.read(ie_world.dbpath + n)) check_last_line_end(t, out);
+    if (t.read(dbpath + n)) check_last_line_end(t, out);
   }
 }
 
@@ -148,7 +149,7 @@ void run_checks(CheckContext& c, Findings& out) {
   found[kZones].add(std::move(resets));
   check_room_zones(c, found[kRooms]);
   for (Findings& f : found) out.add(std::move(f));
-  check_definition_files(out);
+  check_definition_files(world.opened.items.dbpath, out);
   report_refusals(world, out);
 }
 

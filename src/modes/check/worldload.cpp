@@ -28,7 +28,7 @@
 WorldFile& world_file(WorldFiles& files, Kind kind) {
   switch (kind) {
     case kItems:
-      return ie_world;
+      return files.items;
     case kMobiles:
       return files.mobiles;
     case kRooms:
@@ -181,7 +181,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
     Definitions& defs = world.defs;
     std::vector<std::string>& taken = defs.taken_from_install;
     const std::function<void()> loads[] = {
-        [&] { ie_LoadDefs(defs.items, taken); },
+        [&] { ie_LoadDefs(world.opened.items.dbpath, defs.items, taken); },
         [&] { me_LoadDefs(world.opened.mobiles.dbpath, defs.mobiles, taken); },
         [&] { re_LoadDefs(world.opened.rooms.dbpath, defs.rooms, taken); },
         [&] { ze_LoadDefs(defs.zones, taken); },

@@ -152,7 +152,7 @@ bool held_by_another_orvocli(const std::string& path) {
 
 // What of the world writing to `out` would destroy; empty when nothing.
 std::string world_file_named(WorldFiles& world, const std::string& out) {
-  std::vector<Guarded> files = guarded_files(world, ie_world.dbpath);
+  std::vector<Guarded> files = guarded_files(world, world.items.dbpath);
   for (int k = 0; k < kKinds; ++k) {
     const WorldFile& wf = world_file(world, static_cast<Kind>(k));
     struct stat st;

@@ -28,30 +28,31 @@ int door_bit(const DefList& doors) {
   return -1;
 }
 
-std::string item_line(int16_t nr) {
-  return std::to_string(nr) + " " + first_line(ie_ReadSDesc(nr));
+std::string item_line(const WorldFile& items, int16_t nr) {
+  return std::to_string(nr) + " " + first_line(ie_ReadSDesc(items, nr));
 }
 
 // An item and what it holds, each level of contents two blanks further in.
-void add_item_lines(std::vector<std::string>& lines, const GameState& s, int id,
-                    const std::string& indent, const char* verb) {
+void add_item_lines(const WorldFile& items, std::vector<std::string>& lines, const GameState& s,
+                    int id, const std::string& indent, const char* verb) {
   const GameItem& item = s.items[static_cast<size_t>(id)];
-  lines.push_back(indent + verb + item_line(item.nr));
-  for (int c : item.contents) add_item_lines(lines, s, c, indent + "  ", "holds ");
+  lines.push_back(indent + verb + item_line(items, item.nr));
+  for (int c : item.contents) add_item_lines(items, lines, s, c, indent + "  ", "holds ");
 }
 
 // What the game has in the room after its boot-time reset.
 std::vector<std::string> reset_lines(GameViews& views, const GameRoom& room) {
+  const WorldFile& items = views.files.items;
   const GameState& s = game_view(views).state;
   std::vector<std::string> lines;
   for (int id : room.mobiles) {
     const GameMobile& m = s.mobiles[static_cast<size_t>(id)];
     lines.push_back("M " + std::to_string(m.nr) + " " +
                     first_line(views.files.mobiles.string_of(m.nr, 1)));
-    for (const GameWorn& e : m.eq) add_item_lines(lines, s, e.item, "  ", "wears ");
-    for (int i : m.inv) add_item_lines(lines, s, i, "  ", "carries ");
+    for (const GameWorn& e : m.eq) add_item_lines(items, lines, s, e.item, "  ", "wears ");
+    for (int i : m.inv) add_item_lines(items, lines, s, i, "  ", "carries ");
   }
-  for (int id : room.items) add_item_lines(lines, s, id, "", "O ");
+  for (int id : room.items) add_item_lines(items, lines, s, id, "", "O ");
   return lines;
 }
 

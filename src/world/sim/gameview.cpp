@@ -135,7 +135,7 @@ class SessionFacts final : public GameFacts {
         v,
         [](const RecordShape& s) { return alignment_flags(static_cast<uint32_t>(s.numbers[1])); },
         [this](int16_t nr) -> uint16_t {
-          auto o = read_object(ie_world, settings_, nr, RecordNumber::kVirtual);
+          auto o = read_object(files_.items, settings_, nr, RecordNumber::kVirtual);
           return o ? alignment_flags(o->obj_flags.extra_flags) : 0;
         });
   }
@@ -166,10 +166,10 @@ class SessionFacts final : public GameFacts {
 
   const WorldFiles& files_;
   const Settings& settings_;  // the item file's AffBitVector
-  Present mobile_present_{files_.mobiles}, item_present_{ie_world}, room_present_{files_.rooms};
+  Present mobile_present_{files_.mobiles}, item_present_{files_.items}, room_present_{files_.rooms};
   FileFacts<int16_t> alignment_{files_.mobiles, mobile_shape};
   FileFacts<uint16_t> extras_{
-      ie_world, [this](const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
+      files_.items, [this](const WorldText& t, const RecordSpan& r, Findings& out, RecordShape& s) {
         item_shape(t, r, settings_.item_affect_bits, out, s);
       }};
   FileFacts<uint8_t> exits_{files_.rooms, room_shape};
@@ -244,7 +244,7 @@ namespace {
 
 Made files_now(const WorldFiles& world, const ActiveZone& active) {
   Made m;
-  const WorldFile* files[4] = {&ie_world, &world.mobiles, &world.rooms, &ze_world};
+  const WorldFile* files[4] = {&world.items, &world.mobiles, &world.rooms, &ze_world};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
   if (active && active.changes_pending() && ze_world.real_number(active->virt_number) >= 0) {
     m.active = true;
@@ -603,7 +603,9 @@ int game_find_item(GameViews& views, const GameRoom& room, int n, int16_t nr) {
   return find_nth(room.items, game_view(views).state.items, n, numbered(nr));
 }
 int game_find_item(GameViews& views, const GameRoom& room, int n, const char* pattern) {
-  return find_nth(room.items, game_view(views).state.items, n, named(pattern, ie_ReadName));
+  return find_nth(room.items, game_view(views).state.items, n, named(pattern, [&views](int16_t nr) {
+                    return ie_ReadName(views.files.items, nr);
+                  }));
 }
 
 const GameResult* game_result_at(GameViews& views, int16_t zone, int offset, char letter) {

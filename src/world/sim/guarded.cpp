@@ -59,8 +59,10 @@ std::vector<Guarded> guarded_files(const WorldFiles& world, const std::string& d
     const char* name;
     const WorldFile* wf;
   };
-  const Named kinds[] = {
-      {"item", &ie_world}, {"mobile", &world.mobiles}, {"room", &world.rooms}, {"zone", &ze_world}};
+  const Named kinds[] = {{"item", &world.items},
+                         {"mobile", &world.mobiles},
+                         {"room", &world.rooms},
+                         {"zone", &ze_world}};
   std::vector<Guarded> files;
   for (const Named& k : kinds) {
     files.push_back({k.wf->path, std::string("the ") + k.name + " file"});

@@ -28,8 +28,8 @@ const char* door_state_name(const ZoneDefinitions& defs, int16_t state) {
 }
 
 // The short description of an item, one line.
-void look_item_line(int16_t nr) {
-  Text sdesc = ie_ReadSDesc(nr);
+void look_item_line(const WorldFile& items, int16_t nr) {
+  Text sdesc = ie_ReadSDesc(items, nr);
   if (sdesc)
     std::printf("%s\n", sdesc->c_str());
   else
@@ -41,7 +41,7 @@ const GameItem& item_of(World& world, int id) {
 }
 
 void sim_lookinv(World& world, const SmallList<int, 2>& inv) {
-  for (int id : inv) look_item_line(item_of(world, id).nr);
+  for (int id : inv) look_item_line(world.files.items, item_of(world, id).nr);
 }
 
 // What the game has in the room after its boot-time reset.
@@ -59,7 +59,7 @@ void sim_look(World& world, const room_data& room) {
   }
   for (int id : here.items) {
     const int16_t nr = item_of(world, id).nr;
-    Text ldesc = ie_ReadLDesc(nr);
+    Text ldesc = ie_ReadLDesc(world.files.items, nr);
     if (ldesc)
       std::printf("%s\n", ldesc->c_str());
     else
@@ -152,7 +152,7 @@ void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr) {
       std::printf("On invalid position: ");
     else
       std::printf("%s : ", defs.wears.name(e.pos));
-    look_item_line(item_of(world, e.item).nr);
+    look_item_line(world.files.items, item_of(world, e.item).nr);
   }
   std::printf("You peek into the inventory:\n");
   sim_lookinv(world, mob.inv);

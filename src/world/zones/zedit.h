@@ -188,12 +188,12 @@ std::unique_ptr<zone_data> ze_read_zone(const WorldFile& wf, int nr, RecordNumbe
 // ---------------------------------------------------------------- finding what is placed
 
 // The position in `room` of the n-th placed mobile (item) with number `nr`,
-// or whose keywords (read from `mobiles`) match `pattern`; -1 when there is
-// none or no node.
+// or whose keywords (read from `mobiles`, `items`) match `pattern`; -1 when
+// there is none or no node.
 int ze_FindNrMobRoom(int n, int16_t nr, const ZoneRoom* room);
 int ze_FindMobRoom(const WorldFile& mobiles, int n, const char* pattern, const ZoneRoom* room);
 int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room);
-int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room);
+int ze_FindItemRoom(const WorldFile& items, int n, const char* pattern, const ZoneRoom* room);
 
 // ---------------------------------------------------------------- saving
 

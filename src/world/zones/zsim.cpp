@@ -225,6 +225,8 @@ int ze_FindNrItemRoom(int n, int16_t nr, const ZoneRoom* room) {
   return room ? find_nr(room->objs, n, nr) : -1;
 }
 
-int ze_FindItemRoom(int n, const char* pattern, const ZoneRoom* room) {
-  return room ? find_pattern(room->objs, n, pattern, ie_ReadName) : -1;
+int ze_FindItemRoom(const WorldFile& items, int n, const char* pattern, const ZoneRoom* room) {
+  return room ? find_pattern(room->objs, n, pattern,
+                             [&items](int16_t nr) { return ie_ReadName(items, nr); })
+              : -1;
 }

@@ -62,7 +62,7 @@ TEST(ItemFile, RecordsReadAndWrittenBack) {
     SCOPED_TRACE(c.name);
     ItemFile f("#1\n" + c.body + kEnd);
     std::unique_ptr<obj_data> obj =
-        read_object(ie_world, affbitvec(c.affbitvec), 0, RecordNumber::kReal);
+        read_object(f.file(), affbitvec(c.affbitvec), 0, RecordNumber::kReal);
     EXPECT_EQ(written(*obj), "#1\n" + c.back);
   }
 }
@@ -93,7 +93,7 @@ TEST(ItemFile, NumbersFieldsCannotHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     ItemFile f(c.record + kEnd);
-    EXPECT_EQ(read_object(ie_world, Settings(), 0, RecordNumber::kReal)->faults.misfit, c.misfit);
+    EXPECT_EQ(read_object(f.file(), Settings(), 0, RecordNumber::kReal)->faults.misfit, c.misfit);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(ItemFile, SectionsGoToTheirPlaces) {
                              "E\nk1~\nfirst~\nE\nk2~\nsecond~\nA\n0 5\nA\n2 -1\nB\n6\n" + kEnd;
   for (bool on : {false, true}) {
     ItemFile f(record);
-    std::unique_ptr<obj_data> obj = read_object(ie_world, affbitvec(on), 0, RecordNumber::kReal);
+    std::unique_ptr<obj_data> obj = read_object(f.file(), affbitvec(on), 0, RecordNumber::kReal);
     ASSERT_EQ(obj->ex_description.size(), 2u);
     EXPECT_EQ(obj->ex_description[0].keyword, "k1");
     EXPECT_EQ(obj->ex_description[1].description, "second");
@@ -119,15 +119,15 @@ TEST(ItemFile, SectionsGoToTheirPlaces) {
 
 TEST(ItemFile, SingleStringsByVirtualNumber) {
   ItemFile f("#1\n" + kTexts + "~\n" + kNumbers + "#5\nsecond~\n~\n~\n~\n" + kNumbers + kEnd);
-  EXPECT_EQ(ie_ReadName(1), "blade sharp");
-  EXPECT_EQ(ie_ReadSDesc(1), "a sharp blade");
-  EXPECT_EQ(ie_ReadLDesc(1), "A sharp blade lies here.");
-  EXPECT_EQ(ie_ReadName(5), "second");
-  EXPECT_EQ(ie_ReadLDesc(5), std::nullopt);  // an empty text is absent
-  EXPECT_EQ(ie_ReadLDesc(3), std::nullopt);  // no such item
-  EXPECT_EQ(ie_ReadName(19999), std::nullopt);
-  EXPECT_EQ(read_object(ie_world, Settings(), 3, RecordNumber::kVirtual), nullptr);
-  EXPECT_EQ(read_object(ie_world, Settings(), 5, RecordNumber::kVirtual)->name, "second");
+  EXPECT_EQ(ie_ReadName(f.file(), 1), "blade sharp");
+  EXPECT_EQ(ie_ReadSDesc(f.file(), 1), "a sharp blade");
+  EXPECT_EQ(ie_ReadLDesc(f.file(), 1), "A sharp blade lies here.");
+  EXPECT_EQ(ie_ReadName(f.file(), 5), "second");
+  EXPECT_EQ(ie_ReadLDesc(f.file(), 5), std::nullopt);  // an empty text is absent
+  EXPECT_EQ(ie_ReadLDesc(f.file(), 3), std::nullopt);  // no such item
+  EXPECT_EQ(ie_ReadName(f.file(), 19999), std::nullopt);
+  EXPECT_EQ(read_object(f.file(), Settings(), 3, RecordNumber::kVirtual), nullptr);
+  EXPECT_EQ(read_object(f.file(), Settings(), 5, RecordNumber::kVirtual)->name, "second");
 }
 
 TEST(ItemFile, ClearedItem) {

@@ -29,7 +29,7 @@ TEST(SimFind, NthPlacedEntryOfANumber) {
   EXPECT_EQ(ze_FindNrMobRoom(1, 3000, nullptr), -1);
   EXPECT_EQ(ze_FindNrItemRoom(1, 3000, nullptr), -1);
   EXPECT_EQ(ze_FindMobRoom(WorldFiles().mobiles, 1, "*", nullptr), -1);
-  EXPECT_EQ(ze_FindItemRoom(1, "*", nullptr), -1);
+  EXPECT_EQ(ze_FindItemRoom(WorldFiles().items, 1, "*", nullptr), -1);
 }
 
 }  // namespace
