@@ -6,12 +6,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include "chars.h"
 #include "interrupts.h"
 #include "rescue.h"
 #ifdef ORVO_LINE_EDITING
 #include "lineedit.h"
+#else
+// Without libedit there is no line editor to hold.
+class LineEditor {};
 #endif
 
 namespace {
@@ -60,8 +64,8 @@ LineResult Console::next_line(std::string& line, size_t limit, [[maybe_unused]] 
   // there to answer it.
   if (output_lost()) return LineResult::kInterrupted;
 #ifdef ORVO_LINE_EDITING
-  if (editing_) {
-    LineResult r = lineedit::read(output_.take_held(), line, limit, command, recall);
+  if (editor_) {
+    LineResult r = editor_->read(output_.take_held(), line, limit, command, recall);
     cut_at_nul(line);
     return r;
   }
@@ -96,8 +100,8 @@ void Console::start() {
   started_ = true;
   on_terminal_ = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 #ifdef ORVO_LINE_EDITING
-  editing_ = on_terminal_ && lineedit::start(output_.terminal(), output_.unshown_stderr());
-  if (editing_) output_.hold_last_line();
+  if (on_terminal_) editor_ = LineEditor::start(output_.terminal(), output_.unshown_stderr());
+  if (editor_) output_.hold_last_line();
 #endif
 }
 
@@ -109,7 +113,7 @@ bool Console::read_unedited_line(std::string& line, size_t limit) {
   line.clear();
   if (output_lost()) throw InputInterrupted{};
   // What standard output holds for the editor's prompt is shown as it is.
-  if (FILE* terminal = editing_ ? output_.terminal() : nullptr) {
+  if (FILE* terminal = editor_ ? output_.terminal() : nullptr) {
     std::fputs(output_.take_held().c_str(), terminal);
     std::fflush(terminal);
   }
@@ -117,7 +121,7 @@ bool Console::read_unedited_line(std::string& line, size_t limit) {
   if (r == LineResult::kInterrupted) throw InputInterrupted{};
   // A Ctrl-D is an empty answer, as at the editor's questions: the terminal
   // goes on, on a line of its own.
-  if (editing_ && r == LineResult::kEnd) {
+  if (editor_ && r == LineResult::kEnd) {
     std::clearerr(stdin);
     std::fputc('\n', stderr);
   }
@@ -149,7 +153,7 @@ std::string Console::read_answer(const std::string& old) {
 
 void Console::set_completer(Completer completer) {
 #ifdef ORVO_LINE_EDITING
-  lineedit::set_completer(std::move(completer));
+  if (editor_) editor_->set_completer(std::move(completer));
 #else
   (void)completer;  // without a line editor there is nothing to complete in
 #endif

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@
 // it and the command loop goes on (or ends, see session_ending). Interrupts
 // only while they are caught (see interrupts.h).
 struct InputInterrupted {};
+
+class LineEditor;
 
 // The builder's terminal for the run of a mode or a session: the streams
 // that show world texts' control characters, whether the run is the tool's
@@ -81,12 +84,14 @@ class Console {
   bool read_line_recalling(std::string& line, size_t limit, const std::string& recall);
   // On a terminal the unfinished output line waits for the line editor,
   // which shows it as its prompt: it must not be flushed before.
-  bool holds_prompt() const { return editing_; }
+  bool holds_prompt() const { return editor_ != nullptr; }
 
   TerminalOutput output_;
   bool started_ = false;
   bool on_terminal_ = false;
-  bool editing_ = false;
   bool lost_ = false;
   int lost_error_ = 0;
+  // While lines are read through the line editor; it goes before the
+  // streams it draws on.
+  std::unique_ptr<LineEditor> editor_;
 };
