@@ -12,10 +12,13 @@ namespace {
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr long kDoubleInterruptNs = 1000000000L;
 
+// A handler is given nothing but the signal, so what it notes stands here.
 volatile sig_atomic_t installed = 0;
 volatile sig_atomic_t interrupted = 0;
 volatile sig_atomic_t ending_signal = 0;
-// Only the SIGINT handler touches these, and it never runs twice at once.
+// When the last SIGINT came, which the next one is timed against. Only the
+// SIGINT handler touches these once the handlers are in place, and it never
+// runs twice at once.
 timespec last_sigint{};
 bool had_sigint = false;
 
@@ -33,8 +36,6 @@ void on_signal(int sig) {
   }
   interrupted = 1;
 }
-
-struct sigaction previous[3];
 
 sigset_t handled_set() {
   sigset_t set;
@@ -55,13 +56,13 @@ InterruptHandlers::InterruptHandlers() {
   // Output and file operations go on after a handler ran; only the wait for
   // input is cut short (poll is never restarted).
   act.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &act, &previous[i]);
+  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &act, &previous_[i]);
   installed = 1;
 }
 
 InterruptHandlers::~InterruptHandlers() {
   installed = 0;
-  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &previous[i], nullptr);
+  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &previous_[i], nullptr);
 }
 
 bool take_interrupt() {

@@ -14,6 +14,9 @@ class InterruptHandlers {
   ~InterruptHandlers();
   InterruptHandlers(const InterruptHandlers&) = delete;
   InterruptHandlers& operator=(const InterruptHandlers&) = delete;
+
+ private:
+  struct sigaction previous_[3];  // of SIGINT, SIGTERM and SIGHUP
 };
 
 // True once when an interrupt (of any of the three signals) came since the
