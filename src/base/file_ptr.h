@@ -1,5 +1,5 @@
 // An open stdio file that closes itself, also when a fatal ending unwinds the
-// reader that holds it (the fuzzing build throws instead of exiting).
+// reader that holds it.
 #pragma once
 
 #include <cstdio>

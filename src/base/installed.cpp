@@ -7,14 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tell.h"
-
 namespace fs = std::filesystem;
 
 namespace {
-
-// Why the last file that open_or_installed gave up on could not be opened.
-int unopened_error = 0;
 
 std::string find_installed_dir() {
   std::error_code ec;
@@ -32,16 +27,13 @@ const std::string& installed_dir() {
   return dir;
 }
 
-FilePtr open_or_installed(const std::string& path, const char* name, bool* from_install) {
-  FilePtr file(std::fopen(path.c_str(), "r"));
-  if (file) return file;
-  unopened_error = errno;
-  if (installed_dir().empty()) return file;
-  file.reset(std::fopen((installed_dir() + name).c_str(), "r"));
-  if (file && from_install) *from_install = true;
-  return file;
-}
-
-void report_unopened(const std::string& path) {
-  tell_cause(path, unopened_error);
+OpenedFile open_or_installed(const std::string& path, const char* name) {
+  OpenedFile opened;
+  opened.file.reset(std::fopen(path.c_str(), "r"));
+  if (opened.file) return opened;
+  opened.error = errno;
+  if (installed_dir().empty()) return opened;
+  opened.file.reset(std::fopen((installed_dir() + name).c_str(), "r"));
+  opened.from_install = opened.file != nullptr;
+  return opened;
 }

@@ -10,10 +10,13 @@
 // does not run from an installation that has it (a build tree, say).
 const std::string& installed_dir();
 
-// Opens `path` for reading; when that fails, the file `name` installed with
-// the tool, if there is one, and then sets `*from_install`.
-FilePtr open_or_installed(const std::string& path, const char* name, bool* from_install = nullptr);
+// A file opened for reading, and why the one asked for could not be.
+struct OpenedFile {
+  FilePtr file;
+  bool from_install = false;  // the installed file stands in for it
+  int error = 0;              // why the file asked for did not open
+};
 
-// After the caller's own message about a file that open_or_installed could
-// not open: the line on standard error that names the file and why.
-void report_unopened(const std::string& path);
+// Opens `path` for reading; when that fails, the file `name` installed with
+// the tool, if there is one.
+OpenedFile open_or_installed(const std::string& path, const char* name);

@@ -3,21 +3,21 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "fatal.h"
 #include "file_ptr.h"
 #include "installed.h"
+#include "tell.h"
 
 FilePtr open_def_file(const char* a_fname, const DefSource& from) {
-  bool installed = false;
-  FilePtr file = open_or_installed(from.dbpath + a_fname, a_fname, &installed);
-  if (installed) from.taken_from_install.emplace_back(a_fname);
-  return file;
-}
-
-void cant_open_def(const char* a_fname, const DefSource& from) {
-  std::printf("*** Can't open a *.def file!\n");
-  report_unopened(from.dbpath + a_fname);
+  OpenedFile opened = open_or_installed(from.dbpath + a_fname, a_fname);
+  if (opened.from_install) from.taken_from_install.emplace_back(a_fname);
+  if (!opened.file) {
+    std::printf("*** Can't open a *.def file!\n");
+    tell_cause(from.dbpath + a_fname, opened.error);
+  }
+  return std::move(opened.file);
 }
 
 void report_installed_defs(std::vector<std::string>& taken_from_install) {

@@ -28,16 +28,15 @@ struct DefSource {
 };
 
 // Opens `from.dbpath` + `a_fname`, or else the installed file of that name.
+// When neither opens, prints "*** Can't open a *.def file!", then the line on
+// standard error that names the file and why.
 FilePtr open_def_file(const char* a_fname, const DefSource& from);
-// Prints "*** Can't open a *.def file!", then the line on standard error
-// that names the file.
-void cant_open_def(const char* a_fname, const DefSource& from);
 // Names, in one line on standard error, the definition files taken from the
 // installation, if any, and forgets them.
 void report_installed_defs(std::vector<std::string>& taken_from_install);
 
 // Loads `a_fname` (see open_def_file); 0 when loaded, 5 when the file cannot
-// be opened.
+// be opened, which it has said.
 int16_t GetADef(const char* a_fname, const DefSource& from, DefList& list);
 
 // Prints the names of the set bits (bit k named by entry k+1), each followed

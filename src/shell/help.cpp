@@ -6,6 +6,7 @@
 #include "file_ptr.h"
 #include "installed.h"
 #include "orvocli.h"
+#include "tell.h"
 #include "text.h"
 
 namespace {
@@ -51,11 +52,11 @@ void read_help_entries(FILE* fl, HelpTexts& texts) {
 void ReadHelpFile(HelpTexts& texts) {
   // The help belongs to the tool: a world without its own reads the installed one.
   constexpr const char* kHelpFile = "orvocli.hlp";
-  FilePtr file = open_or_installed(kHelpFile, kHelpFile);
-  FILE* fl = file.get();
+  const OpenedFile opened = open_or_installed(kHelpFile, kHelpFile);
+  FILE* fl = opened.file.get();
   if (!fl) {
     std::printf("*** CAN'T OPEN HELP-FILE...\n");
-    report_unopened(kHelpFile);
+    tell_cause(kHelpFile, opened.error);
     return;
   }
   reading_file(kHelpFile, fl, [&] { read_help_entries(fl, texts); });

@@ -88,11 +88,10 @@ void ie_LoadDefs(const std::string& dbpath, ItemDefinitions& defs,
                       &defs.applies, &defs.liquids, &defs.containers};
   const char* names[] = {"itypes.def",   "iwears.def",   "iextras.def", "ipaffect.def",
                          "iapplies.def", "iliquids.def", "icontain.def"};
-  for (int i = 0; i < 7; ++i)
-    if (GetADef(names[i], from, *lists[i])) cant_open_def(names[i], from);
-  if (ie_load_weapon_types(from, defs)) cant_open_def("iweapons.def", from);
-  if (ie_load_value_meanings(from, defs)) cant_open_def("itvals.def", from);
-  if (ie_load_spells(from, defs)) cant_open_def("ispells.def", from);
+  for (int i = 0; i < 7; ++i) GetADef(names[i], from, *lists[i]);
+  ie_load_weapon_types(from, defs);
+  ie_load_value_meanings(from, defs);
+  ie_load_spells(from, defs);
 }
 
 void PrintExtras(const ItemDefinitions& defs, uint32_t wext) {

@@ -22,8 +22,8 @@
 // ---------------------------------------------------------------- definitions
 
 // Each reads its definition file into its list of `defs`: 0, or non-zero
-// when the file cannot be opened. The value meanings take the types' count
-// from `defs.types`.
+// when the file cannot be opened, which it has said (see open_def_file). The
+// value meanings take the types' count from `defs.types`.
 int16_t ie_load_weapon_types(const DefSource& from, ItemDefinitions& defs);
 int16_t ie_load_value_meanings(const DefSource& from, ItemDefinitions& defs);
 int16_t ie_load_spells(const DefSource& from, ItemDefinitions& defs);

@@ -11,7 +11,7 @@ void me_LoadDefs(const std::string& dbpath, MobileDefinitions& defs,
                             {"mpos.def", &defs.positions},
                             {"mclass.def", &defs.classes},
                             {"mactions.def", &defs.actions}})
-    if (GetADef(name, from, *list)) cant_open_def(name, from);
+    GetADef(name, from, *list);
 }
 
 void me_InitMEdit(Console& console, WorldFile& wf, MobileDefinitions& defs,

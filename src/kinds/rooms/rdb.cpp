@@ -10,7 +10,7 @@ void re_LoadDefs(const std::string& dbpath, RoomDefinitions& defs,
   for (auto [name, list] : {std::pair{"rdoors.def", &defs.doors},
                             {"rflags.def", &defs.flags},
                             {"rsects.def", &defs.sectors}})
-    if (GetADef(name, from, *list)) cant_open_def(name, from);
+    GetADef(name, from, *list);
 }
 
 void re_InitREdit(Console& console, WorldFile& wf, RoomDefinitions& defs,

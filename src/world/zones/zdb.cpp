@@ -44,7 +44,7 @@ void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_ins
   for (auto [name, list] : {std::pair{"zwears.def", &defs.wears},
                             {"zresets.def", &defs.resets},
                             {"zdoors.def", &defs.doors}})
-    if (GetADef(name, from, *list)) cant_open_def(name, from);
+    GetADef(name, from, *list);
 }
 
 void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
