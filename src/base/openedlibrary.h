@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
 // Finds the function `name` in the opened `library`; false when it has none.
 template <class Function>
 bool find_function(void* library, const char* name, Function& f) {
@@ -14,14 +16,15 @@ bool find_function(void* library, const char* name, Function& f) {
 // The functions `Functions` holds, found by `find(library, functions)` in
 // the library `soname`, opened the first time they are asked for and kept
 // open to the end of the process (what the library keeps lives in it); null
-// when it cannot be opened or lacks one of them.
+// when it cannot be opened or lacks one of them. What was found then never
+// changes.
 template <class Functions, class Find>
 const Functions* opened_library(const char* soname, Find find) {
-  static const Functions* const opened = [soname, find]() -> const Functions* {
+  static const std::optional<Functions> opened = [soname, find]() -> std::optional<Functions> {
     void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    static Functions functions;
-    return find(library, functions) ? &functions : nullptr;
+    Functions functions{};
+    if (!library || !find(library, functions)) return std::nullopt;
+    return functions;
   }();
-  return opened;
+  return opened ? &*opened : nullptr;
 }
