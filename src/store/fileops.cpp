@@ -1,15 +1,4 @@
 #include "fileops.h"
 
-namespace {
-
-fileops::FaultPlan installed_plan = nullptr;
-
-}  // namespace
-
-void fileops::install_fault_plan(FaultPlan plan) {
-  installed_plan = plan;
-}
-
-bool fileops::fails(const char* what) {
-  return installed_plan != nullptr && installed_plan(what);
-}
+// Weak, so that the fault-injection binary's own definition stands in its place.
+[[gnu::weak]] extern const fileops::FaultPlan fileops::fault_plan = nullptr;

@@ -1,8 +1,8 @@
-// The record store's file operations. Each first asks the installed fault
-// plan whether it is to fail, so that the fault-injection variant of the tool
-// (a test binary, which installs one) can make any one of them fail and a test
-// can walk a failure through every step of a save. The tool installs none, and
-// then every operation is the plain call.
+// The record store's file operations. Each first asks the fault plan the
+// binary was linked with whether it is to fail, so that the fault-injection
+// variant of the tool (a test binary, which links one) can make any one of
+// them fail and a test can walk a failure through every step of a save. The
+// tool links none, and then every operation is the plain call.
 #pragma once
 
 #include <fcntl.h>
@@ -17,10 +17,13 @@ namespace fileops {
 // Decides whether the operation `what` ("open", "write", ...) fails: true,
 // with errno set, when it is to.
 using FaultPlan = bool (*)(const char* what);
-// Makes every later operation ask `plan`.
-void install_fault_plan(FaultPlan plan);
-// True, with errno set, when the installed plan fails this operation.
-bool fails(const char* what);
+// Null in the tool. A binary that defines a plan of its own takes it instead:
+// the plan is fixed when the binary is linked, so no run can change it.
+extern const FaultPlan fault_plan;
+// True, with errno set, when the plan fails this operation.
+inline bool fails(const char* what) {
+  return fault_plan != nullptr && fault_plan(what);
+}
 
 inline FILE* open(const char* path, const char* mode) {
   return fails("open") ? nullptr : std::fopen(path, mode);

@@ -39,7 +39,7 @@ bool fail_as_told(const char* what) {
   return true;
 }
 
-// Installed before main runs, ahead of the first file operation.
-const bool installed = (fileops::install_fault_plan(fail_as_told), true);
-
 }  // namespace
+
+// Stands in place of the tool's empty plan, from the first file operation on.
+extern const fileops::FaultPlan fileops::fault_plan = fail_as_told;
