@@ -2,8 +2,10 @@
 //
 // One descriptor per kind of record (items, mobiles, rooms, zones): what
 // tells the kinds apart. Cloning, purging, showing and saving are written
-// once over it, here; each kind's header declares its descriptor, and the
-// record commands take it from the command table.
+// once over it, here; each kind's header declares how its descriptor is
+// made over a world file, the session makes one of each over its own files,
+// and the record commands take it from the session by the kind their
+// command-table entry names.
 #pragma once
 
 #include <cstdint>

@@ -18,7 +18,7 @@ void dc_CMudName(Settings& settings, WorldFiles&, const char* value) {
 }
 
 void dc_CDataBPath(Settings&, WorldFiles& files, const char* value) {
-  for (WorldFile* wf : {&files.items, &files.mobiles, &files.rooms, &ze_world})
+  for (WorldFile* wf : {&files.items, &files.mobiles, &files.rooms, &files.zones})
     wf->dbpath = setting_value(value);
 }
 
@@ -54,8 +54,8 @@ void config_line(Settings& settings, WorldFiles& files, char* line) {
       {"MobileTempFile", nullptr, &files.mobiles, &WorldFile::temp_path},
       {"RoomFile", nullptr, &files.rooms, &WorldFile::path},
       {"RoomTempFile", nullptr, &files.rooms, &WorldFile::temp_path},
-      {"ZoneFile", nullptr, &ze_world, &WorldFile::path},
-      {"ZoneTempFile", nullptr, &ze_world, &WorldFile::temp_path},
+      {"ZoneFile", nullptr, &files.zones, &WorldFile::path},
+      {"ZoneTempFile", nullptr, &files.zones, &WorldFile::temp_path},
       {"DataBasePath", dc_CDataBPath},
       {"AffBitVector", dc_CAffBitVector},
       {"CompactRoomEdit", dc_CCompactREdit},

@@ -131,8 +131,8 @@ bool search_rooms(const WorldFiles& files, const std::string& pattern) {
                      });
 }
 
-bool search_zones(const WorldFiles&, const std::string& pattern) {
-  return search_kind(pattern, ze_world, "zone", read_zone_header,
+bool search_zones(const WorldFiles& files, const std::string& pattern) {
+  return search_kind(pattern, files.zones, "zone", read_zone_header,
                      [](RecordSearch& s, const zone_data& zone) { s.text("name", zone.name); });
 }
 

@@ -37,13 +37,13 @@ void run_session(SessionState& session) {
       {{&session.files.items},
        {&session.files.mobiles},
        {&session.files.rooms},
-       {&ze_world, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
+       {&session.files.zones, [&reach](int fd, const std::vector<index_data>& index, int16_t top) {
           prepare_zone_reach(reach, fd, index, top);
         }}});
   // However the session ends, no thread writes into it any more.
   struct Stopped {
     WorldFiles& files;
-    ~Stopped() { stop_early_indexing({&files.items, &files.mobiles, &files.rooms, &ze_world}); }
+    ~Stopped() { stop_early_indexing({&files.items, &files.mobiles, &files.rooms, &files.zones}); }
   } early_indexing{session.files};
   const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;

@@ -25,7 +25,7 @@ std::array<ScratchOf, kKinds> scratches_of(WorldFiles& files) {
   return {{{"ItemTempFile", "item", &files.items},
            {"MobileTempFile", "mobile", &files.mobiles},
            {"RoomTempFile", "room", &files.rooms},
-           {"ZoneTempFile", "zone", &ze_world}}};
+           {"ZoneTempFile", "zone", &files.zones}}};
 }
 
 // What the scratch path names that it must not; empty when nothing.

@@ -1,8 +1,6 @@
 // The session's kind descriptors, by kind.
 #include "sessionstate.h"
 
-#include "zedit.h"
-
 const RecordKind& SessionState::kind(Kind kind) const {
   switch (kind) {
     case kItems:
@@ -12,6 +10,6 @@ const RecordKind& SessionState::kind(Kind kind) const {
     case kRooms:
       return room_kind;
     default:
-      return ze_kind;
+      return world.zone_kind;
   }
 }

@@ -50,17 +50,17 @@ void dc_zcommands(SessionState& session, const cmd_entry& cmd, std::string_view 
                        : session.world.zone
                            ? session.world.zone->virt_number
                            : re_RoomZone(session.files.rooms, session.world.place.room);
-  const int nr = ze_world.real_number(zone);
+  const int nr = session.files.zones.real_number(zone);
   if (nr < 0) {
     dc_NotFound();
     return;
   }
   // The record's lines as the file holds them, from the one after its header.
-  const std::string text = file_text(ze_world.path).value_or("");
-  const size_t begin =
-      std::min(text.size(), static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos));
-  const size_t end =
-      std::min(text.size(), static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos));
+  const std::string text = file_text(session.files.zones.path).value_or("");
+  const size_t begin = std::min(
+      text.size(), static_cast<size_t>(session.files.zones.index[static_cast<size_t>(nr)].pos));
+  const size_t end = std::min(
+      text.size(), static_cast<size_t>(session.files.zones.index[static_cast<size_t>(nr) + 1].pos));
   const std::string_view record(text.data() + begin, end - begin);
   const int first =
       1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(begin), '\n'));

@@ -84,6 +84,7 @@ struct WorldFiles {
   WorldFile items{"tobj.obj", "ietemp.obj"};
   WorldFile mobiles{"tmob.mob", "metemp.mob"};
   WorldFile rooms{"twld.wld", "retemp.wld"};
+  WorldFile zones{"tzon.zon", "zetemp.zon"};
 };
 
 // The words a kind's store speaks.

@@ -221,8 +221,10 @@ TEST(Saving, ASaveRefusedWhileTheScratchFileStaysInUseKeepsTheRecord) {
 
 TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   Session s;
-  ze_world.path = s.dir() + "/tzon.zon";
-  ActiveZone active;
+  WorldFiles files;
+  files.zones.path = s.dir() + "/tzon.zon";
+  const KindOf<zone_data> kind = make_zone_kind(files.zones);
+  ActiveZone active(kind);
   active.take(std::make_unique<zone_data>(ze_defaultzone));
   ze_add_mob(*active, ze_find_or_add_room(*active, 3001), 2, 3010);
   testing::internal::CaptureStderr();
@@ -235,7 +237,6 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   std::optional<std::string> kept = rescued(s, err);
   ASSERT_TRUE(kept) << err;
   EXPECT_EQ(*kept, "#30\nDummy-Zone~\n1 0 0\nM 0 3010 2 3001\nS\n");
-  ze_world.path = "tzon.zon";
 }
 
 }  // namespace

@@ -119,14 +119,14 @@ References references_in(const std::string& rooms, const std::string& zones, Kin
 }
 
 bool counting_reads(Kind kind, const WorldFile& wf, const WorldFiles& world) {
-  return &wf == &ze_world || (kind != kMobiles && &wf == &world.rooms);
+  return &wf == &world.zones || (kind != kMobiles && &wf == &world.rooms);
 }
 
 void ReferenceWarning::start(const WorldFiles& world, Kind kind, int16_t virt) {
   kind_ = kind;
   virt_ = virt;
   // The paths are taken here: the thread touches nothing the session changes.
-  counting_ = std::thread([this, rooms = world.rooms.path, zones = ze_world.path] {
+  counting_ = std::thread([this, rooms = world.rooms.path, zones = world.zones.path] {
     found_ = references_in(rooms, zones, kind_, virt_);
   });
 }

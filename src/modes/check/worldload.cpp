@@ -34,7 +34,7 @@ WorldFile& world_file(WorldFiles& files, Kind kind) {
     case kRooms:
       return files.rooms;
     default:
-      return ze_world;
+      return files.zones;
   }
 }
 
@@ -184,7 +184,7 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
         [&] { ie_LoadDefs(world.opened.items.dbpath, defs.items, taken); },
         [&] { me_LoadDefs(world.opened.mobiles.dbpath, defs.mobiles, taken); },
         [&] { re_LoadDefs(world.opened.rooms.dbpath, defs.rooms, taken); },
-        [&] { ze_LoadDefs(defs.zones, taken); },
+        [&] { ze_LoadDefs(world.opened.zones.dbpath, defs.zones, taken); },
     };
     for (const std::function<void()>& load : loads) {
       if (!missing.empty()) break;

@@ -115,11 +115,12 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
     try {
       game_keep_everything(simulation.views);  // a map may show every zone
       const RoomTable rooms = read_all_rooms(simulation.views);
+      const WorldFile& zone_file = world.opened.zones;
       std::vector<int16_t> zones = req.zones;
       if (zones.empty())
-        for (int i = 0; i <= ze_world.top; ++i) zones.push_back(ze_world.virtual_at(i));
+        for (int i = 0; i <= zone_file.top; ++i) zones.push_back(zone_file.virtual_at(i));
       for (int16_t z : zones) {
-        const int real = ze_world.real_number(z);
+        const int real = zone_file.real_number(z);
         if (real < 0) {
           std::printf("orvocli map: there is no zone %d\n", z);
           ok = false;
@@ -127,7 +128,7 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
         }
         maps.push_back(build_zone_map(
             simulation.views, world.defs,
-            *ze_read_zone(ze_world, real, RecordNumber::kReal, simulation.zone.reading), rooms,
+            *ze_read_zone(zone_file, real, RecordNumber::kReal, simulation.zone.reading), rooms,
             req.resets));
       }
     } catch (ProgramEnded& ended) {

@@ -46,7 +46,7 @@ void note_room_entered(GameViews& views, const room_data& room) {
   const int16_t holding = game_zone_of_room(views, room.virt_number);
   if (holding == room.zone_nr || !views.told_rooms.insert(room.virt_number).second) return;
   const std::string name = "room " + std::to_string(room.virt_number);
-  if (holding < 0 && ze_world.top >= 0)
+  if (holding < 0 && views.files.zones.top >= 0)
     note(name + ": its number lies above the last zone's top room: the game stops at boot (Room " +
          std::to_string(room.virt_number) + " is outside of any zone.)");
   else if (holding >= 0)

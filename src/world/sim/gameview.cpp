@@ -118,6 +118,7 @@ class SessionFacts final : public GameFacts {
  public:
   SessionFacts(const WorldFiles& files, const Settings& settings)
       : files_(files), settings_(settings) {}
+  const WorldFiles& files() const { return files_; }
 
   bool mobile_exists(int16_t v) const override { return mobile_present_(v); }
   int16_t mobile_alignment(int16_t v) const override {
@@ -244,9 +245,9 @@ namespace {
 
 Made files_now(const WorldFiles& world, const ActiveZone& active) {
   Made m;
-  const WorldFile* files[4] = {&world.items, &world.mobiles, &world.rooms, &ze_world};
+  const WorldFile* files[4] = {&world.items, &world.mobiles, &world.rooms, &world.zones};
   for (int k = 0; k < 4; ++k) m.files[k] = files[k]->indexed;
-  if (active && active.changes_pending() && ze_world.real_number(active->virt_number) >= 0) {
+  if (active && active.changes_pending() && world.zones.real_number(active->virt_number) >= 0) {
     m.active = true;
     m.active_zone = active->virt_number;
     m.active_changes = active.change_count();
@@ -350,7 +351,8 @@ std::vector<bool> kept_item_numbers(const GameState& state) {
 // leave it: the file's, with the active zone's record read in its place.
 class ZonesReach {
  public:
-  ZonesReach(const Made& m, GameFileReach& kept) : file_(game_file_reach(kept)) {
+  ZonesReach(const Made& m, const WorldFile& zones, GameFileReach& kept)
+      : file_(game_file_reach(zones, kept)) {
     if (m.active_record.empty()) return;
     for (size_t z = 0; z < file_.size(); ++z)
       if (file_[z].vnum == m.active_zone) {
@@ -408,12 +410,13 @@ void make_view(const Made& m, const SessionFacts& facts, GameFileReach& kept, Ga
   run = Run{};
   run.detail = detail;
   run.watched = std::move(watched);
-  run.file = std::make_unique<GameZoneFile>(m.active_zone, m.active_record);
+  const WorldFile& zones = facts.files().zones;
+  run.file = std::make_unique<GameZoneFile>(zones, m.active_zone, m.active_record);
   run.reset = std::make_unique<BootReset>(facts, view.state);
   run.failures = std::make_shared<GameFailures>();
   view.failures = run.failures;
   if (m.everything) return run_to(m, run, view, SIZE_MAX);
-  const ZonesReach reach(m, kept);
+  const ZonesReach reach(m, zones, kept);
   for (size_t z = 0; z < reach.size(); ++z) view.zones.push_back({reach[z].vnum, reach[z].top});
   run_for_kept_rooms(m, run, view, reach);
 }
@@ -491,7 +494,7 @@ const GameView& view_for(GameViews& views, const Asked& asked) {
     const int16_t here = views.place.room;
     if (!asked.room && !now.everything && (here < now.keep_from || here > now.keep_to))
       keep_around(now, here);
-    if (now.active) now.active_record = ze_kind.text(*views.active);
+    if (now.active) now.active_record = views.active.kind.text(*views.active);
     make_view(now, facts, views.file_reach, view, run);
     made = std::move(now);
     ++h.views_made;
@@ -637,7 +640,7 @@ void game_view_zone_saved(GameViews& views, int16_t zone, unsigned changes) {
   if (!h.made || !h.made->active || h.made->active_zone != zone ||
       h.made->active_changes != changes)
     return;
-  h.made->files[3] = ze_world.indexed;
+  h.made->files[3] = views.files.zones.indexed;
   h.made->active = false;
   h.made->active_record.clear();
   h.made->active_zone = 0;

@@ -48,8 +48,7 @@ constexpr size_t kMostThreads = 8;
 
 }  // namespace
 
-ZoneSource session_zone_source() {
-  const WorldFile& wf = ze_world;
+ZoneSource session_zone_source(const WorldFile& wf) {
   ZoneSource s;
   if (!wf.f || wf.index.empty()) return s;
   s.file = &wf;
@@ -104,8 +103,8 @@ long ZoneRecords::read_block(long from) {
   return static_cast<long>(std::fread(block_.data(), 1, kBlock, f));
 }
 
-GameZoneFile::GameZoneFile(int16_t active_zone, std::string active_record)
-    : records_(session_zone_source(), 0, SIZE_MAX),
+GameZoneFile::GameZoneFile(const WorldFile& zones, int16_t active_zone, std::string active_record)
+    : records_(session_zone_source(zones), 0, SIZE_MAX),
       active_zone_(active_zone),
       active_record_(std::move(active_record)) {}
 
@@ -190,18 +189,18 @@ void prepare_zone_reach(GameFileReach& kept, int fd, const std::vector<index_dat
   kept.made = true;
 }
 
-const std::vector<GameZoneReach>& game_file_reach(GameFileReach& kept) {
-  if (kept.read && kept.read_from == ze_world.indexed) return kept.reach;
-  const std::optional<FileIdentity> early = early_index_identity(ze_world);
-  if (kept.made && early && *early == ze_world.indexed) {
+const std::vector<GameZoneReach>& game_file_reach(const WorldFile& zones, GameFileReach& kept) {
+  if (kept.read && kept.read_from == zones.indexed) return kept.reach;
+  const std::optional<FileIdentity> early = early_index_identity(zones);
+  if (kept.made && early && *early == zones.indexed) {
     kept.reach = std::move(kept.prepared);
   } else {
-    const ZoneSource src = session_zone_source();
+    const ZoneSource src = session_zone_source(zones);
     kept.reach = read_reach(src, pieces_for(src));
   }
   kept.prepared = {};
   kept.made = false;
-  kept.read_from = ze_world.indexed;
+  kept.read_from = zones.indexed;
   kept.read = true;
   return kept.reach;
 }

@@ -28,8 +28,8 @@ struct ZoneSource {
   // -1 for a file held in memory, read through its stream.
   int descriptor() const { return file ? (file->f ? fileno(file->f) : -1) : fd; }
 };
-// The session's zone file.
-ZoneSource session_zone_source();
+// The session's zone file `wf`.
+ZoneSource session_zone_source(const WorldFile& wf);
 
 // The zone file's records in file order, read a block at a time from the
 // file the index was made from.
@@ -60,7 +60,7 @@ class ZoneRecords {
 // `active_zone` replaced by `active_record` when that is not empty.
 class GameZoneFile {
  public:
-  GameZoneFile(int16_t active_zone, std::string active_record);
+  GameZoneFile(const WorldFile& zones, int16_t active_zone, std::string active_record);
 
   // The next zone; false after the last.
   bool next(GameZone& zone);
@@ -97,7 +97,7 @@ struct GameFileReach {
 
 // Every zone's reach in the session's zone file as it stands on disk, in
 // file order; read once for the file, into `kept`.
-const std::vector<GameZoneReach>& game_file_reach(GameFileReach& kept);
+const std::vector<GameZoneReach>& game_file_reach(const WorldFile& zones, GameFileReach& kept);
 
 // Reads every zone's reach of a zone file just indexed, on the thread that
 // indexed it, for `game_file_reach` to take if the session takes that index.

@@ -62,7 +62,7 @@ std::vector<Guarded> guarded_files(const WorldFiles& world, const std::string& d
   const Named kinds[] = {{"item", &world.items},
                          {"mobile", &world.mobiles},
                          {"room", &world.rooms},
-                         {"zone", &ze_world}};
+                         {"zone", &world.zones}};
   std::vector<Guarded> files;
   for (const Named& k : kinds) {
     files.push_back({k.wf->path, std::string("the ") + k.name + " file"});

@@ -22,8 +22,9 @@ struct World {
   World& operator=(const World&) = delete;
 
   WorldFiles& files;  // what it simulates
+  const KindOf<zone_data> zone_kind = make_zone_kind(files.zones);
   SimPlace place;
-  ActiveZone zone;  // the zone of the room last shown
+  ActiveZone zone{zone_kind};  // the zone of the room last shown
   GameViews views;
 };
 

@@ -15,7 +15,8 @@ class Console;
 
 class ActiveZone {
  public:
-  ActiveZone() = default;
+  // Read from and saved to the zone file of `kind`.
+  explicit ActiveZone(const KindOf<zone_data>& kind) : kind(kind) {}
   ActiveZone(const ActiveZone&) = delete;
   ActiveZone& operator=(const ActiveZone&) = delete;
 
@@ -52,6 +53,7 @@ class ActiveZone {
   // Forgets the kept changes: the zone was saved, dropped or replaced.
   void forget_undo() { steps_.clear(); }
 
+  const KindOf<zone_data>& kind;  // the zone file's
   // How its zones are read: what the game's view tells the reader.
   ZoneReading reading;
   // A save of zone `zone`, holding `changes` (its change count), reached the
@@ -110,8 +112,8 @@ std::string ze_active_diff(const ActiveZone& active);
 // room file, and its doors.
 void ze_RoomDeleted(ActiveZone& active, int16_t vnum);
 
-// Start-up and shut-down of the zone database, which reads its definition
-// files into `defs`. While it is open, the room
+// Start-up and shut-down of the zone database over the zone file of
+// `active`, which reads its definition files into `defs`. While it is open, the room
 // kind and the zone kind reach `active`: a deleted room is forgotten, a
 // deleted zone record drops it, the zone header editor saves its header with
 // its model. Shut-down offers to save a changed active zone first.

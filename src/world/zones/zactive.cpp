@@ -23,10 +23,10 @@ void ActiveZone::changes_taken() {
 
 void ze_saveactive(Console& console, ActiveZone& active) {
   if (active && active.changes_pending()) {
-    int nr = ze_world.real_number(active->virt_number);
+    int nr = active.kind.world.real_number(active->virt_number);
     // A zone that is not in the file has no record to replace. A save
     // tells the simulator's view what the file holds now.
-    if (nr >= 0 && change_zone_record(console, nr, kStoreSave, active.get()) && active.saved)
+    if (nr >= 0 && active.kind.save(console, nr, kStoreSave, active.get()) && active.saved)
       active.saved(active->virt_number, active.change_count());
   }
   // Refused or not, the changes have had their offer.
@@ -37,7 +37,7 @@ void ze_saveactive(Console& console, ActiveZone& active) {
 void ze_make_active(Console& console, ActiveZone& active, int16_t nr) {
   ze_saveactive(console, active);
   active.take(nullptr);  // the old model's memory goes before the new one's comes
-  active.take(ze_read_zone(ze_world, nr, RecordNumber::kVirtual, active.reading));
+  active.take(ze_read_zone(active.kind.world, nr, RecordNumber::kVirtual, active.reading));
 }
 
 void ze_RoomDeleted(ActiveZone& active, int16_t vnum) {

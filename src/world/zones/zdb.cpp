@@ -32,15 +32,16 @@ void write_new_zone_file(FILE* out) {
 
 // Opens the zone file, creating it after a question when it is missing, and
 // builds its index.
-void open_zone_file(Console& console) {
-  open_world_file(console, ze_world, write_new_zone_file);
-  report_duplicate_numbers(ze_world.path.c_str(), ze_world.index, ze_world.top, ze_world.f);
+void open_zone_file(Console& console, WorldFile& wf) {
+  open_world_file(console, wf, write_new_zone_file);
+  report_duplicate_numbers(wf.path.c_str(), wf.index, wf.top, wf.f);
 }
 
 }  // namespace
 
-void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install) {
-  const DefSource from{ze_world.dbpath, taken_from_install};
+void ze_LoadDefs(const std::string& dbpath, ZoneDefinitions& defs,
+                 std::vector<std::string>& taken_from_install) {
+  const DefSource from{dbpath, taken_from_install};
   for (auto [name, list] : {std::pair{"zwears.def", &defs.wears},
                             {"zresets.def", &defs.resets},
                             {"zdoors.def", &defs.doors}})
@@ -49,8 +50,8 @@ void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_ins
 
 void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
-  ze_LoadDefs(defs, taken_from_install);
-  open_zone_file(console);
+  ze_LoadDefs(active.kind.world.dbpath, defs, taken_from_install);
+  open_zone_file(console, active.kind.world);
   re_SetRoomDeletedHook([&active](int16_t vnum) { ze_RoomDeleted(active, vnum); });
   ze_set_kind_hooks({
       [&active](const KindContext& context, const KindOf<zone_data>& kind, int nr) {
@@ -63,7 +64,7 @@ void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
 void ze_CloseZEdit(Console& console, ActiveZone& active) {
   ze_saveactive(console, active);
   ze_unbind_active_zone();
-  ze_world.close();
+  active.kind.world.close();
   active.take(nullptr);
 }
 

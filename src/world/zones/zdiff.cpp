@@ -17,13 +17,14 @@ struct ZoneFileNow {
 
 bool zone_file_now(const ActiveZone& active, ZoneFileNow& f) {
   if (!active) return false;
-  const int nr = ze_world.real_number(active->virt_number);
+  const WorldFile& zones = active.kind.world;
+  const int nr = zones.real_number(active->virt_number);
   if (nr < 0) return false;
-  f.before = file_text(ze_world.path).value_or("");
-  const size_t begin = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr)].pos);
-  const size_t end = static_cast<size_t>(ze_world.index[static_cast<size_t>(nr) + 1].pos);
+  f.before = file_text(zones.path).value_or("");
+  const size_t begin = static_cast<size_t>(zones.index[static_cast<size_t>(nr)].pos);
+  const size_t end = static_cast<size_t>(zones.index[static_cast<size_t>(nr) + 1].pos);
   if (end > f.before.size() || begin > end) return false;
-  f.after = f.before.substr(0, begin) + ze_kind.text(*active) + f.before.substr(end);
+  f.after = f.before.substr(0, begin) + active.kind.text(*active) + f.before.substr(end);
   return true;
 }
 
@@ -34,5 +35,6 @@ std::string ze_active_diff(const ActiveZone& active) {
   if (!zone_file_now(active, f)) return "";
   const std::string hunks = unified_hunks(split_lines(f.before), split_lines(f.after));
   if (hunks.empty()) return "";
-  return "--- a/" + ze_world.path + "\n+++ b/" + ze_world.path + "\n" + hunks;
+  const std::string& path = active.kind.world.path;
+  return "--- a/" + path + "\n+++ b/" + path + "\n" + hunks;
 }

@@ -22,10 +22,6 @@
 #include "store.h"
 #include "text.h"
 
-// The zone file, its scratch file and the definition-file prefix
-// (ze_zonfile, ze_tempfile, ze_dbpath; zon_f, zon_index, top_of_zone).
-extern WorldFile ze_world;
-
 // ---------------------------------------------------------------- records
 
 // The zone's command list is one sequence of lines, in file order: the lines
@@ -115,8 +111,9 @@ extern const zone_data ze_defaultzone;
 
 // ---------------------------------------------------------------- the zone file
 
-// Loads the zone definition files into `defs`.
-void ze_LoadDefs(ZoneDefinitions& defs, std::vector<std::string>& taken_from_install);
+// Loads the zone definition files, named after `dbpath`, into `defs`.
+void ze_LoadDefs(const std::string& dbpath, ZoneDefinitions& defs,
+                 std::vector<std::string>& taken_from_install);
 
 // The header of a zone. None when there is no such zone.
 std::unique_ptr<zone_data> read_zone_header(const WorldFile& wf, int nr, RecordNumber by);
@@ -197,10 +194,6 @@ int ze_FindItemRoom(const WorldFile& items, int n, const char* pattern, const Zo
 
 // ---------------------------------------------------------------- saving
 
-// Deletes, replaces or inserts zone `nr` (real) in the zone file after the
-// question (ze_kind.save); `wzon` is written with its model. Deleting the
-// active zone releases it. True when the file changed.
-bool change_zone_record(Console& console, int nr, StoreMode mode, const zone_data* wzon);
 // Writes a zone's record: its header, its command lines in their order, the
 // S line and what follows it.
 void ze_WriteZoneRecord(FILE* f, const zone_data& zon);
@@ -218,5 +211,7 @@ const char* reset_mode_name(const ZoneDefinitions& defs, int16_t mode, const cha
 // The "Zone-Values" block of a zone header.
 void print_zon(const KindContext& context, const zone_data& wzon);
 
-// The zone kind's descriptor, for the record commands and the store.
-extern const KindOf<zone_data> ze_kind;
+// The zone kind's descriptor over the zone file `wf`, for the record
+// commands and the store; a zone is saved with its model, and deleting the
+// active zone releases it.
+KindOf<zone_data> make_zone_kind(WorldFile& wf);

@@ -24,7 +24,7 @@ void edit_zone(const KindContext& context, const KindOf<zone_data>& kind, int nr
     active_zone_hooks.edit(context, kind, nr);
     return;
   }
-  ActiveZone none;
+  ActiveZone none(kind);
   ze_EditZone(none, context, kind, nr);
 }
 
@@ -47,29 +47,29 @@ std::unique_ptr<zone_data> read_alone(const WorldFile& wf, const Settings&, int 
 
 }  // namespace
 
-// The file and scratch file until the configuration names others.
-WorldFile ze_world{"tzon.zon", "zetemp.zon"};
-
-const KindOf<zone_data> ze_kind{
-    {
-        ze_world,
-        "Zone",
-        "Zone-Nr  Name",
-        {
-            "Do you really want to CREATE/CLONE the zone (YES/no)? ",
-            "Do you really want to SAVE the changes (YES/no)? ",
-            "Do you really want to DELETE the zone (yes/NO)? ",
-            "Can't open temporary file!!!\n",
-            "",
-        },
-        std::nullopt,  // nothing else refers to a zone
-        record_deleted,
-        nullptr,
-        true,
-    },
-    // Shown and cloned from its header; saved with its model.
-    {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, edit_zone, header_of, read_alone},
-};
+KindOf<zone_data> make_zone_kind(WorldFile& wf) {
+  return {
+      {
+          wf,
+          "Zone",
+          "Zone-Nr  Name",
+          {
+              "Do you really want to CREATE/CLONE the zone (YES/no)? ",
+              "Do you really want to SAVE the changes (YES/no)? ",
+              "Do you really want to DELETE the zone (yes/NO)? ",
+              "Can't open temporary file!!!\n",
+              "",
+          },
+          std::nullopt,  // nothing else refers to a zone
+          record_deleted,
+          nullptr,
+          true,
+      },
+      // Shown and cloned from its header; saved with its model.
+      {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, edit_zone, header_of,
+       read_alone},
+  };
+}
 
 void ze_set_kind_hooks(ZoneKindHooks hooks) {
   active_zone_hooks = std::move(hooks);
@@ -77,8 +77,4 @@ void ze_set_kind_hooks(ZoneKindHooks hooks) {
 
 void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr) {
   if (active && wf.real_number(active->virt_number) == nr) active.take(nullptr);
-}
-
-bool change_zone_record(Console& console, int nr, StoreMode mode, const zone_data* wzon) {
-  return ze_kind.save(console, nr, mode, wzon);
 }

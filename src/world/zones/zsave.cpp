@@ -30,6 +30,7 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
 
 void ze_RescueActiveZone(ActiveZone& active) {
   // A rescue that fails says so; the zone file stays unasked.
-  if (active && active.changes_pending()) write_rescue(ze_world, ze_kind.text(*active));
+  if (active && active.changes_pending())
+    write_rescue(active.kind.world, active.kind.text(*active));
   active.changes_taken();
 }

@@ -22,12 +22,12 @@ namespace {
 // rooms lie above the previous zone's top): the previous zone's top, or
 // below the lowest room for a first zone. A last zone takes the rooms above
 // the previous top, which belong to no zone and would stop the game at boot.
-int16_t unclaimed_top(const WorldFile& room_file, int at) {
-  const bool last = at > ze_world.top;
+int16_t unclaimed_top(const WorldFile& zones, const WorldFile& room_file, int at) {
+  const bool last = at > zones.top;
   const bool rooms = room_file.top >= 0 && !room_file.index.empty();
   int top = ze_defaultzone.top;
   if (at > 0) {
-    if (std::unique_ptr<zone_data> before = read_zone_header(ze_world, at - 1, RecordNumber::kReal))
+    if (std::unique_ptr<zone_data> before = read_zone_header(zones, at - 1, RecordNumber::kReal))
       top = before->top;
   } else if (rooms) {
     top = std::max<int>(room_file.virtual_at(0) - 1, INT16_MIN);
@@ -41,12 +41,13 @@ int16_t unclaimed_top(const WorldFile& room_file, int at) {
 std::unique_ptr<zone_data> zone_for_room(Console& console, const ActiveZone& active,
                                          const WorldFile& rooms, int16_t wint) {
   std::printf("There exists no valid zone for this room.\n");
-  ze_kind.clone_from(console, ze_defaultzone, wint,
-                     [&rooms](zone_data& z, int at) { z.top = unclaimed_top(rooms, at); });
+  const WorldFile& zones = active.kind.world;
+  active.kind.clone_from(console, ze_defaultzone, wint,
+                         [&](zone_data& z, int at) { z.top = unclaimed_top(zones, rooms, at); });
   // A zone that was there already comes with its reset commands.
-  return ze_world.real_number(wint) == -1
+  return zones.real_number(wint) == -1
              ? nullptr
-             : ze_read_zone(ze_world, wint, RecordNumber::kVirtual, active.reading);
+             : ze_read_zone(zones, wint, RecordNumber::kVirtual, active.reading);
 }
 
 // The node of `room`, created if needed, in the active zone; when no zone is

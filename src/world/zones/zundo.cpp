@@ -32,21 +32,21 @@ ZoneUndoPoint::ZoneUndoPoint(ActiveZone& active, std::string what)
   if (!active_) return;
   before_ = *active_;
   changes_pending_ = active_.changes_pending();
-  text_ = ze_kind.text(*active_);
+  text_ = active_.kind.text(*active_);
 }
 
 ZoneUndoPoint::~ZoneUndoPoint() {
   if (!active_) return;
   if (!before_) {
     // The change made the zone: it goes back to the zone as it was made.
-    std::unique_ptr<zone_data> made =
-        ze_read_zone(ze_world, active_->virt_number, RecordNumber::kVirtual, active_.reading);
+    std::unique_ptr<zone_data> made = ze_read_zone(active_.kind.world, active_->virt_number,
+                                                   RecordNumber::kVirtual, active_.reading);
     if (!made) return;
     active_.forget_undo();
     active_.keep_undo_step(std::move(*made), false, what_);
     return;
   }
   if (before_->virt_number != active_->virt_number) return;
-  if (changes_pending_ == active_.changes_pending() && text_ == ze_kind.text(*active_)) return;
+  if (changes_pending_ == active_.changes_pending() && text_ == active_.kind.text(*active_)) return;
   active_.keep_undo_step(std::move(*before_), changes_pending_, what_);
 }

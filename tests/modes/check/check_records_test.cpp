@@ -63,18 +63,12 @@ void for_each_record(const std::string& path, Kind kind, Compare compare) {
   const FileLayout layout = scan_layout(t, kind, ignored);
   WorldFiles files;
   WorldFile& wf = world_file(files, kind);
-  FILE* const saved_f = wf.f;
-  const std::vector<index_data> saved_index = wf.index;
-  const int16_t saved_top = wf.top;
   wf.f = fmemopen(const_cast<char*>(t.text.data()), t.text.size(), "r");
   index_records(wf, layout);
   int compared = 0;
   for (size_t i = 0; i < layout.records.size(); ++i)
     compared += compare(wf, t, layout.records[i], static_cast<int>(i), ignored);
-  std::fclose(wf.f);
-  wf.f = saved_f;
-  wf.index = saved_index;
-  wf.top = saved_top;
+  wf.close();
   EXPECT_GT(compared, 0) << path;
 }
 

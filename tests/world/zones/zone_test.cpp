@@ -44,6 +44,12 @@ void spit(const fs::path& p, const std::string& contents) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << contents;
 }
 
+// The zone file the tests work on and the zone kind over it: each test
+// points the file into its own directory (ZoneDir).
+WorldFiles test_files;
+WorldFile& zones_file = test_files.zones;
+const KindOf<zone_data> zone_kind = make_zone_kind(zones_file);
+
 // Starts the zone database as the session does, with `active` its active
 // zone; the definition lists it reads go with the session, which these tests
 // do not keep.
@@ -61,9 +67,9 @@ class ZoneDir {
     char tmpl[] = "/tmp/orvo-zone-XXXXXX";
     dir_ = mkdtemp(tmpl);
     if (zonefile) spit(zone_path(), *zonefile);
-    ze_world.path = zone_path();
-    ze_world.temp_path = dir_ / "zetemp.zon";
-    ze_world.dbpath = ORVO_FIXTURES "/world/";
+    zones_file.path = zone_path();
+    zones_file.temp_path = dir_ / "zetemp.zon";
+    zones_file.dbpath = ORVO_FIXTURES "/world/";
   }
   ~ZoneDir() { fs::remove_all(dir_); }
   fs::path zone_path() const { return dir_ / "tzon.zon"; }
@@ -224,10 +230,11 @@ TEST(ZoneModel, BuildsFromLinesAndWritesBack) {
   };
   auto load_and_save = [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
-    change_zone_record(console, 0, kStoreSave, z.get());
+    std::unique_ptr<zone_data> z =
+        ze_read_zone(zones_file, 30, RecordNumber::kVirtual, zone.reading);
+    zone_kind.save(console, 0, kStoreSave, z.get());
     return std::string();
   };
   for (const RoundTripCase& c : cases) {
@@ -283,9 +290,10 @@ TEST(ZoneModel, NumbersReadAsTheScanFormatReadsThem) {
   ZoneDir d(file + "S\n" + kEnd);
   ChildRun r = in_child(d, "", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
+    std::unique_ptr<zone_data> z =
+        ze_read_zone(zones_file, 30, RecordNumber::kVirtual, zone.reading);
     std::string got;
     for (const ZoneRoom& node : z->rooms) {
       got += std::to_string(node.room_nr) + ":";
@@ -306,10 +314,11 @@ TEST(ZoneModel, ListWithoutSEndsAtTheNextRecord) {
   ZoneDir d("#30\nTesting Grounds~\n3099 15 2\nM 0 3000 5 3001\n" + zone31 + kEnd);
   ChildRun r = in_child(d, "\n", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
-    std::unique_ptr<zone_data> z = ze_read_zone(ze_world, 30, RecordNumber::kVirtual, zone.reading);
-    change_zone_record(console, 0, kStoreSave, z.get());
+    std::unique_ptr<zone_data> z =
+        ze_read_zone(zones_file, 30, RecordNumber::kVirtual, zone.reading);
+    zone_kind.save(console, 0, kStoreSave, z.get());
     return std::string();
   });
   EXPECT_EQ(r.out, "*** Error in Zonefile, zone 30 has no S-command!! Using what was read.\n" +
@@ -321,14 +330,14 @@ TEST(ZoneFile, CreatesAndClonesHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n\n", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
     const Settings settings;
-    ze_kind.clone(console, settings, -1, 15);  // before zone 30
-    ze_kind.clone(console, settings, ze_world.real_number(30),
-                  100);                        // after the last zone, before the end marker
-    ze_kind.clone(console, settings, -1, 31);  // taken: no question
-    return std::to_string(ze_world.top);
+    zone_kind.clone(console, settings, -1, 15);  // before zone 30
+    zone_kind.clone(console, settings, zones_file.real_number(30),
+                    100);                        // after the last zone, before the end marker
+    zone_kind.clone(console, settings, -1, 31);  // taken: no question
+    return std::to_string(zones_file.top);
   });
   EXPECT_EQ(r.out,
             "Creating Dummy-Zone at [15].\n"
@@ -351,7 +360,7 @@ std::string written_lines(const zone_data& z) {
 }
 
 TEST(ZoneModel, EmptyingARoom) {
-  ActiveZone active;
+  ActiveZone active(zone_kind);
   active.take(std::make_unique<zone_data>());
   zone_data& z = *active;
   ZoneRoom& room = ze_find_or_add_room(z, 3001);
@@ -392,18 +401,19 @@ TEST(ZoneFile, ReadsHeadersOnly) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
-    std::unique_ptr<zone_data> z = read_zone_header(ze_world, 1, RecordNumber::kReal);
+    std::unique_ptr<zone_data> z = read_zone_header(zones_file, 1, RecordNumber::kReal);
     std::string p = std::to_string(z->virt_number) + "|" + txt(z->name) + "|" +
                     std::to_string(z->top) + " " + std::to_string(z->lifespan) + " " +
                     std::to_string(z->reset_mode) + "|" + std::to_string(z->rooms.size());
     // Zone 30 has reset commands, but a header read builds no model.
-    p += "|" + std::to_string(read_zone_header(ze_world, 30, RecordNumber::kVirtual)->rooms.size());
+    p += "|" +
+         std::to_string(read_zone_header(zones_file, 30, RecordNumber::kVirtual)->rooms.size());
     // Unknown numbers and the end marker are no zones.
-    p += read_zone_header(ze_world, 77, RecordNumber::kVirtual) ||
-                 read_zone_header(ze_world, 99, RecordNumber::kVirtual) ||
-                 read_zone_header(ze_world, 2, RecordNumber::kReal)
+    p += read_zone_header(zones_file, 77, RecordNumber::kVirtual) ||
+                 read_zone_header(zones_file, 99, RecordNumber::kVirtual) ||
+                 read_zone_header(zones_file, 2, RecordNumber::kReal)
              ? "|found"
              : "|none";
     return p;
@@ -429,11 +439,11 @@ TEST(ZoneFile, MissingFileIsCreatedAfterTheQuestion) {
     ZoneDir d(std::nullopt);
     ChildRun r = in_child(d, c.answer, [] {
       Console console;
-      ActiveZone zone;
+      ActiveZone zone(zone_kind);
       start_zones(console, zone);
-      return "top " + std::to_string(ze_world.top) + ", zone 0 at " +
-             std::to_string(ze_world.real_number(0)) + ", 99 at " +
-             std::to_string(ze_world.real_number(99));
+      return "top " + std::to_string(zones_file.top) + ", zone 0 at " +
+             std::to_string(zones_file.real_number(0)) + ", 99 at " +
+             std::to_string(zones_file.real_number(99));
     });
     EXPECT_EQ(r.out, "*** Can't open " + d.zone_path().string() +
                          "-file!\nWant to create a new one (YES/no)? ")
@@ -494,7 +504,7 @@ TEST(ActiveZone, ChangedZoneIsOfferedForSavingWhenLeft) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
       Console console;
-      ActiveZone active;
+      ActiveZone active(zone_kind);
       change_zone_30(console, active);
       return c.leave(console, active);
     });
@@ -508,7 +518,7 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
     ze_make_active(console, zone, 30);
     std::string p = active_state(zone) + " " + std::to_string(zone->rooms.size());
@@ -528,7 +538,7 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     Console console;
-    ActiveZone active;
+    ActiveZone active(zone_kind);
     auto placed_in_3002 = [&active] {
       const ZoneRoom* node = ze_find_room(active.get(), 3002);
       return std::to_string(node ? node->mobs.size() : 0) + " " + active_state(active);
@@ -555,7 +565,7 @@ TEST(ActiveZone, SimulationActsOnTheRoomItIsGiven) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "\n", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
     ze_make_active(console, zone, 30);
     const WorldFiles files;  // no room file: the zone is active already
@@ -602,10 +612,10 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, c.answer, [&c] {
       Console console;
-      ActiveZone active;
+      ActiveZone active(zone_kind);
       change_zone_30(console, active);
-      change_zone_record(console, ze_world.real_number(c.zone), kStoreDelete, nullptr);
-      return active_state(active) + ", 31 at " + std::to_string(ze_world.real_number(31));
+      zone_kind.save(console, zones_file.real_number(c.zone), kStoreDelete, nullptr);
+      return active_state(active) + ", 31 at " + std::to_string(zones_file.real_number(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(d.zone_file(), c.file) << c.name;
@@ -632,12 +642,12 @@ TEST(ActiveZone, EditingItsHeaderSavesItsSimulation) {
     ZoneDir d(kFixture);
     ChildRun r = in_child(d, std::string("2\nProving Grounds\n0\n") + c.answer, [] {
       Console console;
-      ActiveZone active;
+      ActiveZone active(zone_kind);
       change_zone_30(console, active);
       const Settings settings;
       Definitions defs;
-      ze_LoadDefs(defs.zones, defs.taken_from_install);
-      ze_EditZone(active, {settings, defs, console}, ze_kind, ze_world.real_number(30));
+      ze_LoadDefs(zones_file.dbpath, defs.zones, defs.taken_from_install);
+      ze_EditZone(active, {settings, defs, console}, zone_kind, zones_file.real_number(30));
       return active_state(active) + " " + txt(active->name);
     });
     EXPECT_TRUE(r.out.ends_with("Enter: 0 to quit, 1-5 to edit.\n" + c.out_end)) << r.out;
@@ -650,11 +660,11 @@ TEST(ZoneFile, DeletingTheLastZoneLeavesOnlyTheEndMarker) {
   ZoneDir d("#0\nDummy-Zone~\n1 0 0\nS\n#99\n$~\n");
   ChildRun r = in_child(d, "y\n", [] {
     Console console;
-    ActiveZone zone;
+    ActiveZone zone(zone_kind);
     start_zones(console, zone);
-    change_zone_record(console, 0, kStoreDelete, nullptr);
-    return std::to_string(ze_world.top) + " " + std::to_string(ze_world.real_number(0)) + " " +
-           std::to_string(ze_world.real_number(99));
+    zone_kind.save(console, 0, kStoreDelete, nullptr);
+    return std::to_string(zones_file.top) + " " + std::to_string(zones_file.real_number(0)) + " " +
+           std::to_string(zones_file.real_number(99));
   });
   EXPECT_EQ(r.out, kDeletePrompt);
   EXPECT_EQ(d.zone_file(), kEnd);
