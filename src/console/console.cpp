@@ -10,7 +10,6 @@
 
 #include "chars.h"
 #include "interrupts.h"
-#include "rescue.h"
 #ifdef ORVO_LINE_EDITING
 #include "lineedit.h"
 #else
@@ -80,14 +79,9 @@ bool Console::read_line_recalling(std::string& line, size_t limit, const std::st
   return r == LineResult::kLine;
 }
 
-// A rescue file made once standard output is lost is named at the end.
-Console::Console() {
-  watch_output_for_rescue({[this] { return output_lost(); }, [this] { return lost_error_; }});
-}
-
-Console::~Console() {
-  watch_output_for_rescue({});
-}
+// Here, where the line editor is whole.
+Console::Console() = default;
+Console::~Console() = default;
 
 void Console::start() {
   // One character at a time: no input waits in a buffer where the wait for

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lineinput.h"
+#include "rescue.h"
 #include "termout.h"
 
 // Thrown by the readers of answers when an interrupt abandons the line being
@@ -56,6 +57,11 @@ class Console {
   // True when the session is to end without the builder: a signal asked for
   // the end (see interrupts.h) or standard output is lost.
   bool session_ending();
+  // How a rescue file made now is named: at once, or at the end once
+  // standard output is lost.
+  RescueNaming rescue_naming() {
+    return output_lost() ? RescueNaming::kAtTheEnd : RescueNaming::kAtOnce;
+  }
 
   // Reads one line from standard input without its line end, keeping at
   // most `limit` characters (the rest of a longer line is dropped). At end of

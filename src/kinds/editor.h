@@ -72,7 +72,7 @@ struct RecordEditing {
   std::function<void(Console& console, int nr, StoreMode mode, const Record& rec)> store = nullptr;
   // Keeps a changed record that is not to be saved (see edit_record); null:
   // a rescue file does.
-  std::function<void(const Record& rec)> keep = nullptr;
+  std::function<void(Console& console, const Record& rec)> keep = nullptr;
   // Runs once the kind's store has written the changed record, with the
   // record as the editor read it (null: nothing more).
   void (*saved)(Console& console, const KindOf<Record>& kind, const Record& as_read,
@@ -109,9 +109,9 @@ void edit_record(const RecordEditing<Record>& editing, const KindContext& contex
     std::string now = kind.text(*rec);
     if (now == as_read) return;
     if (editing.keep)
-      editing.keep(*rec);
+      editing.keep(context.console, *rec);
     else
-      write_rescue(kind.world, now);
+      write_rescue(kind.world, now, context.console.rescue_naming());
   };
   std::optional<Record> read_as = editing.saved ? std::optional<Record>(*rec) : std::nullopt;
   bool written = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "journal.h"
 #include "linediff.h"
 #include "prompts.h"
@@ -71,7 +72,7 @@ void open_world_file(Console& console, WorldFile& wf, void (*write_new)(FILE*)) 
     tell_step(create_world_file(wf, write_new));
   }
   tell_step(lock_world_file(wf));
-  tell_step(recover_interrupted_write(wf));
+  tell_step(recover_interrupted_write(wf, console.rescue_naming()));
   tell_said(remove_leftovers(wf));
   tell_step(index_world_file(wf));
 }
@@ -87,7 +88,7 @@ bool RecordKind::store(Console& console, const StoreChange& change,
   // What the builder made is kept whenever it does not reach the world file,
   // as the writer wrote it: the zones' own rescue of a model does the same.
   auto keep = [&] {
-    if (record) write_rescue(world, record->text);
+    if (record) write_rescue(world, record->text, console.rescue_naming());
   };
   const StoreResult checked = check_change(world, noun, change);
   if (checked.status != StoreStatus::kDone) {

@@ -52,7 +52,7 @@ void offer_active_zone(Console& console, ActiveZone& active) {
   } catch (const InputInterrupted&) {
     std::printf("\n");
   }
-  ze_RescueActiveZone(active);
+  ze_RescueActiveZone(active, console.rescue_naming());
 }
 
 }  // namespace

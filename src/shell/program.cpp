@@ -71,7 +71,7 @@ void run_orvocli(Console& console) {
     // A damaged file ended it, which nobody can be asked about: what the
     // builder changed in the active zone is kept.
     ended.tell();
-    ze_RescueActiveZone(session.world.zone);
+    ze_RescueActiveZone(session.world.zone, session.console.rescue_naming());
     throw;
   }
 }

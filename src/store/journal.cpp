@@ -106,12 +106,12 @@ FILE* open_journal(const std::string& path, Said& said) {
 // A complete journal that cannot be shown to be this file's: the world file
 // is left as it is, and the contents the save would have given it are kept.
 void keep_as_rescue(const WorldFile& wf, const std::string& path, const InPlaceWrite& w,
-                    Said& said) {
+                    RescueNaming naming, Said& said) {
   say_line(said, path + ", the journal of an interrupted save, was not written for " + wf.path +
                      " as it is now: " + wf.path +
                      " is left as it is, and the contents that save would have given it are kept");
   // Without a rescue file the journal stays, to be offered again.
-  if (!keep_in_rescue_file(wf, w.new_contents, said).empty()) unlink(path.c_str());
+  if (!keep_in_rescue_file(wf, w.new_contents, naming, said).empty()) unlink(path.c_str());
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ TempFile write_journal(const std::string& path, const struct stat& st, const InP
   return journal;
 }
 
-StoreResult recover_interrupted_write(const WorldFile& wf) {
+StoreResult recover_interrupted_write(const WorldFile& wf, RescueNaming naming) {
   StoreResult r;
   struct stat st;
   if (fstat(fileno(wf.f), &st) != 0) return r;
@@ -163,7 +163,7 @@ StoreResult recover_interrupted_write(const WorldFile& wf) {
   }
   std::string now;
   if (!journal.shows_old || !read_whole(wf.f, now) || !written_for(now, journal.w)) {
-    keep_as_rescue(wf, path, journal.w, r.said);
+    keep_as_rescue(wf, path, journal.w, naming, r.said);
     return r;
   }
   const std::string target = real_target(wf.path);

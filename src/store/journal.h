@@ -10,6 +10,7 @@
 
 #include "inplace.h"
 #include "newfile.h"
+#include "rescue.h"
 #include "savefiles.h"
 #include "worldfile.h"
 
@@ -31,4 +32,4 @@ TempFile write_journal(const std::string& path, const struct stat& st, const InP
 // file and leaves the world file alone; drops an incomplete journal (the
 // world file was not touched yet). Each is said, for standard error;
 // kFailed when the file could not be finished, and the session cannot start.
-StoreResult recover_interrupted_write(const WorldFile& wf);
+StoreResult recover_interrupted_write(const WorldFile& wf, RescueNaming naming);

@@ -15,7 +15,6 @@ namespace {
 // The rescue files made once standard output was lost, named together when
 // the session ends.
 std::vector<std::string> unnamed;
-OutputWatch output;
 
 // A new rescue file in `dir`, open for writing; null when none can be made there.
 FILE* new_rescue_file(const std::string& dir, const std::string& world, std::string& path) {
@@ -49,16 +48,13 @@ bool rescue_in(const std::string& dir, const WorldFile& wf, std::string_view rec
 
 }  // namespace
 
-void watch_output_for_rescue(const OutputWatch& watch) {
-  output = watch;
-}
-
-std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Said& said) {
+std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, RescueNaming naming,
+                                Said& said) {
   std::string path;
   int err = 0;
   for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
     if (rescue_in(dir, wf, record, path, err)) {
-      if (output.lost && output.lost())
+      if (naming == RescueNaming::kAtTheEnd)
         unnamed.push_back(path);
       else
         say_line(said, "what was not saved is kept in " + path);
@@ -71,17 +67,16 @@ std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Sa
   return {};
 }
 
-std::string write_rescue(const WorldFile& wf, std::string_view record) {
+std::string write_rescue(const WorldFile& wf, std::string_view record, RescueNaming naming) {
   Said said;
-  std::string path = keep_in_rescue_file(wf, record, said);
+  std::string path = keep_in_rescue_file(wf, record, naming, said);
   tell_said(said);
   return path;
 }
 
-void tell_output_lost() {
+void tell_output_lost(int error) {
   std::string line = "standard output was lost";
-  if (const int err = output.error ? output.error() : 0)
-    line += std::string(" (") + std::strerror(err) + ")";
+  if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
   line += ", so the session ended; ";
   if (unnamed.empty()) {
     line += "nothing was left unsaved";

@@ -3,30 +3,26 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "worldfile.h"
 
+// Where a rescue file is named: on standard error at once, or, once standard
+// output is lost (the console knows), in the line tell_output_lost says as
+// the session ends.
+enum class RescueNaming { kAtOnce, kAtTheEnd };
+
 // Writes `record` to a new file <world>.rescue-XXXXXX beside
 // the world file, or beside the scratch file when the world file's directory
-// cannot be written, and names it on standard error. Returns the path
+// cannot be written, and names it as `naming` says. Returns the path
 // written; empty when neither could be, and then the record goes to standard
-// error itself. Once standard output is lost the file is named by
-// tell_output_lost instead.
-std::string write_rescue(const WorldFile& wf, std::string_view record);
+// error itself.
+std::string write_rescue(const WorldFile& wf, std::string_view record, RescueNaming naming);
 // The same, adding to `said` what write_rescue tells.
-std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, Said& said);
-// Says, in one line on standard error, that standard output was lost and
-// names the rescue files made since (or that nothing was left unsaved).
-void tell_output_lost();
-
-// Whether standard output is lost, and the system's reason for it, as the
-// console (a layer above) tells: it installs them while it lives (empty:
-// standard output is never lost).
-struct OutputWatch {
-  std::function<bool()> lost;
-  std::function<int()> error;
-};
-void watch_output_for_rescue(const OutputWatch& watch);
+std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, RescueNaming naming,
+                                Said& said);
+// Says, in one line on standard error, that standard output was lost, for
+// the system's reason `error` (0: past telling), and names the rescue files
+// named at the end (or says that nothing was left unsaved).
+void tell_output_lost(int error);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rescue.h"
 #include "zedit.h"
 
 class Console;
@@ -101,7 +102,7 @@ void ze_saveactive(Console& console, ActiveZone& active);
 // rescue file named on standard error, for an ending that cannot ask; then
 // its changes count as taken. Nothing is written when no zone is active or
 // it holds no unsaved changes.
-void ze_RescueActiveZone(ActiveZone& active);
+void ze_RescueActiveZone(ActiveZone& active, RescueNaming naming);
 // Makes zone `nr` (virtual) the active zone, after offering to save a changed
 // one. No zone of that number leaves no zone active.
 void ze_make_active(Console& console, ActiveZone& active, int16_t nr);

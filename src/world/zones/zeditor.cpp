@@ -67,11 +67,12 @@ void save_header(Console& console, const KindOf<zone_data>& kind, ActiveZone& ac
 
 // An unsaved header of the active zone stays in it, changed, for the end of
 // the session to offer or rescue with the simulation: one record, not two.
-void keep_header(const KindOf<zone_data>& kind, ActiveZone& active, const zone_data& wzon) {
+void keep_header(Console& console, const KindOf<zone_data>& kind, ActiveZone& active,
+                 const zone_data& wzon) {
   if (active_with_header(active, wzon))
     active.note_change();
   else
-    write_rescue(kind.world, kind.text(wzon));
+    write_rescue(kind.world, kind.text(wzon), console.rescue_naming());
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ void ze_EditZone(ActiveZone& active, const KindContext& context, const KindOf<zo
       .store = [&kind, &active](
                    Console& console, int at, StoreMode mode,
                    const zone_data& wzon) { save_header(console, kind, active, at, mode, wzon); },
-      .keep = [&kind, &active](const zone_data& wzon) { keep_header(kind, active, wzon); },
+      .keep = [&kind, &active](Console& console,
+                               const zone_data& wzon) { keep_header(console, kind, active, wzon); },
       .read =
           [&kind, &active](int at) {
             return ze_read_zone(kind.world, at, RecordNumber::kReal, active.reading);

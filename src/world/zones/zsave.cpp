@@ -28,9 +28,9 @@ void ze_WriteZoneRecord(FILE* f, const zone_data& zon) {
   for (const std::string& l : zon.after_end) write_zone_line(f, l);
 }
 
-void ze_RescueActiveZone(ActiveZone& active) {
+void ze_RescueActiveZone(ActiveZone& active, RescueNaming naming) {
   // A rescue that fails says so; the zone file stays unasked.
   if (active && active.changes_pending())
-    write_rescue(active.kind.world, active.kind.text(*active));
+    write_rescue(active.kind.world, active.kind.text(*active), naming);
   active.changes_taken();
 }
