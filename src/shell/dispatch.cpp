@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "chars.h"
+#include "fatal.h"
 #include "orvocli.h"
 #include "pager.h"
 #include "prompts.h"
@@ -53,7 +54,12 @@ void DoCmdLine(SessionState& session, const std::string& line) {
     if (const cmd_entry* c = find_command(first, word.c_str())) {
       std::optional<PagedOutput> paged;
       if (c->pages) paged.emplace(session.console.output());
-      c->run(session, std::string_view(line).substr(end));
+      try {
+        c->run(session, std::string_view(line).substr(end));
+      } catch (ProgramEnded& ended) {
+        ended.tell();  // before the output it cut short is shown
+        throw;
+      }
     } else
       unknown_command(word);
   } else if (first == '!') {

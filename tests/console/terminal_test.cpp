@@ -780,6 +780,27 @@ TEST_F(TerminalTest, LongOutputGoesThroughThePager) {
   }
 }
 
+// A command whose output is kept for the pager is cut short by a room whose
+// texts run to the end of the file: the cause comes first, then what the
+// command had printed, as when the ending was told where it was taken.
+TEST_F(TerminalTest, AFatalEndingIsToldBeforeTheOutputItCutShort) {
+  std::string rooms = fixture_file("twld.wld");
+  const size_t damaged = rooms.find("#3100\n");
+  ASSERT_NE(damaged, std::string::npos);
+  std::string rest = rooms.substr(damaged);
+  std::erase(rest, '~');
+  session_.write("twld.wld", rooms.substr(0, damaged) + rest);
+  START_OR_SKIP(run, {"PAGER="});
+  run->type("rlist\r");
+  EXPECT_EQ(run->wait_exit(), 0) << run->output();
+  const std::string& out = run->output();
+  const size_t told = out.find("fread_str: unexpected end of file");
+  const size_t listed = out.find("[3050] A Lonely Hut");
+  ASSERT_NE(told, std::string::npos) << out;
+  ASSERT_NE(listed, std::string::npos) << out;
+  EXPECT_LT(told, listed) << out;
+}
+
 TEST_F(TerminalTest, ThePagerGetsWorldTextsWithTheirControlCharactersShown) {
   write_hostile_world(session_);
   write_pager(session_);
