@@ -85,6 +85,21 @@ struct WorldFiles {
   WorldFile mobiles{"tmob.mob", "metemp.mob"};
   WorldFile rooms{"twld.wld", "retemp.wld"};
   WorldFile zones{"tzon.zon", "zetemp.zon"};
+
+  // The file of `kind`.
+  WorldFile& of(Kind kind) {
+    switch (kind) {
+      case kItems:
+        return items;
+      case kMobiles:
+        return mobiles;
+      case kRooms:
+        return rooms;
+      default:
+        return zones;
+    }
+  }
+  const WorldFile& of(Kind kind) const { return const_cast<WorldFiles*>(this)->of(kind); }
 };
 
 // The words a kind's store speaks.

@@ -25,19 +25,6 @@
 #include "redit.h"
 #include "zedit.h"
 
-WorldFile& world_file(WorldFiles& files, Kind kind) {
-  switch (kind) {
-    case kItems:
-      return files.items;
-    case kMobiles:
-      return files.mobiles;
-    case kRooms:
-      return files.rooms;
-    default:
-      return files.zones;
-  }
-}
-
 StdoutToStderr::StdoutToStderr() {
   std::fflush(stdout);
   saved_ = dup(STDOUT_FILENO);
@@ -145,7 +132,7 @@ class SessionWords {
 std::string missing_world_files(WorldFiles& files) {
   std::vector<std::string> missing;
   for (int k = 0; k < kKinds; ++k) {
-    const std::string& path = world_file(files, static_cast<Kind>(k)).path;
+    const std::string& path = files.of(static_cast<Kind>(k)).path;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) missing.push_back(path);
   }
@@ -209,12 +196,12 @@ bool load_world(ReadOnlyWorld& world, const char* mode, const SessionReaders& re
   std::vector<std::function<void()>> reads;
   for (int k = 0; k < kKinds; ++k)
     reads.push_back([&, k] {
-      read[k] = read_settled(world_file(world.opened, static_cast<Kind>(k)), world.files[k]);
+      read[k] = read_settled(world.opened.of(static_cast<Kind>(k)), world.files[k]);
       err[k] = errno;
     });
   run_tasks(reads);
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
+    WorldFile& wf = world.opened.of(static_cast<Kind>(k));
     WorldText& t = world.files[k];
     switch (read[k]) {
       case Read::kWhole:
@@ -250,7 +237,7 @@ void read_help(ReadOnlyWorld& world, const SessionReaders& readers) {
 
 bool index_world(ReadOnlyWorld& world) {
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
+    WorldFile& wf = world.opened.of(static_cast<Kind>(k));
     bool ok = false;
     {
       StdoutToStderr quiet;
@@ -274,7 +261,7 @@ bool index_world(ReadOnlyWorld& world) {
 
 void close_world(ReadOnlyWorld& world) {
   for (int k = 0; k < kKinds; ++k) {
-    WorldFile& wf = world_file(world.opened, static_cast<Kind>(k));
+    WorldFile& wf = world.opened.of(static_cast<Kind>(k));
     if (wf.f) std::fclose(wf.f);
     wf.f = nullptr;
     wf.index.clear();

@@ -17,8 +17,6 @@
 #include "store.h"
 #include "worldtext.h"
 
-// The kind's world file of `files`, as the readers use it.
-WorldFile& world_file(WorldFiles& files, Kind kind);
 // What the session would refuse to start on, met while the world was read:
 // the file, the offset reached there (-1: not known), what the session said
 // and the finding's code.

@@ -155,7 +155,7 @@ bool held_by_another_orvocli(const std::string& path) {
 std::string world_file_named(WorldFiles& world, const std::string& out) {
   std::vector<Guarded> files = guarded_files(world, world.items.dbpath);
   for (int k = 0; k < kKinds; ++k) {
-    const WorldFile& wf = world_file(world, static_cast<Kind>(k));
+    const WorldFile& wf = world.of(static_cast<Kind>(k));
     struct stat st;
     if (stat(wf.path.c_str(), &st) == 0)
       files.push_back({journal_path(wf, st), std::string("the journal of the ") +

@@ -62,7 +62,7 @@ void for_each_record(const std::string& path, Kind kind, Compare compare) {
   Findings ignored;
   const FileLayout layout = scan_layout(t, kind, ignored);
   WorldFiles files;
-  WorldFile& wf = world_file(files, kind);
+  WorldFile& wf = files.of(kind);
   wf.f = fmemopen(const_cast<char*>(t.text.data()), t.text.size(), "r");
   index_records(wf, layout);
   int compared = 0;
