@@ -16,7 +16,7 @@
 
 // Thrown by the readers of answers when an interrupt abandons the line being
 // typed, or standard output is lost: the command that asked is abandoned with
-// it and the command loop goes on (or ends, see session_ending). Interrupts
+// it and the command loop goes on (or ends, see Console::session_ending). Interrupts
 // only while they are caught (see interrupts.h).
 struct InputInterrupted {};
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Stream = TerminalOutput::Stream;
-
 // A prompt is short: text without a line end beyond this is no prompt.
 constexpr size_t kLongestPrompt = 4096;
 
@@ -38,7 +36,9 @@ bool locale_is_utf8() {
   return utf8;
 }
 
-ssize_t write_shown(void* cookie, const char* buf, size_t n) {
+}  // namespace
+
+ssize_t TerminalOutput::write_shown(void* cookie, const char* buf, size_t n) {
   Stream& s = *static_cast<Stream*>(cookie);
   if (s.capturing) {
     s.captured.append(buf, n);
@@ -69,8 +69,6 @@ ssize_t write_shown(void* cookie, const char* buf, size_t n) {
   // is gone.
   return written ? static_cast<ssize_t>(n) : -1;
 }
-
-}  // namespace
 
 TerminalOutput::TerminalOutput() : out_(STDOUT_FILENO), err_(STDERR_FILENO) {
   utf8_ = locale_is_utf8();

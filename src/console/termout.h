@@ -4,6 +4,8 @@
 // editor to show as its prompt.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -46,6 +48,7 @@ class TerminalOutput {
   // Whether the terminal reads UTF-8, as the locale says.
   bool utf8_terminal() const { return utf8_; }
 
+ private:
   // One of the two streams, while it is replaced.
   struct Stream {
     explicit Stream(int descriptor) : fd(descriptor) {}
@@ -59,7 +62,8 @@ class TerminalOutput {
     std::string captured;  // as printed, while capturing
   };
 
- private:
+  // The cookie stream's writer: `cookie` is its Stream.
+  static ssize_t write_shown(void* cookie, const char* buf, size_t n);
   FILE* replace(Stream& s, FILE* original, int buffering);
   void write_rest(Stream& s);
 
