@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WorldFiles files;
   const KindOf<obj_data> items = make_item_kind(files.items);
   const KindOf<mob_data> mobiles = make_mobile_kind(files.mobiles);
-  const KindOf<room_data> rooms = make_room_kind(files.rooms);
-  const KindOf<zone_data> zones = make_zone_kind(files.zones);
+  const KindOf<room_data> rooms = make_room_kind(files.rooms, {});
+  const KindOf<zone_data> zones = make_zone_kind(files.zones, nullptr);
   const RecordKind* const kinds[kKinds] = {&items, &mobiles, &rooms, &zones};
   const int k = data[0] % kKinds;
   const RecordKind& kind = *kinds[k];

@@ -38,11 +38,12 @@ struct KindFacts {
   StoreWords words;
   // What else a confirmed deletion of record `nr` of `wf` does: a warning
   // when the world still names the record (the kinds other records refer
-  // to), and the kind's own consequence (null: none).
+  // to), and the kind's own consequence (null: none). Functions, since a
+  // kind made for a session is bound to what of it the kind reaches.
   std::optional<Kind> referenced_as;
-  void (*deleted)(const WorldFile& wf, int nr);
+  std::function<void(const WorldFile& wf, int nr)> deleted;
   // Refuses, with a message, the purge of record `nr` of `wf` (null: never).
-  bool (*purge_refused)(const WorldFile& wf, int nr);
+  std::function<bool(const WorldFile& wf, int nr)> purge_refused;
   // A confirmed save tells how many lines of the record it added and
   // removed: the builder reads a zone's reset commands line by line.
   bool tells_lines = false;
@@ -138,7 +139,7 @@ struct RecordOps {
   void (*write)(FILE* f, const Record& record);
   void (*display)(const KindContext& context, const Record& record);
   // The editor of record `nr` of `kind`.
-  void (*edit)(const KindContext& context, const KindOf<Record>& kind, int nr);
+  std::function<void(const KindContext& context, const KindOf<Record>& kind, int nr)> edit;
   // What a clone takes of its source (null: all of it).
   Record (*cloned)(const Record& source) = nullptr;
   // How the editor reads a record it saves (null: as `read` does).

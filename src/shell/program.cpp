@@ -45,7 +45,6 @@ void run_session(SessionState& session) {
     WorldFiles& files;
     ~Stopped() { stop_early_indexing({&files.items, &files.mobiles, &files.rooms, &files.zones}); }
   } early_indexing{session.files};
-  const WorldHooks hooks(session.world);
   Definitions& defs = session.defs;
   ie_InitIEdit(session.console, session.files.items, defs.items, defs.taken_from_install);
   me_InitMEdit(session.console, session.files.mobiles, defs.mobiles, defs.taken_from_install);

@@ -223,7 +223,7 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   Session s;
   WorldFiles files;
   files.zones.path = s.dir() + "/tzon.zon";
-  const KindOf<zone_data> kind = make_zone_kind(files.zones);
+  const KindOf<zone_data> kind = make_zone_kind(files.zones, nullptr);
   ActiveZone active(kind);
   active.take(std::make_unique<zone_data>(ze_defaultzone));
   ze_add_mob(*active, ze_find_or_add_room(*active, 3001), 2, 3010);

@@ -22,11 +22,6 @@
 #include "store.h"
 #include "text.h"
 
-// The room the builder stands in, which the room kind refuses to purge: the
-// simulator, a layer above, keeps it and installs this hook, bound to its
-// world, while a session runs (null: none).
-void re_set_room_stood_in(std::function<int16_t()> room_stood_in);
-
 // Loads the room definition files, named after `dbpath`, into `defs`.
 void re_LoadDefs(const std::string& dbpath, RoomDefinitions& defs,
                  std::vector<std::string>& taken_from_install);
@@ -94,12 +89,6 @@ std::unique_ptr<room_data> read_room(const WorldFile& wf, int nr, RecordNumber b
 void write_room(FILE* fl, const room_data& wroom);
 // The zone of room `nr` (a virtual number) of `wf`; -1 when no room has it.
 int16_t re_RoomZone(const WorldFile& wf, int16_t nr);
-// Runs once a room's deletion is confirmed, before the file changes, and
-// tells the hook, if one is set: a module that keeps state about rooms sets
-// it when it starts, so that the rooms need not know it.
-void re_RoomDeleted(int16_t vnum);
-using RoomDeletedHook = std::function<void(int16_t vnum)>;
-void re_SetRoomDeletedHook(RoomDeletedHook hook);  // none unsets it
 
 // ---------------------------------------------------------------- lookup and display
 
@@ -130,6 +119,15 @@ void re_OfferWaysBack(Console& console, const KindOf<room_data>& rooms, const ro
 // descriptions: a multi-line text that may be cleared.
 void edit_description(EditSession& s, Text& field, const char* field_name);
 
+// What the room kind asks of the simulation, a layer above, which binds it
+// to its world when the session makes the kind (null: nothing asked).
+struct RoomKindReach {
+  // The room the builder stands in, which the kind refuses to purge.
+  std::function<int16_t()> stood_in;
+  // Told of room `vnum` once the file is written without it.
+  std::function<void(int16_t vnum)> deleted;
+};
+
 // The room kind's descriptor over the room file `wf`, for the record
 // commands and the store.
-KindOf<room_data> make_room_kind(WorldFile& wf);
+KindOf<room_data> make_room_kind(WorldFile& wf, const RoomKindReach& reach);

@@ -1,28 +1,18 @@
 // The room kind: what the record commands and the store know of rooms.
 #include <cstdio>
-#include <functional>
-#include <utility>
 
 #include "kinds.h"
 #include "redit.h"
 
-namespace {
-
-std::function<int16_t()> room_stood_in;
-
-bool room_occupied(const WorldFile& wf, int nr) {
-  if (!room_stood_in || wf.virtual_at(nr) != room_stood_in()) return false;
-  std::printf("Please leave the room before purging it.\n");
-  return true;
-}
-
-}  // namespace
-
-void re_set_room_stood_in(std::function<int16_t()> room) {
-  room_stood_in = std::move(room);
-}
-
-KindOf<room_data> make_room_kind(WorldFile& wf) {
+KindOf<room_data> make_room_kind(WorldFile& wf, const RoomKindReach& reach) {
+  auto occupied = [stood_in = reach.stood_in](const WorldFile& rooms, int nr) {
+    if (!stood_in || rooms.virtual_at(nr) != stood_in()) return false;
+    std::printf("Please leave the room before purging it.\n");
+    return true;
+  };
+  auto deleted = [tell = reach.deleted](const WorldFile& rooms, int nr) {
+    if (tell) tell(rooms.virtual_at(nr));
+  };
   return {
       {
           wf,
@@ -36,8 +26,8 @@ KindOf<room_data> make_room_kind(WorldFile& wf) {
               "*** ",
           },
           kRooms,
-          [](const WorldFile& wf, int nr) { re_RoomDeleted(wf.virtual_at(nr)); },
-          room_occupied,
+          deleted,
+          occupied,
       },
       // Exits and extra descriptions are cloned with the room.
       {re_defaultroom,

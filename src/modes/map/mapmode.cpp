@@ -107,7 +107,6 @@ bool read_maps(const MapRequest& req, const SessionReaders& readers, std::vector
     // A damaged record would end the session's readers: the map says so instead.
     StdoutToStderr quiet;
     World simulation(world.opened, world.settings);
-    const WorldHooks hooks(simulation);
     simulation.zone.reading.note = [&zones = world.files[kZones]](int16_t zone, long offset,
                                                                   const std::string& said) {
       note_zone_reading(zones, zone, offset, said);

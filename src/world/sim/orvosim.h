@@ -9,6 +9,7 @@
 #include "activezone.h"
 #include "definitions.h"
 #include "gameview.h"
+#include "redit.h"
 #include "simplace.h"
 
 class Console;
@@ -22,7 +23,8 @@ struct World {
   World& operator=(const World&) = delete;
 
   WorldFiles& files;  // what it simulates
-  const KindOf<zone_data> zone_kind = make_zone_kind(files.zones);
+  // Its editor and deletions reach the active zone, made after it.
+  const KindOf<zone_data> zone_kind = make_zone_kind(files.zones, &zone);
   SimPlace place;
   ActiveZone zone{zone_kind};  // the zone of the room last shown
   GameViews views;
@@ -48,13 +50,6 @@ void sim_LookDir(World& world, const ZoneDefinitions& defs, int dir);
 void sim_LookMobile(World& world, const ZoneDefinitions& defs, int nr);
 void sim_LookItem(World& world, int nr);
 
-// While one lives, the room kind reaches `world` through its hook: it
-// refuses to purge the room the builder stands in. Its end also takes away
-// the zone database's hooks into the world's zone, however the world ends.
-class WorldHooks {
- public:
-  explicit WorldHooks(World& world);
-  ~WorldHooks();
-  WorldHooks(const WorldHooks&) = delete;
-  WorldHooks& operator=(const WorldHooks&) = delete;
-};
+// What the room kind asks of `world`: the room the builder stands in, and
+// what the active zone forgets of a deleted room.
+RoomKindReach room_kind_reach(World& world);

@@ -1,4 +1,4 @@
-// The simulator's current room, and the hooks that reach it from below.
+// The simulator's current room, and what the kinds below reach of it.
 #include "orvosim.h"
 #include "redit.h"
 #include "zedit.h"
@@ -24,11 +24,9 @@ World::World(WorldFiles& files, const Settings& settings)
   };
 }
 
-WorldHooks::WorldHooks(World& world) {
-  re_set_room_stood_in([&world] { return world.place.room; });
-}
-
-WorldHooks::~WorldHooks() {
-  re_set_room_stood_in(nullptr);
-  ze_unbind_active_zone();
+RoomKindReach room_kind_reach(World& world) {
+  return {
+      [&world] { return world.place.room; },
+      [&world](int16_t vnum) { ze_RoomDeleted(world.zone, vnum); },
+  };
 }

@@ -114,26 +114,11 @@ std::string ze_active_diff(const ActiveZone& active);
 void ze_RoomDeleted(ActiveZone& active, int16_t vnum);
 
 // Start-up and shut-down of the zone database over the zone file of
-// `active`, which reads its definition files into `defs`. While it is open, the room
-// kind and the zone kind reach `active`: a deleted room is forgotten, a
-// deleted zone record drops it, the zone header editor saves its header with
-// its model. Shut-down offers to save a changed active zone first.
+// `active`, which reads its definition files into `defs`. Shut-down offers to
+// save a changed active zone first.
 void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
                   std::vector<std::string>& taken_from_install);
 void ze_CloseZEdit(Console& console, ActiveZone& active);
-// Takes away what ze_InitZEdit bound, for an ending that skips shut-down:
-// the active zone it reaches is gone.
-void ze_unbind_active_zone();
-
-// What the zone kind's descriptor, made once for the program, does to the
-// active zone: ze_InitZEdit binds them to the session's, ze_CloseZEdit takes
-// them away (null: the editor works as if no zone were active, a deletion
-// drops none).
-struct ZoneKindHooks {
-  std::function<void(const KindContext& context, const KindOf<zone_data>& kind, int nr)> edit;
-  std::function<void(const WorldFile& wf, int nr)> deleted;  // record `nr` (real) was deleted
-};
-void ze_set_kind_hooks(ZoneKindHooks hooks);
 // The active zone goes with record `nr` (real), and its unsaved changes
 // with it.
 void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr);

@@ -7,7 +7,6 @@
 #include "index.h"
 #include "kinds.h"
 #include "record_reader.h"
-#include "redit.h"
 #include "text.h"
 #include "zedit.h"
 
@@ -52,25 +51,12 @@ void ze_InitZEdit(Console& console, ActiveZone& active, ZoneDefinitions& defs,
                   std::vector<std::string>& taken_from_install) {
   ze_LoadDefs(active.kind.world.dbpath, defs, taken_from_install);
   open_zone_file(console, active.kind.world);
-  re_SetRoomDeletedHook([&active](int16_t vnum) { ze_RoomDeleted(active, vnum); });
-  ze_set_kind_hooks({
-      [&active](const KindContext& context, const KindOf<zone_data>& kind, int nr) {
-        ze_EditZone(active, context, kind, nr);
-      },
-      [&active](const WorldFile& wf, int nr) { ze_drop_if_record(active, wf, nr); },
-  });
 }
 
 void ze_CloseZEdit(Console& console, ActiveZone& active) {
   ze_saveactive(console, active);
-  ze_unbind_active_zone();
   active.kind.world.close();
   active.take(nullptr);
-}
-
-void ze_unbind_active_zone() {
-  re_SetRoomDeletedHook(nullptr);
-  ze_set_kind_hooks({});
 }
 
 std::unique_ptr<zone_data> read_zone_header(const WorldFile& wf, int nr, RecordNumber by) {

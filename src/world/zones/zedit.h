@@ -211,7 +211,11 @@ const char* reset_mode_name(const ZoneDefinitions& defs, int16_t mode, const cha
 // The "Zone-Values" block of a zone header.
 void print_zon(const KindContext& context, const zone_data& wzon);
 
+class ActiveZone;
+
 // The zone kind's descriptor over the zone file `wf`, for the record
-// commands and the store; a zone is saved with its model, and deleting the
-// active zone releases it.
-KindOf<zone_data> make_zone_kind(WorldFile& wf);
+// commands and the store; a zone is saved with its model. The editor and a
+// deletion reach `active` (null: the editor works as if no zone were active,
+// a deletion drops none): the active zone's own header is saved with its
+// model, and deleting the active zone releases it.
+KindOf<zone_data> make_zone_kind(WorldFile& wf, ActiveZone* active);

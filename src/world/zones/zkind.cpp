@@ -1,6 +1,4 @@
 // The zone kind: what the record commands and the store know of zones.
-#include <utility>
-
 #include "activezone.h"
 #include "kinds.h"
 #include "zedit.h"
@@ -15,21 +13,6 @@ zone_data header_of(const zone_data& source) {
   copy.lifespan = source.lifespan;
   copy.reset_mode = source.reset_mode;
   return copy;
-}
-
-ZoneKindHooks active_zone_hooks;
-
-void edit_zone(const KindContext& context, const KindOf<zone_data>& kind, int nr) {
-  if (active_zone_hooks.edit) {
-    active_zone_hooks.edit(context, kind, nr);
-    return;
-  }
-  ActiveZone none(kind);
-  ze_EditZone(none, context, kind, nr);
-}
-
-void record_deleted(const WorldFile& wf, int nr) {
-  if (active_zone_hooks.deleted) active_zone_hooks.deleted(wf, nr);
 }
 
 // The zone kind's readers, which read no setting: the header, and the whole
@@ -47,7 +30,18 @@ std::unique_ptr<zone_data> read_alone(const WorldFile& wf, const Settings&, int 
 
 }  // namespace
 
-KindOf<zone_data> make_zone_kind(WorldFile& wf) {
+KindOf<zone_data> make_zone_kind(WorldFile& wf, ActiveZone* active) {
+  auto edit = [active](const KindContext& context, const KindOf<zone_data>& kind, int nr) {
+    if (active) {
+      ze_EditZone(*active, context, kind, nr);
+      return;
+    }
+    ActiveZone none(kind);
+    ze_EditZone(none, context, kind, nr);
+  };
+  auto deleted = [active](const WorldFile& zones, int nr) {
+    if (active) ze_drop_if_record(*active, zones, nr);
+  };
   return {
       {
           wf,
@@ -61,18 +55,13 @@ KindOf<zone_data> make_zone_kind(WorldFile& wf) {
               "",
           },
           std::nullopt,  // nothing else refers to a zone
-          record_deleted,
+          deleted,
           nullptr,
           true,
       },
       // Shown and cloned from its header; saved with its model.
-      {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, edit_zone, header_of,
-       read_alone},
+      {ze_defaultzone, read_header, ze_WriteZoneRecord, print_zon, edit, header_of, read_alone},
   };
-}
-
-void ze_set_kind_hooks(ZoneKindHooks hooks) {
-  active_zone_hooks = std::move(hooks);
 }
 
 void ze_drop_if_record(ActiveZone& active, const WorldFile& wf, int nr) {

@@ -20,6 +20,7 @@
 #include "index.h"
 #include "kinds.h"
 #include "orvocli.h"
+#include "orvosim.h"
 #include "program.h"
 #include "redit.h"
 #include "session.h"
@@ -44,11 +45,11 @@ void spit(const fs::path& p, const std::string& contents) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << contents;
 }
 
-// The zone file the tests work on and the zone kind over it: each test
-// points the file into its own directory (ZoneDir).
+// The zone file the tests work on and the zone kind over it, which reaches
+// no active zone: each test points the file into its own directory (ZoneDir).
 WorldFiles test_files;
 WorldFile& zones_file = test_files.zones;
-const KindOf<zone_data> zone_kind = make_zone_kind(zones_file);
+const KindOf<zone_data> zone_kind = make_zone_kind(zones_file, nullptr);
 
 // Starts the zone database as the session does, with `active` its active
 // zone; the definition lists it reads go with the session, which these tests
@@ -532,13 +533,15 @@ TEST(ActiveZone, UnchangedZoneIsLeftWithoutQuestion) {
   EXPECT_EQ(d.zone_file(), kFixture);
 }
 
-// The rooms tell of a deleted room whoever asked; the zones ask while they
-// are open, and the active zone then forgets what it placed in that room.
-TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
+// The room kind made over a world tells the world's active zone of a
+// deleted room, and the zone forgets what it placed in that room.
+TEST(ActiveZone, ForgetsARoomDeletedThroughTheWorldsRoomKind) {
   ZoneDir d(kFixture);
   ChildRun r = in_child(d, "", [] {
     Console console;
-    ActiveZone active(zone_kind);
+    const Settings settings;
+    World world(test_files, settings);
+    ActiveZone& active = world.zone;
     auto placed_in_3002 = [&active] {
       const ZoneRoom* node = ze_find_room(active.get(), 3002);
       return std::to_string(node ? node->mobs.size() : 0) + " " + active_state(active);
@@ -546,17 +549,11 @@ TEST(ActiveZone, ForgetsADeletedRoomWhileTheZonesAreOpen) {
     change_zone_30(console, active);
     active.changes_taken();
     std::string p = placed_in_3002();
-    re_RoomDeleted(3002);
-    p += ", " + placed_in_3002();
-    ze_CloseZEdit(console, active);
-    active.take(std::make_unique<zone_data>());
-    active->virt_number = 30;
-    ze_add_mob(*active, ze_find_or_add_room(*active, 3002), 99, 3005);
-    re_RoomDeleted(3002);
+    room_kind_reach(world).deleted(3002);
     return p + ", " + placed_in_3002();
   });
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.probe, "1 30 0, 0 30 0, 1 30 0");
+  EXPECT_EQ(r.probe, "1 30 0, 0 30 0");
 }
 
 // The simulation works on the room it is given, whichever room the
@@ -613,8 +610,9 @@ TEST(ActiveZone, DeletingTheActiveZoneDropsIt) {
     ChildRun r = in_child(d, c.answer, [&c] {
       Console console;
       ActiveZone active(zone_kind);
+      const KindOf<zone_data> reaching = make_zone_kind(zones_file, &active);
       change_zone_30(console, active);
-      zone_kind.save(console, zones_file.real_number(c.zone), kStoreDelete, nullptr);
+      reaching.save(console, zones_file.real_number(c.zone), kStoreDelete, nullptr);
       return active_state(active) + ", 31 at " + std::to_string(zones_file.real_number(31));
     });
     EXPECT_EQ(r.out, c.out) << c.name;
