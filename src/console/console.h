@@ -58,10 +58,12 @@ class Console {
   // the end (see interrupts.h) or standard output is lost.
   bool session_ending();
   // How a rescue file made now is named: at once, or at the end once
-  // standard output is lost.
+  // standard output is lost, among the run's rescue files.
   RescueNaming rescue_naming() {
-    return output_lost() ? RescueNaming::kAtTheEnd : RescueNaming::kAtOnce;
+    return output_lost() ? RescueNaming::at_the_end(rescue_files_) : RescueNaming::at_once();
   }
+  // The rescue files kept to be named as the run ends.
+  const std::vector<std::string>& rescue_files() const { return rescue_files_; }
 
   // Reads one line from standard input without its line end, keeping at
   // most `limit` characters (the rest of a longer line is dropped). At end of
@@ -97,6 +99,7 @@ class Console {
   bool on_terminal_ = false;
   bool lost_ = false;
   int lost_error_ = 0;
+  std::vector<std::string> rescue_files_;
   // While lines are read through the line editor; it goes before the
   // streams it draws on.
   std::unique_ptr<LineEditor> editor_;

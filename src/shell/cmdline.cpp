@@ -43,7 +43,7 @@ int run_session(Console& console, const std::vector<std::string>&) {
   }
   // Also when only the last of the output could not be written.
   if (!console.output_lost()) return 0;
-  tell_output_lost(console.output_lost_error());
+  tell_output_lost(console.output_lost_error(), console.rescue_files());
   return kOutputLost;
 }
 

@@ -6,15 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "savefiles.h"
 
 namespace {
-
-// The rescue files made once standard output was lost, named together when
-// the session ends.
-std::vector<std::string> unnamed;
 
 // A new rescue file in `dir`, open for writing; null when none can be made there.
 FILE* new_rescue_file(const std::string& dir, const std::string& world, std::string& path) {
@@ -48,16 +43,20 @@ bool rescue_in(const std::string& dir, const WorldFile& wf, std::string_view rec
 
 }  // namespace
 
+void RescueNaming::name(const std::string& path, Said& said) const {
+  if (at_the_end_)
+    at_the_end_->push_back(path);
+  else
+    say_line(said, "what was not saved is kept in " + path);
+}
+
 std::string keep_in_rescue_file(const WorldFile& wf, std::string_view record, RescueNaming naming,
                                 Said& said) {
   std::string path;
   int err = 0;
   for (const std::string& dir : {directory_of(wf.path), directory_of(wf.temp_path)}) {
     if (rescue_in(dir, wf, record, path, err)) {
-      if (naming == RescueNaming::kAtTheEnd)
-        unnamed.push_back(path);
-      else
-        say_line(said, "what was not saved is kept in " + path);
+      naming.name(path, said);
       return path;
     }
   }
@@ -74,15 +73,15 @@ std::string write_rescue(const WorldFile& wf, std::string_view record, RescueNam
   return path;
 }
 
-void tell_output_lost(int error) {
+void tell_output_lost(int error, const std::vector<std::string>& rescue_files) {
   std::string line = "standard output was lost";
   if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
   line += ", so the session ended; ";
-  if (unnamed.empty()) {
+  if (rescue_files.empty()) {
     line += "nothing was left unsaved";
   } else {
     line += "what was not saved is kept in ";
-    for (size_t i = 0; i < unnamed.size(); ++i) line += (i ? ", " : "") + unnamed[i];
+    for (size_t i = 0; i < rescue_files.size(); ++i) line += (i ? ", " : "") + rescue_files[i];
   }
   tell(line);
 }

@@ -228,11 +228,11 @@ TEST(Saving, TheActiveZoneIsRescuedOnlyWhenItHoldsChanges) {
   active.take(std::make_unique<zone_data>(ze_defaultzone));
   ze_add_mob(*active, ze_find_or_add_room(*active, 3001), 2, 3010);
   testing::internal::CaptureStderr();
-  ze_RescueActiveZone(active, RescueNaming::kAtOnce);
+  ze_RescueActiveZone(active, RescueNaming::at_once());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   active.note_change();
   testing::internal::CaptureStderr();
-  ze_RescueActiveZone(active, RescueNaming::kAtOnce);
+  ze_RescueActiveZone(active, RescueNaming::at_once());
   const std::string err = testing::internal::GetCapturedStderr();
   std::optional<std::string> kept = rescued(s, err);
   ASSERT_TRUE(kept) << err;
