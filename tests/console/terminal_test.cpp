@@ -197,10 +197,10 @@ TEST_F(LineEditingTest, CandidateListShowsRecordNumbers) {
   run->type("ishow s\t");
   EXPECT_TRUE(run->wait_for("sword [3001]  scroll [3010]  skin [3012]  sword [3020]  short [3020]"))
       << run->output();
-  run->type(std::string(kClearLine) + "\r");
   // Two swords: the word is completed without the blank of a finished one,
-  // and the next Tab tells them apart.
-  run->type("ishow sw\t");
+  // and the next Tab tells them apart. The line goes on being typed: keys
+  // typed while no line is read are echoed by the terminal itself.
+  run->type("w\t");
   EXPECT_TRUE(run->wait_for("ishow sword")) << run->output();
   run->type("\t");
   EXPECT_TRUE(run->wait_for("sword [3001]  sword [3020]")) << run->output();
