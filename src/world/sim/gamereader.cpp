@@ -131,16 +131,15 @@ void read_commands(Stream& in, GameZone& zone) {
 void read_zone(std::string_view text, size_t begin, size_t end, int line, GameZone& z) {
   Stream in(text, begin + 1, end, line);
   z.commands.clear();
-  z.vnum = z.top = 0;
+  z.vnum = z.top = z.mode = 0;
   z.line = line;
   long v = 0;
   if (in.number(v)) z.vnum = static_cast<int16_t>(v);
   in.skip_line();
   in.skip_string();
   if (in.number(v)) z.top = static_cast<int16_t>(v);
-  long rest[2];
-  for (long& r : rest)
-    if (!in.number(r)) break;
+  long lifespan = 0;
+  if (in.number(lifespan) && in.number(v)) z.mode = static_cast<int16_t>(v);
   z.commands_from = in.line() + 1;
   // A command line takes a dozen characters or more: one list made about to
   // its size, not grown by doubling.

@@ -325,10 +325,17 @@ void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
 }
 
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts) {
+  return run_later_resets(zones, facts, 0);
+}
+
+GameState run_later_resets(const std::vector<GameZone>& zones, const GameFacts& facts, int rounds) {
   GameState s(INT16_MIN, INT16_MAX);
   BootReset reset(facts, s);
   s.results.reserve(zones.size());
   for (const GameZone& z : zones) reset.run(z, s.results.emplace_back());
+  for (int round = 0; round < rounds; ++round)
+    for (size_t z = 0; z < zones.size(); ++z)
+      if (zones[z].mode != 0) reset.run(zones[z], s.results[z]);
   return s;
 }
 

@@ -38,6 +38,7 @@ static_assert(sizeof(GameCommand) <= 20);
 struct GameZone {
   int16_t vnum = 0;
   int16_t top = 0;
+  int16_t mode = 0;       // its reset mode: 0 resets only at boot
   int line = 0;           // of its # line
   int commands_from = 0;  // the line after its header
   std::vector<GameCommand> commands;
@@ -211,6 +212,11 @@ class BootReset {
 // Resets every zone once, in order, as the game does at boot, keeping
 // every room and every result.
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts);
+// The same, then `rounds` later resets of every zone whose reset mode is not
+// 0, one round over the zones in file order after another, as the game runs
+// them with nobody playing and nothing moved between them; the results are
+// those of each zone's last reset.
+GameState run_later_resets(const std::vector<GameZone>& zones, const GameFacts& facts, int rounds);
 
 // Why the command did not do what it says, in words ("the game loads no ...").
 std::string game_cause(const GameCommand& c, const GameResult& r);

@@ -179,6 +179,33 @@ TEST(GameReset, TheZoneFileIsReadAsTheGameReadsIt) {
   EXPECT_EQ(state_text(s), "3001: M3000(| 3013 3016)\n3002: O3014\n3003: O3015\n");
 }
 
+// Later resets run on the world as the earlier ones left it: counts and
+// floors persist, a P with if-flag 0 finds the container loaded before, and
+// a G with if-flag 0 has no mobile once the zone's M loads nothing.
+TEST(GameReset, LaterResetsRunOnTheWorldAsItStands) {
+  const std::string file =
+      "#30\nThirty~\n3005 10 2\n"
+      "O 0 3012 5 3001\nP 0 3013 9 3012\n"  // the container fills
+      "M 0 3000 1 3002\nG 0 3016 5\n"       // the give loses its mobile
+      "S\n#31\nThirty-one~\n3009 10 0\n"
+      "M 0 3003 9 3005\n"  // a mode 0 zone: once, at boot
+      "S\n#99\n$~\n";
+  const std::vector<GameZone> zones = read_game_zones(file);
+  ASSERT_EQ(zones.size(), 2u);
+  EXPECT_EQ(zones[0].mode, 2);
+  EXPECT_EQ(zones[1].mode, 0);
+  const std::string boot = "3001: O3012{3013}\n3002: M3000(| 3016)\n3005: M3003(|)\n";
+  EXPECT_EQ(state_text(run_later_resets(zones, Facts(), 0)), boot);
+  EXPECT_EQ(state_text(run_boot_reset(zones, Facts())), boot);
+  const GameState s = run_later_resets(zones, Facts(), 2);
+  EXPECT_EQ(state_text(s), "3001: O3012{3013 3013 3013}\n3002: M3000(| 3016)\n3005: M3003(|)\n");
+  EXPECT_EQ(findings_text(zones, s),
+            "zone 30, line 4: the game loads no second 3012 here (one lies here already)\n"
+            "zone 30, line 6: the game loads no further mobile 3000 (1 exist, its max-exist is 1)\n"
+            "zone 30, line 7: the game crashes at boot: no M line of the zone has loaded a mobile "
+            "for this G line\n");
+}
+
 }  // namespace
 
 }  // namespace game_reset_test
