@@ -324,6 +324,10 @@ void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
   for (const GameCommand& c : zone.commands) results.push_back(reset.run(c));
 }
 
+int BootReset::items_of(int16_t nr) const {
+  return counts_->items[nr];
+}
+
 GameState run_boot_reset(const std::vector<GameZone>& zones, const GameFacts& facts) {
   return run_later_resets(zones, facts, 0);
 }

@@ -200,6 +200,8 @@ class BootReset {
 
   // Runs the zone's commands; what became of each goes into `results`.
   void run(const GameZone& zone, std::vector<GameResult>& results);
+  // How many items of `nr` exist in the whole world, kept or not.
+  int items_of(int16_t nr) const;
 
   struct Counts;  // over the whole world
 

@@ -206,6 +206,23 @@ TEST(GameReset, LaterResetsRunOnTheWorldAsItStands) {
             "for this G line\n");
 }
 
+// The world-wide count of an item holds those loaded nowhere and those in
+// rooms the state does not keep, and grows with each reset run again.
+TEST(GameReset, CountsItemsOfTheWholeWorld) {
+  const std::vector<GameZone> zones =
+      read_game_zones(zone_file("O 0 3012 9 -1\nO 0 3012 9 3001\nO 0 3012 9 3008\n"));
+  const Facts facts;
+  GameState kept_3001(3001, 3001);
+  BootReset reset(facts, kept_3001);
+  std::vector<GameResult> results;
+  reset.run(zones[0], results);
+  EXPECT_EQ(reset.items_of(3012), 3);
+  EXPECT_EQ(kept_3001.items.size(), 1u);
+  reset.run(zones[0], results);  // both floors hold one: only the one loaded nowhere is added
+  EXPECT_EQ(reset.items_of(3012), 4);
+  EXPECT_EQ(reset.items_of(3013), 0);
+}
+
 }  // namespace
 
 }  // namespace game_reset_test
