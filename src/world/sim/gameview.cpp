@@ -562,6 +562,33 @@ void game_keep_everything(GameViews& views) {
   view_for(views, asked);
 }
 
+GameLaterResets game_later_resets(GameViews& views, int16_t zone, int resets) {
+  Made m = files_now(views.files, views.active);
+  if (m.active) m.active_record = views.active.kind.text(*views.active);
+  GameLaterResets later;
+  // The whole world is reset apart from the view: the counts that later
+  // resets go on from are world-wide.
+  GameState state(INT16_MIN, INT16_MAX);
+  BootReset reset(views.held->facts, state);
+  GameZoneFile file(views.files.zones, m.active_zone, m.active_record);
+  GameZone read;
+  std::vector<GameResult> results;
+  bool found = false;
+  while (file.next(read)) {
+    reset.run(read, results);
+    if (!found && read.vnum == zone) {
+      later.zone = read;
+      found = true;
+    }
+  }
+  later.boot = state;
+  // A zone the file does not hold yet has no lines to run.
+  later.results.resize(static_cast<size_t>(resets));
+  for (std::vector<GameResult>& r : later.results) reset.run(later.zone, r);
+  later.after = std::move(state);
+  return later;
+}
+
 std::vector<int16_t> game_zones_of_rooms(GameViews& views) {
   // Rooms are counted into zones in file order, as the game reads them: a
   // room goes to the first zone, from the previous room's, whose top holds it.

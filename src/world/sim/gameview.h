@@ -86,6 +86,17 @@ const GameRoom& game_room(GameViews& views, int16_t vnum);
 // reads the whole world.
 void game_keep_everything(GameViews& views);
 
+// The next `resets` later resets of zone `zone` with nobody in it, after the
+// boot-time reset of the whole world: the zone as the view reads it, what
+// became of its commands on each reset, and the state at boot and after.
+// The view itself stays as it was.
+struct GameLaterResets {
+  GameZone zone;  // no commands when the zone file holds no such zone
+  std::vector<std::vector<GameResult>> results;  // per reset
+  GameState boot, after;
+};
+GameLaterResets game_later_resets(GameViews& views, int16_t zone, int resets);
+
 // The zone whose range holds room `vnum` as the game counts ranges (the
 // zones' top rooms in file order), or -1 when none does.
 int16_t game_zone_of_room(GameViews& views, int16_t vnum);
