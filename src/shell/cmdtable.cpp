@@ -200,6 +200,11 @@ const cmd_entry kCommands[] = {
      .handler = dc_zcommands,
      .pages = true,
      .added = true},
+    {.name = "zreset",
+     .usage = "*** Syntax: ZRESET [Resets]\n",
+     .handler = dc_zreset,
+     .pages = true,
+     .added = true},
 };
 
 }  // namespace

@@ -181,6 +181,7 @@ void dc_diff(SessionState&, const cmd_entry& cmd, std::string_view args);
 void dc_undo(SessionState&, const cmd_entry& cmd, std::string_view args);
 // Lists a zone's reset command lines with their line numbers in the file.
 void dc_zcommands(SessionState&, const cmd_entry& cmd, std::string_view args);
+void dc_zreset(SessionState&, const cmd_entry& cmd, std::string_view args);
 
 // ---------------------------------------------------------------- searching
 

@@ -65,7 +65,9 @@ TEST_F(Completion, CommandNamesThenTheWordsTheirArgumentsTake) {
       {"wear 3020 n", 10, {}},  // the mobile word takes no names
       {"ishow 30", 6, {}},      // no item file is open here
       {"help il", 5, {"ilist"}},
-      {"HELP z", 5, {"zclone", "zcreate", "zedit", "zfind", "zlist", "zpurge", "zshow", "zcmds"}},
+      {"HELP z",
+       5,
+       {"zclone", "zcreate", "zedit", "zfind", "zlist", "zpurge", "zshow", "zcmds", "zreset"}},
       {"load o", 5, {"obj"}},
       {"purge ", 6, {"mob", "obj", "all"}},
       {"quux ab", 5, {}},
@@ -81,9 +83,9 @@ TEST_F(Completion, AnEmptyLineOffersEveryCommandInTableOrder) {
   size_t start = 999;
   Words all = words_for("", start);
   EXPECT_EQ(start, 0u);
-  ASSERT_EQ(all.size(), 53u);
+  ASSERT_EQ(all.size(), 54u);
   EXPECT_EQ(all.front(), "cmds");
-  EXPECT_EQ(all.back(), "zcmds");
+  EXPECT_EQ(all.back(), "zreset");
 }
 
 // The records the commands take, from the item, mobile and room files: a

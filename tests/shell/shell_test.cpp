@@ -16,7 +16,7 @@ const std::string kCommandList =
     "iedit  ifind  ilist  ipurge  ishow  look  load  mclone  mcreate  medit  mfind  mlist  mpurge  "
     "mshow  north  purge  put  quit  rclone  rcreate  redit  rfind  rlist  rpurge  rshow  south  "
     "up  version  west  wear  zclone  zcreate  zedit  zfind  zlist  zpurge  zshow  diff  grep  "
-    "undo  zcmds  \n";
+    "undo  zcmds  zreset  \n";
 
 TEST(Shell, StartsAndQuits) {
   Session s;

@@ -179,7 +179,7 @@ TEST(SampleWorld, EveryCommandHasItsHelp) {
     commands.push_back(name);
     input += "help " + name + "\n";
   }
-  ASSERT_EQ(commands.size(), 53u);  // the first 49 and the four added after them
+  ASSERT_EQ(commands.size(), 54u);  // the first 49 and the five added after them
   const std::string out = s.run(input + "quit\ny\n").out;
   EXPECT_EQ(out.rfind(" --- ORVO STYLE CLI V1.1 --- \n", 0), 0u) << out.substr(0, 200);
   std::vector<std::string> texts = blocks(out, "\n> ");
