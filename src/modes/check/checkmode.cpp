@@ -126,6 +126,12 @@ void prepare_kind(CheckContext& c, Kind kind, Findings& out) {
     c.exists[kind][static_cast<uint16_t>(r.virt)] = true;
 }
 
+std::string counted(size_t n, const char* word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
 // What runs at the same time finds into findings of its own, added to `out`
 // in one order whichever ends first.
 void run_checks(CheckContext& c, Findings& out) {
@@ -152,12 +158,6 @@ void run_checks(CheckContext& c, Findings& out) {
   check_definition_files(world.opened.items.dbpath, out);
   report_refusals(world, out);
 }
-
-std::string counted(size_t n, const char* word) {
-  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
-}  // namespace
 
 int check_command(const std::vector<std::string>& args, const SessionReaders& readers) {
   CheckRequest req;

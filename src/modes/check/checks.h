@@ -11,6 +11,7 @@
 #include "directions.h"
 #include "filelayout.h"
 #include "findings.h"
+#include "gamereset.h"
 #include "shape.h"
 #include "worldload.h"
 
@@ -85,6 +86,33 @@ std::string bit_numbers(uint32_t bits);
 int entry_named(const DefList& list, const char* name);
 // True when the list is loaded and has an entry for value `v`.
 bool outside(const DefList& list, long long v);
+
+// What the reset asks of the world, from what the other checks learnt.
+class CheckFacts final : public GameFacts {
+ public:
+  explicit CheckFacts(const CheckContext& c) : c_(c) {}
+  bool mobile_exists(int16_t v) const override { return c_.has(kMobiles, v); }
+  int16_t mobile_alignment(int16_t v) const override {
+    return c_.mob_alignment[static_cast<uint16_t>(v)];
+  }
+  bool item_exists(int16_t v) const override { return c_.has(kItems, v); }
+  uint32_t item_extra_flags(int16_t v) const override {
+    return c_.item_extras[static_cast<uint16_t>(v)];
+  }
+  bool room_exists(int16_t v) const override { return c_.has(kRooms, v); }
+  bool room_has_exit(int16_t v, int dir) const override {
+    const int at = c_.room_at[static_cast<uint16_t>(v)];
+    // A room that cannot be read has findings of its own: its exits are not judged.
+    return at < 0 || c_.rooms[static_cast<size_t>(at)].exits[dir].set;
+  }
+
+ private:
+  const CheckContext& c_;
+};
+
+// Every check of the world, in turn or at the same time; what each learnt
+// stays in `c` (another mode reads the world's facts so).
+void run_checks(CheckContext& c, Findings& out);
 
 // Each adds its findings to `out`, and what it learnt of its kind to `c`.
 void check_items(CheckContext& c, Findings& out);

@@ -5,29 +5,6 @@
 
 namespace {
 
-// What the reset asks of the world, from what the other checks learnt.
-class CheckFacts final : public GameFacts {
- public:
-  explicit CheckFacts(const CheckContext& c) : c_(c) {}
-  bool mobile_exists(int16_t v) const override { return c_.has(kMobiles, v); }
-  int16_t mobile_alignment(int16_t v) const override {
-    return c_.mob_alignment[static_cast<uint16_t>(v)];
-  }
-  bool item_exists(int16_t v) const override { return c_.has(kItems, v); }
-  uint32_t item_extra_flags(int16_t v) const override {
-    return c_.item_extras[static_cast<uint16_t>(v)];
-  }
-  bool room_exists(int16_t v) const override { return c_.has(kRooms, v); }
-  bool room_has_exit(int16_t v, int dir) const override {
-    const int at = c_.room_at[static_cast<uint16_t>(v)];
-    // A room that cannot be read has findings of its own: its exits are not judged.
-    return at < 0 || c_.rooms[static_cast<size_t>(at)].exits[dir].set;
-  }
-
- private:
-  const CheckContext& c_;
-};
-
 // The code of a finding for why a line did nothing, and whether it is an
 // error; none for what other checks report already.
 struct Judgement {
