@@ -17,6 +17,7 @@
 #include "orvocli.h"
 #include "program.h"
 #include "rescue.h"
+#include "statemode.h"
 #include "version.h"
 #include "worldload.h"
 
@@ -53,7 +54,7 @@ constexpr SessionReaders kSessionReaders{DoConfigFile, [] {
                                            ReadHelpFile(texts);
                                          }};
 
-// Check and map ask nothing: their console only shows world texts safely.
+// Check, map and state ask nothing: their console only shows world texts safely.
 int run_check(Console&, const std::vector<std::string>& args) {
   return check_command(args, kSessionReaders);
 }
@@ -62,10 +63,15 @@ int run_map(Console&, const std::vector<std::string>& args) {
   return map_command(args, kSessionReaders);
 }
 
+int run_state(Console&, const std::vector<std::string>& args) {
+  return state_command(args, kSessionReaders);
+}
+
 const Mode kModes[] = {
     {"", run_session, "edit the world and simulate its zones in an interactive session"},
     {"check", run_check, "report what would break the game (options: check --help)"},
     {"map", run_map, "draw zones as a map (-o FILE, -T svg|png|pdf, --resets, ZONE...)"},
+    {"state", run_state, "print rooms as the resets leave them (--resets N, --against DIR)"},
 };
 
 constexpr int kUsageError = 2;
