@@ -165,14 +165,22 @@ TEST(State, AgainstAnotherWorldShowsTheRoomsThatDiffer) {
   EXPECT_EQ(differ.err, "");
   EXPECT_EQ(differ.status, 1);
 
-  RunResult unchanged_room = state(edited, {"--against", head.dir(), "3003"});
-  EXPECT_EQ(unchanged_room.status, 1);
-  EXPECT_EQ(unchanged_room.out, "--- " + head.dir() +
-                                    "\n+++ .\n"
-                                    "@@ -1,3 +1,2 @@\n"
-                                    " ROOM 3003\n"
-                                    "   EXIT 3 to=3001 key=-1 door pickproof\n"
-                                    "-  MOB 3000\n");
+  RunResult one_room = state(edited, {"--against", head.dir(), "3003"});
+  EXPECT_EQ(one_room.status, 1);
+  EXPECT_EQ(one_room.out, "--- " + head.dir() +
+                              "\n+++ .\n"
+                              "@@ -1,3 +1,2 @@\n"
+                              " ROOM 3003\n"
+                              "   EXIT 3 to=3001 key=-1 door pickproof\n"
+                              "-  MOB 3000\n");
+
+  // -C names the world, and a relative DIR is taken from there.
+  Launch elsewhere;
+  const std::string head_name = head.dir().substr(head.dir().rfind('/') + 1);
+  elsewhere.args = {"-C", edited.dir(), "state", "--against", "../" + head_name, "3003"};
+  RunResult from_c = same.run("", 20, elsewhere);
+  EXPECT_EQ(from_c.out, "--- ../" + head_name + one_room.out.substr(one_room.out.find('\n')));
+  EXPECT_EQ(from_c.status, 1);
 
   RunResult nowhere = state(edited, {"--against", head.dir() + "/none"});
   EXPECT_EQ(nowhere.out, "");
