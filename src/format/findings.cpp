@@ -137,16 +137,27 @@ std::vector<Finding> Findings::take_sorted() {
 
 bool is_finding_code(std::string_view code) {
   static constexpr std::string_view kCodes[] = {
-      "alignment-drop",   "damaged-record",  "definition-file",    "door-no-exit",
-      "door-not-door",    "door-pair",       "duplicate",          "exit-direction",
-      "exit-target",      "help-file",       "incomplete-command", "key-missing",
-      "key-not-key",      "loads-nothing",   "lonely-command",     "no-dollar-line",
-      "no-end-marker",    "number-width",    "one-way-exit",       "order",
-      "put-container",    "put-not-loaded",  "r-command",          "reset-target",
-      "room-no-zone",     "room-range",      "room-zone",          "scratch-path",
-      "text-dollar-line", "text-hash-line",  "text-no-line-end",   "text-too-long",
-      "too-many-records", "unknown-command", "unnamed-bit",        "unread-lines",
-      "value-range",      "worn-position",   "zone-line-too-long", "zone-range",
+      "alignment-drop",     "damaged-record",
+      "definition-file",    "door-no-exit",
+      "door-not-door",      "door-pair",
+      "duplicate",          "exit-direction",
+      "exit-target",        "help-file",
+      "incomplete-command", "key-missing",
+      "key-not-key",        "later-lonely-command",
+      "later-put-piles",    "loads-nothing",
+      "lonely-command",     "no-dollar-line",
+      "no-end-marker",      "number-width",
+      "one-way-exit",       "order",
+      "put-container",      "put-not-loaded",
+      "r-command",          "reset-target",
+      "room-no-zone",       "room-range",
+      "room-zone",          "scratch-path",
+      "text-dollar-line",   "text-hash-line",
+      "text-no-line-end",   "text-too-long",
+      "too-many-records",   "unknown-command",
+      "unnamed-bit",        "unread-lines",
+      "value-range",        "worn-position",
+      "zone-line-too-long", "zone-range",
   };
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }

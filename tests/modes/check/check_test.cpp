@@ -271,6 +271,49 @@ const GameRuleCase kGameRuleCases[] = {
      {{"tzon.zon", "S\n#99", "S\n#2\nZone two~\n201 10 0\nM 0 100 1 101\nS\n#99"}},
      {{"tzon.zon", 11, "warning", "loads-nothing"}},
      "the game loads no further mobile 100 (1 exist, its max-exist is 1)"},
+    // A zone whose reset mode is not 0 runs again on the world its boot-time reset left.
+    {"later resets: the guard at its max, the chest in the room, the P with if-flag 1 skipped",
+     {{"tzon.zon", "101 10 0", "101 10 2"}},
+     {}},
+    {"a mobile gathering up to its max is what the max is for: only the pile beside it is told",
+     {{"tzon.zon", "101 10 0", "101 10 1"},
+      {"tzon.zon", "M 0 100 1 100", "M 0 100 5 100"},
+      {"tzon.zon", "P 1 102 99 101", "P 0 102 99 101"}},
+     {{"tzon.zon", 6, "warning", "later-put-piles"}}},
+    {"a G with if-flag 0 finds no mobile on a later reset: the guard is at its max",
+     {{"tzon.zon", "101 10 0", "101 10 2"}, {"tzon.zon", "O 0 101 1 101", "G 0 101 99"}},
+     {{"tzon.zon", 5, "error", "later-lonely-command"}},
+     "tzon.zon:5: error: zone 1: G line: the game may crash on a later reset: no M line of it has"
+     " loaded a mobile by then, as line 4 loads none; give this line an if-flag of 1"
+     " [later-lonely-command]\n"},
+    {"an E with if-flag 0 finds no mobile on a later reset",
+     {{"tzon.zon", "101 10 0", "101 10 1"}, {"tzon.zon", "O 0 101 1 101", "E 0 101 99 5"}},
+     {{"tzon.zon", 5, "error", "later-lonely-command"}},
+     "zone 1: E line: the game may crash on a later reset"},
+    {"of two zones with a G of if-flag 0 after an M at its max, the one of reset mode 0 never"
+     " runs it again",
+     {{"tzon.zon", "101 10 0", "101 10 2"},
+      {"tzon.zon", "O 0 101 1 101", "G 0 101 99"},
+      {"tzon.zon", "S\n#99", "S\n#2\nZone two~\n201 10 0\nM 0 100 2 101\nG 0 101 99\nS\n#99"}},
+     {{"tzon.zon", 5, "error", "later-lonely-command"}}},
+    {"a P with if-flag 0 fills the chest its O line loads no second one of",
+     {{"tzon.zon", "101 10 0", "101 10 2"}, {"tzon.zon", "P 1 102 99 101", "P 0 102 99 101"}},
+     {{"tzon.zon", 6, "warning", "later-put-piles"}},
+     "tzon.zon:6: warning: zone 1: P line: each later reset puts another item 102 into the same"
+     " item 101 (of line 5, which loads none then): after 10 resets it holds 11; give this line"
+     " an if-flag of 1 to follow its container's [later-put-piles]\n"},
+    {"a pile stops at the P line's max-exist",
+     {{"tzon.zon", "101 10 0", "101 10 2"}, {"tzon.zon", "P 1 102 99 101", "P 0 102 4 101"}},
+     {{"tzon.zon", 6, "warning", "later-put-piles"}},
+     "after 10 resets it holds 4;"},
+    {"a zone of reset mode 0 is reset at boot only: its P with if-flag 0 is no finding",
+     {{"tzon.zon", "P 1 102 99 101", "P 0 102 99 101"}},
+     {}},
+    {"a P with if-flag 0 into a chest the mobile carries, given anew each reset, piles nothing",
+     {{"tzon.zon", "101 10 0", "101 10 2"},
+      {"tzon.zon", "M 0 100 1 100\nO 0 101 1 101\nP 1 102 99 101",
+       "M 0 100 9 100\nG 1 101 99\nP 0 102 99 101"}},
+     {}},
 };
 
 Overlay small_world(const std::vector<Edit>& edits) {
