@@ -117,8 +117,9 @@ namespace {
 // One zone's reset: `last` and the mobile its G and E lines go to.
 class ZoneReset {
  public:
-  ZoneReset(GameState& s, const GameFacts& f, BootReset::Counts& counts, int16_t zone)
-      : s_(s), f_(f), n_(counts), zone_(zone) {}
+  ZoneReset(GameState& s, const GameFacts& f, BootReset::Counts& counts, int16_t zone,
+            bool stand_ins)
+      : s_(s), f_(f), n_(counts), zone_(zone), stand_ins_(stand_ins) {}
 
   GameResult run(const GameCommand& c) {
     if (c.letter == '*') return {GameOutcome::kUnread};
@@ -141,6 +142,13 @@ class ZoneReset {
     GameResult r = crash(GameWhy::kMissing, kind, nr);
     r.acted = true;
     return r;
+  }
+  // Where no stand-in is wanted, a line about to load a record the files
+  // lack loads nothing: fills `r` then.
+  bool unrun(char kind, int16_t nr, bool exists, GameResult& r) const {
+    if (exists || stand_ins_) return false;
+    r = crash(GameWhy::kMissing, kind, nr);
+    return true;
   }
 
   GameResult outcome(const GameCommand& c) {
@@ -192,6 +200,7 @@ class ZoneReset {
     int16_t& count = n_.mobiles[nr];
     if (count >= max)
       return failed(GameOutcome::kMaxReached, GameWhy::kMaxReached, 'M', nr, count, max);
+    if (GameResult r; unrun('M', nr, f_.mobile_exists(nr), r)) return r;
     ++count;
     mob_nr_ = nr;
     mob_room_ = room;
@@ -215,6 +224,7 @@ class ZoneReset {
     GameResult r;
     if (!below_max(nr, max, r)) return r;
     const bool exists = f_.item_exists(nr);
+    if (unrun('O', nr, exists, r)) return r;
     if (room == -1 || !f_.room_exists(room)) {
       new_item(nr, false);
       return loaded('O', nr, exists, {GameOutcome::kNowhere});
@@ -234,6 +244,7 @@ class ZoneReset {
     GameResult r;
     if (!below_max(nr, number<'G', R::kMaxExist>(c), r)) return r;
     const bool exists = f_.item_exists(nr);
+    if (unrun('O', nr, exists, r)) return r;
     GameMobile* m = mob_ == kElsewhere ? nullptr : &s_.mobiles[static_cast<size_t>(mob_)];
     if (c.letter == 'G') {
       const int id = new_item(nr, m != nullptr);
@@ -273,6 +284,7 @@ class ZoneReset {
     if (nr == container) return crash(GameWhy::kIntoItself, nr);
     const int into = n_.latest[container] - 1;
     if (into == kNone) return crash(GameWhy::kNoContainer, container, nr);
+    if (unrun('O', nr, f_.item_exists(nr), r)) return r;
     const int id = new_item(nr, into != kElsewhere);
     if (into != kElsewhere) s_.items[static_cast<size_t>(into)].contents.push_back(id);
     return loaded('O', nr, f_.item_exists(nr));
@@ -298,6 +310,7 @@ class ZoneReset {
   const GameFacts& f_;
   BootReset::Counts& n_;
   int16_t zone_;
+  bool stand_ins_;
   bool last_ = true;
   int line_ = 0;       // of the command being run
   int last_line_ = 0;  // of the one before it
@@ -318,7 +331,7 @@ BootReset::BootReset(const GameFacts& facts, GameState& state)
 BootReset::~BootReset() = default;
 
 void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
-  ZoneReset reset(state_, facts_, *counts_, zone.vnum);
+  ZoneReset reset(state_, facts_, *counts_, zone.vnum, stand_ins_);
   results.clear();
   results.reserve(zone.commands.size());
   for (const GameCommand& c : zone.commands) results.push_back(reset.run(c));

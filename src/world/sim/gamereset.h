@@ -200,6 +200,10 @@ class BootReset {
 
   // Runs the zone's commands; what became of each goes into `results`.
   void run(const GameZone& zone, std::vector<GameResult>& results);
+  // From now on a line that names a mobile or an item the files lack loads
+  // no stand-in: on a later reset the game stops there anyway, and a
+  // stand-in would only pile up.
+  void load_no_stand_ins() { stand_ins_ = false; }
   // How many items of `nr` exist in the whole world, kept or not.
   int items_of(int16_t nr) const;
 
@@ -209,6 +213,7 @@ class BootReset {
   const GameFacts& facts_;
   GameState& state_;
   std::unique_ptr<Counts> counts_;
+  bool stand_ins_ = true;
 };
 
 // Resets every zone once, in order, as the game does at boot, keeping

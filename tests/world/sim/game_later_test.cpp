@@ -43,6 +43,7 @@ Later later(const std::string& file, int resets) {
   std::vector<GameResult> results;
   for (const GameZone& z : zones) reset.run(z, results);
   const GameState boot = state;
+  reset.load_no_stand_ins();
   for (int r = 0; r < resets; ++r) reset.run(zones.front(), results);
   return {joined(game_later_lines(zones.front(), results)), joined(game_room_changes(boot, state))};
 }
@@ -63,7 +64,8 @@ const std::string kWorld =
     "M 0 3002 1 3002\n"   // 14
     "E 1 3007 99 6\n"     // 15: skipped after it
     "D 0 3000 0 1\n"      // 16: set again over zone 31's state
-    "R 0 3000 3002\n"     // 17
+    "G 0 3030 99\n"       // 17: an item the files lack
+    "R 0 3000 3002\n"     // 18
     "S\n#31\nThirty-one~\n3009 10 2\nD 0 3000 0 2\nS\n#99\n$~\n";
 
 TEST(GameLater, EachLineOfALaterResetSaysWhatItDid) {
@@ -80,12 +82,14 @@ TEST(GameLater, EachLineOfALaterResetSaysWhatItDid) {
             "line 14: M 3002 not loaded (1 exist, its max-exist is 1)\n"
             "line 15: E 3007 skipped (if-flag; line 14 loaded nothing)\n"
             "line 16: D 3000 set door 0 to state 1\n"
-            "line 17: R would stop the game (the classic game knows no R lines)\n");
+            "line 17: G 3030 would crash the game (item 3030 does not exist)\n"
+            "line 18: R would stop the game (the classic game knows no R lines)\n");
 }
 
 // What the rooms hold more after each reset: the container that fills, the
 // mobiles gathering with their gear, the floor's dropped items; the door
-// zone 31 set at boot is set back.
+// zone 31 set at boot is set back. The item the files lack, which boot
+// gave as a stand-in, a later reset that would crash there does not give.
 TEST(GameLater, TheRoomsGainWhatEachResetAdds) {
   const char* const expected[] = {
       "",
