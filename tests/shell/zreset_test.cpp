@@ -121,6 +121,10 @@ TEST(Zreset, ResetsTheZoneAsTheModelHoldsIt) {
                        "line 10: D 3001 set door 2 to state 1\n"),
             std::string::npos)
       << r.out;
+  // The G of item 3011, which the item file lacks, is not run.
+  EXPECT_NE(r.out.find("line 6: G 3011 would crash the game (item 3011 does not exist)\n"),
+            std::string::npos);
+  EXPECT_EQ(r.out.find("+ item 3011"), std::string::npos);
   EXPECT_NE(r.out.find(kSaveZone), std::string::npos);
   EXPECT_EQ(s.file("tzon.zon"), fixture_file("tzon.zon"));
 }
