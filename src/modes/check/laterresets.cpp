@@ -1,6 +1,7 @@
-// One later round of the zones that reset after boot is enough: a line that
-// loses its mobile then loses it on every reset, and a P that adds to an old
-// container adds as much on each one until its max-exist is reached.
+// One later round of the zones that reset after boot shows the piles: a P
+// that adds to an old container adds as much on each reset until its
+// max-exist is reached. A G or E of if-flag 0 that still finds a mobile then
+// may not once its M lines reach their max: its zone alone is run on.
 #include "laterresets.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kResets = 10;  // the pile's count is told after so many
+constexpr int kResets = 10;  // how many later resets the findings look at
 
 std::string num(long n) {
   return std::to_string(n);
@@ -26,20 +27,42 @@ int m_line_before(const GameZone& z, size_t i) {
   return 0;
 }
 
-void report_lost_mobiles(const std::string& path, const GameZone& z,
+// "first", "2nd", ... "10th": the resets a finding looks at.
+std::string ordinal(int n) {
+  return n == 1 ? "first" : num(n) + (n == 2 ? "nd" : n == 3 ? "rd" : "th");
+}
+
+// A zone's G and E lines not yet told of.
+struct Gives {
+  size_t zone;
+  std::vector<bool> told;  // by command
+};
+
+// Reports the G and E lines to which the `round`th later reset of the zone
+// gives when no M line of it has loaded a mobile; true while a G or E of
+// if-flag 0 still found one, as it may not once the M lines reach their max.
+bool report_lost_mobiles(const std::string& path, const GameZone& z,
                          const std::vector<GameResult>& boot, const std::vector<GameResult>& later,
-                         Findings& out) {
+                         int round, Gives& g, Findings& out) {
+  bool waiting = false;
   for (size_t i = 0; i < z.commands.size(); ++i) {
     const GameCommand& c = z.commands[i];
     // A line without a mobile at boot is reported as such already.
-    if (later[i].why != GameWhy::kNoMobile || boot[i].why == GameWhy::kNoMobile || c.from_rest)
+    if ((c.letter != 'G' && c.letter != 'E') || c.from_rest || g.told[i] ||
+        boot[i].why == GameWhy::kNoMobile)
       continue;
+    if (later[i].why != GameWhy::kNoMobile) {
+      waiting |= c.if_flag == 0;
+      continue;
+    }
+    g.told[i] = true;
     out.error(path, c.line, "later-lonely-command",
-              "zone " + num(z.vnum) + ": " + c.letter +
-                  " line: the game may crash on a later reset: no M line of it has loaded a"
-                  " mobile by then, as line " +
+              "zone " + num(z.vnum) + ": " + c.letter + " line: the game may crash on the " +
+                  ordinal(round) +
+                  " later reset: no M line of it has loaded a mobile by then, as line " +
                   num(m_line_before(z, i)) + " loads none; give this line an if-flag of 1");
   }
+  return waiting;
 }
 
 // The command standing on `line` of the zone file, with its item `nr`.
@@ -100,10 +123,24 @@ void check_later_resets(const std::string& path, const std::vector<GameZone>& zo
                         BootReset& reset, GameState& s, Findings& out) {
   const size_t boot_items = s.items.size();
   std::vector<GameResult> later;
+  std::vector<Gives> waiting;
   for (size_t z = 0; z < zones.size(); ++z) {
     if (zones[z].mode == 0) continue;
     reset.run(zones[z], later);
-    report_lost_mobiles(path, zones[z], s.results[z], later, out);
+    Gives g{z, std::vector<bool>(zones[z].commands.size())};
+    if (report_lost_mobiles(path, zones[z], s.results[z], later, 1, g, out))
+      waiting.push_back(std::move(g));
   }
   report_piles(path, zones, reset, s, boot_items, out);
+  // The few zones with such lines are reset on alone, after the piles are
+  // counted: an M line of a max-exist above 1 reaches it only then.
+  for (int round = 2; round <= kResets && !waiting.empty(); ++round) {
+    std::vector<Gives> still;
+    for (Gives& g : waiting) {
+      reset.run(zones[g.zone], later);
+      if (report_lost_mobiles(path, zones[g.zone], s.results[g.zone], later, round, g, out))
+        still.push_back(std::move(g));
+    }
+    waiting.swap(still);
+  }
 }

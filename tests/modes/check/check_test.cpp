@@ -283,13 +283,29 @@ const GameRuleCase kGameRuleCases[] = {
     {"a G with if-flag 0 finds no mobile on a later reset: the guard is at its max",
      {{"tzon.zon", "101 10 0", "101 10 2"}, {"tzon.zon", "O 0 101 1 101", "G 0 101 99"}},
      {{"tzon.zon", 5, "error", "later-lonely-command"}},
-     "tzon.zon:5: error: zone 1: G line: the game may crash on a later reset: no M line of it has"
-     " loaded a mobile by then, as line 4 loads none; give this line an if-flag of 1"
+     "tzon.zon:5: error: zone 1: G line: the game may crash on the first later reset: no M line of"
+     " it has loaded a mobile by then, as line 4 loads none; give this line an if-flag of 1"
      " [later-lonely-command]\n"},
+    {"a G with if-flag 0 after an M of max-exist 3 finds no mobile once there are 3",
+     {{"tzon.zon", "101 10 0", "101 10 2"},
+      {"tzon.zon", "M 0 100 1 100\nO 0 101 1 101", "M 0 100 3 100\nG 0 101 99"}},
+     {{"tzon.zon", 5, "error", "later-lonely-command"}},
+     "G line: the game may crash on the 3rd later reset: no M line of it has loaded a mobile by"
+     " then, as line 4 loads none;"},
+    {"a G with if-flag 0 after two M lines crashes once both are at their max",
+     {{"tzon.zon", "101 10 0", "101 10 2"},
+      {"tzon.zon", "M 0 100 1 100\nO 0 101 1 101", "M 0 100 4 100\nM 0 100 9 101\nG 0 101 99"}},
+     {{"tzon.zon", 6, "error", "later-lonely-command"}},
+     "on the 7th later reset: no M line of it has loaded a mobile by then, as line 5 loads"
+     " none;"},
+    {"a G with if-flag 0 after an M whose max is not reached within 10 later resets",
+     {{"tzon.zon", "101 10 0", "101 10 2"},
+      {"tzon.zon", "M 0 100 1 100\nO 0 101 1 101", "M 0 100 12 100\nG 0 101 99"}},
+     {}},
     {"an E with if-flag 0 finds no mobile on a later reset",
      {{"tzon.zon", "101 10 0", "101 10 1"}, {"tzon.zon", "O 0 101 1 101", "E 0 101 99 5"}},
      {{"tzon.zon", 5, "error", "later-lonely-command"}},
-     "zone 1: E line: the game may crash on a later reset"},
+     "zone 1: E line: the game may crash on the first later reset"},
     {"of two zones with a G of if-flag 0 after an M at its max, the one of reset mode 0 never"
      " runs it again",
      {{"tzon.zon", "101 10 0", "101 10 2"},
