@@ -14,9 +14,6 @@
 
 namespace {
 
-// A zone is reset every few minutes; more than this many resets adds only copies.
-constexpr int kMostResets = 100;
-
 void print_lines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::printf("%s\n", line.c_str());
 }
@@ -30,8 +27,8 @@ void dc_zreset(SessionState& session, const cmd_entry& cmd, std::string_view arg
     return;
   }
   const int resets = w.empty() ? 1 : word_value(w[0]);
-  if (resets < 1 || resets > kMostResets) {
-    std::printf("*** ZRESET shows 1 to %d resets.\n", kMostResets);
+  if (resets < 1 || resets > kMostLaterResets) {
+    std::printf("*** ZRESET shows 1 to %d resets.\n", kMostLaterResets);
     return;
   }
   const ActiveZone& active = session.world.zone;

@@ -126,7 +126,7 @@ void check_later_resets(const std::string& path, const std::vector<GameZone>& zo
   std::vector<Gives> waiting;
   for (size_t z = 0; z < zones.size(); ++z) {
     if (zones[z].mode == 0) continue;
-    reset.run(zones[z], later);
+    reset.run_later(zones[z], later);
     Gives g{z, std::vector<bool>(zones[z].commands.size())};
     if (report_lost_mobiles(path, zones[z], s.results[z], later, 1, g, out))
       waiting.push_back(std::move(g));
@@ -137,7 +137,7 @@ void check_later_resets(const std::string& path, const std::vector<GameZone>& zo
   for (int round = 2; round <= kResets && !waiting.empty(); ++round) {
     std::vector<Gives> still;
     for (Gives& g : waiting) {
-      reset.run(zones[g.zone], later);
+      reset.run_later(zones[g.zone], later);
       if (report_lost_mobiles(path, zones[g.zone], s.results[g.zone], later, round, g, out))
         still.push_back(std::move(g));
     }

@@ -36,7 +36,6 @@ const char kStateUsage[] =
     "  ROOM...        only these rooms; without them, every room\n"
     "  -h, --help     print this help and exit\n";
 
-constexpr int kMostResets = 100;
 constexpr int kError = 2;
 
 struct StateRequest {
@@ -63,7 +62,7 @@ bool parse(const std::vector<std::string>& args, StateRequest& req) {
     if (valued && i + 1 == args.size()) return usage_error("missing value after", a);
     if (a == "--resets") {
       const std::string& n = args[++i];
-      if (!is_number(n) || word_value(n) > kMostResets)
+      if (!is_number(n) || word_value(n) > kMostLaterResets)
         return usage_error("--resets takes 0 to 100, not", n);
       req.resets = word_value(n);
       req.resets_asked = true;

@@ -27,14 +27,11 @@ std::string letter_and_number(const GameCommand& c) {
 
 // Why a line would crash or stop the game on a later reset.
 std::string crash_words(const GameCommand& c, const GameResult& r) {
-  const bool stops =
-      r.why == GameWhy::kWorn || r.why == GameWhy::kRLine || r.why == GameWhy::kUnknownLetter;
-  std::string cause = r.why == GameWhy::kNoMobile ? "no M line of this reset has loaded a mobile"
-                                                  : game_cause(c, r);
-  // The boot-time words name the boot; what follows their colon holds here too.
-  const size_t colon = cause.find(": ");
-  if (r.why != GameWhy::kNoMobile && colon != std::string::npos) cause.erase(0, colon + 2);
-  return std::string(stops ? "would stop the game (" : "would crash the game (") + cause + ")";
+  const std::string cause = r.why == GameWhy::kNoMobile
+                                ? "no M line of this reset has loaded a mobile"
+                                : game_crash_words(c, r);
+  return std::string(game_stops(r) ? "would stop the game (" : "would crash the game (") + cause +
+         ")";
 }
 
 // What the line did, after its letter and number; `mobile` and `room` are

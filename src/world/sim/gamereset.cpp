@@ -331,7 +331,15 @@ BootReset::BootReset(const GameFacts& facts, GameState& state)
 BootReset::~BootReset() = default;
 
 void BootReset::run(const GameZone& zone, std::vector<GameResult>& results) {
-  ZoneReset reset(state_, facts_, *counts_, zone.vnum, stand_ins_);
+  run(zone, true, results);
+}
+
+void BootReset::run_later(const GameZone& zone, std::vector<GameResult>& results) {
+  run(zone, false, results);
+}
+
+void BootReset::run(const GameZone& zone, bool stand_ins, std::vector<GameResult>& results) {
+  ZoneReset reset(state_, facts_, *counts_, zone.vnum, stand_ins);
   results.clear();
   results.reserve(zone.commands.size());
   for (const GameCommand& c : zone.commands) results.push_back(reset.run(c));
@@ -352,13 +360,49 @@ GameState run_later_resets(const std::vector<GameZone>& zones, const GameFacts& 
   for (const GameZone& z : zones) reset.run(z, s.results.emplace_back());
   for (int round = 0; round < rounds; ++round)
     for (size_t z = 0; z < zones.size(); ++z)
-      if (zones[z].mode != 0) reset.run(zones[z], s.results[z]);
+      if (zones[z].mode != 0) reset.run_later(zones[z], s.results[z]);
   return s;
+}
+
+bool game_stops(const GameResult& r) {
+  return r.why == GameWhy::kWorn || r.why == GameWhy::kRLine || r.why == GameWhy::kUnknownLetter;
+}
+
+std::string game_crash_words(const GameCommand& c, const GameResult& r) {
+  const int* v = r.v;
+  switch (r.why) {
+    case GameWhy::kNoRoom:
+      return "room " + num(v[0]) + " does not exist";
+    case GameWhy::kMissing:
+      return std::string(kind_word(v[0])) + " " + num(v[1]) + " does not exist";
+    case GameWhy::kNoMobile:
+      return std::string("no M line of the zone has loaded a mobile for this ") + c.letter +
+             " line";
+    case GameWhy::kWorn:
+      return "mobile " + num(v[0]) + " already wears item " + num(v[1]) + " at position " +
+             num(v[2]);
+    case GameWhy::kNoContainer:
+      return "no item " + num(v[0]) + " has been loaded to put item " + num(v[1]) + " into";
+    case GameWhy::kIntoItself:
+      return "it puts item " + num(v[0]) + " into itself";
+    case GameWhy::kBadDirection:
+      return "its direction " + num(v[0]) + " is not 0 to 5";
+    case GameWhy::kNoExit:
+      return "room " + num(v[0]) + " has no " + kDirectionWords[v[1]] + " exit";
+    case GameWhy::kRLine:
+      return "the classic game knows no R lines";
+    case GameWhy::kUnknownLetter:
+      return std::string("it knows no '") + c.letter + "' command";
+    case GameWhy::kIncomplete:
+      return std::string("the ") + c.letter +
+             " line lacks numbers, so the game reads what follows as them";
+    default:
+      return "";
+  }
 }
 
 std::string game_cause(const GameCommand& c, const GameResult& r) {
   const int* v = r.v;
-  const std::string crashes = "the game crashes at boot: ", stops = "the game stops at boot: ";
   switch (r.why) {
     case GameWhy::kNone:
       return "";
@@ -375,33 +419,10 @@ std::string game_cause(const GameCommand& c, const GameResult& r) {
               : v[2] >= 350 ? "good"
                             : "neutral") +
              " and may not wear it";
-    case GameWhy::kNoRoom:
-      return crashes + "room " + num(v[0]) + " does not exist";
-    case GameWhy::kMissing:
-      return crashes + kind_word(v[0]) + " " + num(v[1]) + " does not exist";
-    case GameWhy::kNoMobile:
-      return crashes + "no M line of the zone has loaded a mobile for this " + c.letter + " line";
-    case GameWhy::kWorn:
-      return stops + "mobile " + num(v[0]) + " already wears item " + num(v[1]) + " at position " +
-             num(v[2]);
-    case GameWhy::kNoContainer:
-      return crashes + "no item " + num(v[0]) + " has been loaded to put item " + num(v[1]) +
-             " into";
-    case GameWhy::kIntoItself:
-      return crashes + "it puts item " + num(v[0]) + " into itself";
-    case GameWhy::kBadDirection:
-      return crashes + "its direction " + num(v[0]) + " is not 0 to 5";
-    case GameWhy::kNoExit:
-      return crashes + "room " + num(v[0]) + " has no " + kDirectionWords[v[1]] + " exit";
-    case GameWhy::kRLine:
-      return stops + "the classic game knows no R lines";
-    case GameWhy::kUnknownLetter:
-      return stops + "it knows no '" + c.letter + "' command";
-    case GameWhy::kIncomplete:
-      return crashes + "the " + c.letter +
-             " line lacks numbers, so the game reads what follows as them";
+    default:
+      return (game_stops(r) ? "the game stops at boot: " : "the game crashes at boot: ") +
+             game_crash_words(c, r);
   }
-  return "";
 }
 
 std::string game_finding(const GameZone& zone, const GameCommand& c, const GameResult& r) {

@@ -198,12 +198,13 @@ class BootReset {
   BootReset(const BootReset&) = delete;
   BootReset& operator=(const BootReset&) = delete;
 
-  // Runs the zone's commands; what became of each goes into `results`.
+  // Runs the zone's commands as the boot-time reset does; what became of
+  // each goes into `results`.
   void run(const GameZone& zone, std::vector<GameResult>& results);
-  // From now on a line that names a mobile or an item the files lack loads
-  // no stand-in: on a later reset the game stops there anyway, and a
-  // stand-in would only pile up.
-  void load_no_stand_ins() { stand_ins_ = false; }
+  // Runs them again, as a later reset of the zone does: a line that names a
+  // mobile or an item the files lack loads no stand-in then, as the game
+  // stops there anyway and a stand-in would only pile up.
+  void run_later(const GameZone& zone, std::vector<GameResult>& results);
   // How many items of `nr` exist in the whole world, kept or not.
   int items_of(int16_t nr) const;
 
@@ -213,8 +214,13 @@ class BootReset {
   const GameFacts& facts_;
   GameState& state_;
   std::unique_ptr<Counts> counts_;
-  bool stand_ins_ = true;
+
+  void run(const GameZone& zone, bool stand_ins, std::vector<GameResult>& results);
 };
+
+// The most later resets the tool shows: a zone is reset every few minutes,
+// and more than this adds only copies.
+inline constexpr int kMostLaterResets = 100;
 
 // Resets every zone once, in order, as the game does at boot, keeping
 // every room and every result.
@@ -227,5 +233,10 @@ GameState run_later_resets(const std::vector<GameZone>& zones, const GameFacts& 
 
 // Why the command did not do what it says, in words ("the game loads no ...").
 std::string game_cause(const GameCommand& c, const GameResult& r);
+// Why a line crashes or stops the game, whenever it runs ("room 3001 does not
+// exist"); empty for one that does neither.
+std::string game_crash_words(const GameCommand& c, const GameResult& r);
+// Whether a line's fault stops the game rather than crashing it.
+bool game_stops(const GameResult& r);
 // "zone Z, line L: " and the cause.
 std::string game_finding(const GameZone& zone, const GameCommand& c, const GameResult& r);

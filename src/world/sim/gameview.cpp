@@ -584,8 +584,7 @@ GameLaterResets game_later_resets(GameViews& views, int16_t zone, int resets) {
   later.boot = state;
   // A zone the file does not hold yet has no lines to run.
   later.results.resize(static_cast<size_t>(resets));
-  reset.load_no_stand_ins();
-  for (std::vector<GameResult>& r : later.results) reset.run(later.zone, r);
+  for (std::vector<GameResult>& r : later.results) reset.run_later(later.zone, r);
   later.after = std::move(state);
   return later;
 }

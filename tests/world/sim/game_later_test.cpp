@@ -43,8 +43,7 @@ Later later(const std::string& file, int resets) {
   std::vector<GameResult> results;
   for (const GameZone& z : zones) reset.run(z, results);
   const GameState boot = state;
-  reset.load_no_stand_ins();
-  for (int r = 0; r < resets; ++r) reset.run(zones.front(), results);
+  for (int r = 0; r < resets; ++r) reset.run_later(zones.front(), results);
   return {joined(game_later_lines(zones.front(), results)), joined(game_room_changes(boot, state))};
 }
 

@@ -206,6 +206,17 @@ TEST(GameReset, LaterResetsRunOnTheWorldAsItStands) {
             "for this G line\n");
 }
 
+// A line naming an item the files lack loads a stand-in at boot, so that the
+// rest of the zone can be seen, and none on a later reset, where the game
+// stops there anyway: the rounds of later resets add no stand-ins.
+TEST(GameReset, LaterResetsLoadNoStandIns) {
+  const std::vector<GameZone> zones =
+      read_game_zones("#30\nThirty~\n3005 10 2\nO 0 3012 5 3001\nP 0 3025 9 3012\nS\n#99\n$~\n");
+  const std::string boot = "3001: O3012{3025}\n";
+  EXPECT_EQ(state_text(run_later_resets(zones, Facts(), 0)), boot);
+  EXPECT_EQ(state_text(run_later_resets(zones, Facts(), 3)), boot);
+}
+
 // The world-wide count of an item holds those loaded nowhere and those in
 // rooms the state does not keep, and grows with each reset run again.
 TEST(GameReset, CountsItemsOfTheWholeWorld) {
